@@ -1,0 +1,25 @@
+#pragma once
+// The subcommands of the program. Each one registers itself on the command line parser and reads
+// the shared options; a failing command throws CLI::RuntimeError with its exit code.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+struct GlobalOptions {
+    std::string assets = MARLOWEN_DEFAULT_ASSETS;  // shipped files
+    std::string data;                              // writable directory; a temporary one when empty
+    std::string window = "680x1200";               // window size in points, WxH
+    uint32_t seed = 1;
+    int frames = 600;
+};
+
+// The program with no subcommand.
+void runDefault(const GlobalOptions& options);
+
+void addAssetsCommand(CLI::App& app, GlobalOptions& options);
+void addLevelsCommand(CLI::App& app, GlobalOptions& options);
+
+}  // namespace marlowen
