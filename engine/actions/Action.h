@@ -1,0 +1,44 @@
+#pragma once
+// Base of every action. The action manager starts an action on its target, steps it once per
+// frame with the scaled frame time, and stops and drops it once it is done.
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    // A fresh copy in its initial state; null where the kind has none.
+    virtual Action* clone() const = 0;
+    // The reverse action, autoreleased; null where the kind defines none.
+    virtual Action* reverse() const { return nullptr; }
+
+    virtual bool isDone() const { return true; }
+    virtual void startWithTarget(Node* target) {
+        originalTarget_ = target;
+        target_ = target;
+    }
+    // Called once when the action leaves its target; the target is forgotten.
+    virtual void stop() { target_ = nullptr; }
+    // Advances by dt seconds (already multiplied by the time scale).
+    virtual void step(float dt) { (void)dt; }
+    // Applies progress t, 0 at the start and 1 at the end.
+    virtual void update(float t) { (void)t; }
+
+    Node* getTarget() const { return target_; }
+    void setTarget(Node* target) { target_ = target; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Node* originalTarget_ = nullptr;
+    Node* target_ = nullptr;
+    int tag_ = INVALID_TAG;
+};
+
+}  // namespace engine
