@@ -17,7 +17,7 @@ class Sequence : public ActionInterval {
 public:
     template <class... Actions>
     static Sequence* create(Actions... actions) {
-        return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        return create(std::vector<FiniteTimeAction*>{actions...});
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
 

@@ -13,7 +13,7 @@ class Spawn : public ActionInterval {
 public:
     template <class... Actions>
     static Spawn* create(Actions... actions) {
-        return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        return create(std::vector<FiniteTimeAction*>{actions...});
     }
     // Null entries are skipped.
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
