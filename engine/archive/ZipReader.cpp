@@ -129,10 +129,27 @@ ZipResult ZipReader::getCurrentEntryName(char* buffer, size_t bufferSize, size_t
 
 ZipResult ZipReader::openCurrentEntry() { return openCurrentEntry(std::string()); }
 
+// Answers what libzip would refuse before asking it: some of its refusals (an encrypted entry
+// of an unknown method opened without a password) leak the reading chain they had built.
+ZipResult ZipReader::checkOpenable(uint64_t index, bool withPassword) const {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_, index, 0, &stat) != 0) return resultFor(zip_error_code_zip(zip_get_error(archive_)));
+    if ((stat.valid & ZIP_STAT_COMP_METHOD) != 0 && !zip_compression_method_supported(stat.comp_method, 0)) {
+        return ZIP_RESULT_UNSUPPORTED;
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE) {
+        if (!zip_encryption_method_supported(stat.encryption_method, 0)) return ZIP_RESULT_UNSUPPORTED;
+        if (!withPassword) return ZIP_RESULT_BAD_PASSWORD;
+    }
+    return ZIP_RESULT_OK;
+}
+
 ZipResult ZipReader::openCurrentEntry(const std::string& password) {
     uint64_t index = 0;
     if (ZipResult result = currentEntry(index); result != ZIP_RESULT_OK) return result;
     closeCurrentEntry();
+    if (ZipResult result = checkOpenable(index, !password.empty()); result != ZIP_RESULT_OK) return result;
     entry_ = password.empty() ? zip_fopen_index(archive_, index, 0)
                               : zip_fopen_index_encrypted(archive_, index, 0, password.c_str());
     if (entry_ == nullptr) {

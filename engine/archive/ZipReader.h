@@ -73,6 +73,7 @@ public:
 private:
     ZipResult adopt(struct zip* archive);
     ZipResult currentEntry(uint64_t& index) const;
+    ZipResult checkOpenable(uint64_t index, bool withPassword) const;
 
     struct zip* archive_ = nullptr;
     struct zip_file* entry_ = nullptr;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ZipFixture.h"
+#include "engine/archive/Base64.h"
 
 using engine::archive::ZipEntryInfo;
 using engine::archive::ZipGlobalInfo;
@@ -151,6 +152,18 @@ TEST_F(ZipReaderTest, FailsCleanlyOnWhatIsNotAnArchive) {
     EXPECT_EQ(reader.openCurrentEntry(), ZIP_RESULT_ERROR);
     EXPECT_EQ(reader.readCurrentEntry(buffer, sizeof buffer), ZIP_RESULT_ERROR);
     EXPECT_EQ(reader.goToNextEntry(), ZIP_RESULT_ERROR);
+}
+
+TEST_F(ZipReaderTest, EntryOfAnUnknownMethodIsUnsupported) {
+    // One stored entry whose central record says every flag and an unknown compression and
+    // encryption method; libzip leaked when asked to open it without a password.
+    const std::string archive = engine::archive::Base64::decode(
+        "UEsDBBQAAAAAAAAAAVAL+UNWBgAAAAYAAAAFAAAAYC50eHRzdG9yZWRQSwECFAMUAP////8AACFQC/lDVgYAAAAGAAAABQAA"
+        "AAAAAAAAAAAAgAEAAAIAYS50eHRQSwUGAAAAAAEAAQAzAAAAKQAAAAAA").value();
+    ZipReader reader;
+    ASSERT_EQ(reader.openMemory(archive.data(), archive.size()), ZIP_RESULT_OK);
+    EXPECT_EQ(reader.openCurrentEntry(), ZIP_RESULT_UNSUPPORTED);
+    EXPECT_EQ(reader.openCurrentEntry("password"), ZIP_RESULT_UNSUPPORTED);
 }
 
 TEST_F(ZipReaderTest, ReadsAnArchiveInMemory) {
