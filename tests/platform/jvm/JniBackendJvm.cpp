@@ -46,6 +46,8 @@ struct CallCase {
     std::string record;  // the call as jnitest.Recorder writes it
 };
 
+void PrintTo(const CallCase& row, std::ostream* os) { *os << row.name; }
+
 std::vector<CallCase> callTable() {
     return {
         {"NoArgumentsVoid", "ping", "()V", {}, Kind::Void, {}, "ping()"},
@@ -132,6 +134,8 @@ struct FailureCase {
     const char* diagnostic;
 };
 
+void PrintTo(const FailureCase& row, std::ostream* os) { *os << row.name; }
+
 class FailedCall : public RecorderTest, public ::testing::WithParamInterface<FailureCase> {};
 
 // Runs the failing call, then a good one, on the current back end; gives the diagnostic lines.
@@ -156,7 +160,6 @@ TEST_P(FailedCall, GivesTheDefaultAndOneDiagnosticLineOnBothBackEndsAndTheNextCa
     fake.handle({kProbe, "fail", "(Ljava/lang/String;)I"}, [](const JavaCall& call) -> JavaValue {
         throw FakeJavaBackend::JavaThrow{"java.lang.IllegalStateException: " + call.arguments[0].asText()};
     });
-    fake.answer({kProbe, "echo", "(Ljava/lang/String;)Ljava/lang/String;"}, "");
     JniHelper::setBackend(&fake);
     JavaValue failedOnFake;
     int32_t nextOnFake = 0;
@@ -204,6 +207,8 @@ struct TextCase {
     std::string text;
     int32_t codePoints;
 };
+
+void PrintTo(const TextCase& row, std::ostream* os) { *os << row.name; }
 
 class TextAcrossTheBoundary : public jvmtest::JvmTest, public ::testing::WithParamInterface<TextCase> {};
 
