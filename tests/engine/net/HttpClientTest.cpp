@@ -10,7 +10,7 @@
 #include "NetWait.h"
 #include "engine/archive/ZlibCodec.h"
 #include "engine/base/Log.h"
-#include "engine/core/EngineThreadQueue.h"
+#include "engine/core/Director.h"
 #include "engine/net/TransferTracker.h"
 #include "engine/net/UrlCheck.h"
 
@@ -37,7 +37,7 @@ struct Outcome {
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineThreadQueue::shared().clear();
+        engine::Director::getInstance()->reset();
         testsupport::pointServiceHostsAt(server);
         engine::net::HttpSettings settings = HttpClient::getInstance()->getSettings();
         settings.connectTimeout = 1s;
@@ -48,10 +48,10 @@ protected:
     void TearDown() override {
         server.stop();
         testsupport::waitForNetwork();
-        engine::EngineThreadQueue::shared().clear();
+        engine::Director::getInstance()->reset();
     }
 
-    static void runFrame() { engine::EngineThreadQueue::shared().drain(); }
+    static void runFrame() { engine::Director::getInstance()->stepFrames(1); }
 
     static std::shared_ptr<HttpRequest> makeRequest(const std::string& url, Outcome& outcome,
                                                     HttpRequest::Type type = HttpRequest::Type::GET) {
