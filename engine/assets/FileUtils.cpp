@@ -1,0 +1,387 @@
+#include "engine/assets/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "FileUtils";
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string withTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string absoluteNormal(const std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (ec) absolute = path;
+    return absolute.lexically_normal().string();
+}
+
+bool isRegularFile(const std::string& localPath) {
+    struct stat info {};
+    return ::stat(localPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool isDirectory(const std::string& localPath) {
+    struct stat info {};
+    return ::stat(localPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The canonical form of a path whose tail may not exist yet (links in the existing part resolved).
+std::optional<fs::path> canonicalForm(const std::string& path) {
+    std::error_code ec;
+    fs::path result = fs::weakly_canonical(withoutTrailingSlashes(path), ec);
+    if (ec) return std::nullopt;
+    return result;
+}
+
+bool writeAll(int fd, const unsigned char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+void syncDirectoryOf(const std::string& path) {
+    const std::string directory = fs::path(path).parent_path().string();
+    const int fd = ::open(directory.empty() ? "/" : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    std::error_code ec;
+    const fs::path cwd = fs::current_path(ec);
+    const fs::path temp = fs::temp_directory_path(ec);
+    std::lock_guard<std::mutex> lock(mutex_);
+    resourceRoot_ = (cwd / "assets").lexically_normal().string();
+    writablePath_ = withTrailingSlash(((temp.empty() ? fs::path("/tmp") : temp) / "marlowen-data").string());
+    searchPaths_ = {kAssetPrefix};
+    pathMappingHook_ = nullptr;
+    fileReadHook_ = nullptr;
+    assetReadHook_ = nullptr;
+    beforeRenameHook_ = nullptr;
+}
+
+void FileUtils::setResourceRoot(const std::string& directory) {
+    const std::string root = withoutTrailingSlashes(absoluteNormal(directory));
+    std::lock_guard<std::mutex> lock(mutex_);
+    resourceRoot_ = root;
+}
+
+std::string FileUtils::getResourceRoot() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return resourceRoot_;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writablePath_;
+}
+
+void FileUtils::setWritablePath(const std::string& directory) {
+    const std::string path = withTrailingSlash(absoluteNormal(directory));
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) Log::format(LogLevel::Error, kTag, "cannot create the writable directory %s: %s", path.c_str(), ec.message().c_str());
+    std::lock_guard<std::mutex> lock(mutex_);
+    writablePath_ = path;
+}
+
+bool FileUtils::isAssetPath(const std::string& path) const { return startsWith(path, kAssetPrefix); }
+
+bool FileUtils::isAbsolutePath(const std::string& path) const {
+    return (!path.empty() && path[0] == '/') || isAssetPath(path);
+}
+
+std::string FileUtils::normalizedSearchPath(const std::string& path) const {
+    return withTrailingSlash(isAbsolutePath(path) ? path : kAssetPrefix + path);
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    const std::string normalized = normalizedSearchPath(path);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), normalized);
+    } else {
+        searchPaths_.push_back(normalized);
+    }
+}
+
+// The resource root stays searched: it is appended when the list leaves it out.
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> normalized;
+    bool hasAssetRoot = false;
+    for (const std::string& path : paths) {
+        normalized.push_back(normalizedSearchPath(path));
+        hasAssetRoot = hasAssetRoot || normalized.back() == kAssetPrefix;
+    }
+    if (!hasAssetRoot) normalized.push_back(kAssetPrefix);
+    std::lock_guard<std::mutex> lock(mutex_);
+    searchPaths_ = std::move(normalized);
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return searchPaths_;
+}
+
+std::string FileUtils::toLocalPath(const std::string& fullPath) const {
+    if (!isAssetPath(fullPath)) return fullPath;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return resourceRoot_ + "/" + fullPath.substr(std::strlen(kAssetPrefix));
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return isRegularFile(toLocalPath(filename)) ? filename : "";
+    return resolveOnSearchPaths(filename);
+}
+
+// Each candidate is search path + directory part of the name + resolution directory (only the
+// default, empty one here) + file name; the path-mapping hook sees directory and file name
+// before the existence test, so a mapped resource is found under its physical name.
+std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
+    std::vector<std::string> searchPaths;
+    PathMappingHook mapping;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        searchPaths = searchPaths_;
+        mapping = pathMappingHook_;
+    }
+    const size_t slash = filename.rfind('/');
+    const std::string directoryPart = slash == std::string::npos ? "" : filename.substr(0, slash + 1);
+    const std::string filePart = slash == std::string::npos ? filename : filename.substr(slash + 1);
+    const std::string resolutionDirectory;
+    for (const std::string& searchPath : searchPaths) {
+        std::string directory = searchPath + directoryPart + resolutionDirectory;
+        std::string file = filePart;
+        if (mapping) mapping(directory, file);
+        std::string candidate = directory + file;
+        if (isRegularFile(toLocalPath(candidate))) return candidate;
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+
+bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
+    if (dirPath.empty()) return false;
+    if (isAbsolutePath(dirPath)) return isDirectory(toLocalPath(dirPath));
+    for (const std::string& searchPath : getSearchPaths()) {
+        if (isDirectory(toLocalPath(searchPath + dirPath))) return true;
+    }
+    return false;
+}
+
+bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out) const {
+    out.clear();
+    const std::string local = toLocalPath(fullPath);
+    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        out.reserve(static_cast<size_t>(info.st_size));
+    }
+    unsigned char buffer[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        out.insert(out.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Absolute paths go through the file-read hook, "assets/" paths through the asset-read hook;
+// without a hook the bytes come as stored.
+bool FileUtils::readContents(const std::string& fullPath, std::vector<unsigned char>& out) const {
+    FileReadHook hook;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hook = isAssetPath(fullPath) ? assetReadHook_ : fileReadHook_;
+    }
+    if (!hook) return readRaw(fullPath, out);
+    const RawFileReader raw = [this](const std::string& path, std::vector<unsigned char>& bytes) {
+        return readRaw(path, bytes);
+    };
+    return hook(fullPath, raw, out);
+}
+
+Data FileUtils::getDataFromFile(const std::string& filename) const {
+    const std::string fullPath = fullPathForFilename(filename);
+    if (fullPath.empty()) return Data();
+    std::vector<unsigned char> bytes;
+    if (!readContents(fullPath, bytes)) {
+        Log::format(LogLevel::Warning, kTag, "could not read %s", fullPath.c_str());
+        return Data();
+    }
+    return Data(std::move(bytes));
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    return getDataFromFile(filename).toString();
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
+    return writeBytesToFile(text.data(), text.size(), fullPath);
+}
+
+bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {
+    return writeBytesToFile(data.getBytes(), data.getSize(), fullPath);
+}
+
+// The bytes go to "<path>.tmp" beside the target, reach the disk, and only then replace the
+// target by a rename, so the target always holds either its old or its new content. A stale
+// temporary file left by a crash is simply overwritten by the next write.
+bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) const {
+    if (fullPath.empty() || fullPath[0] != '/' || fullPath.back() == '/') {
+        Log::format(LogLevel::Error, kTag, "refusing to write \"%s\": not an absolute file path", fullPath.c_str());
+        return false;
+    }
+    const std::string tempPath = fullPath + ".tmp";
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        Log::format(LogLevel::Error, kTag, "cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, static_cast<const unsigned char*>(bytes), size) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Log::format(LogLevel::Error, kTag, "cannot write %s: %s", fullPath.c_str(), std::strerror(savedErrno));
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    BeforeRenameHook beforeRename;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        beforeRename = beforeRenameHook_;
+    }
+    if (beforeRename && !beforeRename(tempPath, fullPath)) return false;
+    if (::rename(tempPath.c_str(), fullPath.c_str()) != 0) {
+        Log::format(LogLevel::Error, kTag, "cannot replace %s: %s", fullPath.c_str(), std::strerror(errno));
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    syncDirectoryOf(fullPath);
+    return true;
+}
+
+bool FileUtils::isInsideWritablePath(const std::string& path) const {
+    if (path.empty() || path[0] != '/') return false;
+    const auto target = canonicalForm(path);
+    const auto root = canonicalForm(getWritablePath());
+    if (!target || !root) return false;
+    const fs::path relative = target->lexically_relative(*root);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool FileUtils::mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const {
+    if (!isInsideWritablePath(path)) {
+        Log::format(LogLevel::Error, kTag, "refusing to %s \"%s\": outside the writable directory %s", operation,
+                    path.c_str(), getWritablePath().c_str());
+        return false;
+    }
+    if (!allowWritableRoot && canonicalForm(path) == canonicalForm(getWritablePath())) {
+        Log::format(LogLevel::Error, kTag, "refusing to %s the writable directory itself", operation);
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::createDirectory(const std::string& dirPath) const {
+    if (!mayModify(dirPath, "create", true)) return false;
+    std::error_code ec;
+    fs::create_directories(withoutTrailingSlashes(dirPath), ec);
+    if (ec) Log::format(LogLevel::Error, kTag, "cannot create %s: %s", dirPath.c_str(), ec.message().c_str());
+    return isDirectory(dirPath);
+}
+
+bool FileUtils::removeDirectory(const std::string& dirPath) const {
+    if (!mayModify(dirPath, "remove", false)) return false;
+    const std::string path = withoutTrailingSlashes(dirPath);
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec))) return false;
+    fs::remove_all(path, ec);
+    if (ec) {
+        Log::format(LogLevel::Error, kTag, "cannot remove %s: %s", dirPath.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::removeFile(const std::string& filePath) const {
+    if (!mayModify(filePath, "remove", false)) return false;
+    if (::unlink(filePath.c_str()) != 0) {
+        if (errno != ENOENT) {
+            Log::format(LogLevel::Warning, kTag, "cannot remove %s: %s", filePath.c_str(), std::strerror(errno));
+        }
+        return false;
+    }
+    return true;
+}
+
+void FileUtils::setPathMappingHook(PathMappingHook hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pathMappingHook_ = std::move(hook);
+}
+
+void FileUtils::setFileReadHook(FileReadHook hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fileReadHook_ = std::move(hook);
+}
+
+void FileUtils::setAssetReadHook(FileReadHook hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    assetReadHook_ = std::move(hook);
+}
+
+void FileUtils::setBeforeRenameHook(BeforeRenameHook hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    beforeRenameHook_ = std::move(hook);
+}
+
+}  // namespace engine

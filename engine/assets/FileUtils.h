@@ -1,0 +1,123 @@
+#pragma once
+// File access for the engine and the game.
+//
+// Paths come in three kinds:
+// - resource names ("levels/a.json"), resolved over the search paths;
+// - full paths of shipped resources, which begin with the relative prefix "assets/" and are
+//   served from the resource root directory ("assets/levels/a.json" -> <root>/levels/a.json);
+// - absolute paths ("/..."), such as files in the writable directory.
+// The search paths start as just "assets/". A relative search path is taken under "assets/";
+// every search path ends with '/'.
+//
+// Writes are atomic (a temporary file beside the target, then a rename). Deleting and creating
+// directories is confined to the writable directory: anything else is refused with a log line.
+//
+// The resource-pack reader plugs into three hooks: the path-mapping hook while a name is
+// resolved, and the two read hooks for absolute paths and for "assets/" paths.
+//
+// Every call may come from the engine thread or the image-loading thread: the settings are
+// guarded by a lock, and a read works on a copy of the search paths and hooks it started with.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Data.h"
+
+namespace engine {
+
+class FileUtils {
+public:
+    // The relative prefix of full paths of shipped resources.
+    static constexpr const char* kAssetPrefix = "assets/";
+
+    // Hook 1: called for each candidate location with the candidate's directory (search path +
+    // directory part of the name + resolution directory) and file name, before the file's
+    // existence is tested; it may rewrite both.
+    using PathMappingHook = std::function<void(std::string& directory, std::string& fileName)>;
+    // Reads the file at a full path whole, as stored, into out. False when the file cannot be
+    // opened or the read stops short; out then holds the bytes read so far.
+    using RawFileReader = std::function<bool(const std::string& fullPath, std::vector<unsigned char>& out)>;
+    // Hooks 2 and 3: produce the bytes of a full path, normally by calling readRaw and then
+    // working on the buffer (deciphering, caching). The return value is the read's success.
+    using FileReadHook =
+        std::function<bool(const std::string& fullPath, const RawFileReader& readRaw, std::vector<unsigned char>& out)>;
+    // Called with the temporary and the final path just before the rename of an atomic write;
+    // returning false stops the write there, as a crash would (tests only).
+    using BeforeRenameHook = std::function<bool(const std::string& tempPath, const std::string& finalPath)>;
+
+    static FileUtils& getInstance();
+
+    // The directory that serves "assets/" paths (default: "assets" under the working directory).
+    void setResourceRoot(const std::string& directory);
+    std::string getResourceRoot() const;
+
+    // The writable directory as an absolute path ending with '/'. Setting it creates it.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& directory);
+
+    void addSearchPath(const std::string& path, bool front = false);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    std::vector<std::string> getSearchPaths() const;
+
+    // The full path of the first search-path candidate that is a file, or "" when none is. A full
+    // path ("assets/..." or absolute) is returned as it is when that file exists.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& dirPath) const;
+    bool isAbsolutePath(const std::string& path) const;
+    // Where a full path lives on this machine: "assets/..." maps under the resource root,
+    // anything else is unchanged.
+    std::string toLocalPath(const std::string& fullPath) const;
+
+    // Whole-file reads, zero bytes included. A missing or unreadable file gives a null Data and
+    // an empty string.
+    Data getDataFromFile(const std::string& filename) const;
+    std::string getStringFromFile(const std::string& filename) const;
+
+    // Atomic writes to an absolute path; false (with a log line) when the write fails, in which
+    // case the file keeps its old content.
+    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    bool writeDataToFile(const Data& data, const std::string& fullPath) const;
+    bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) const;
+
+    // True when the path is the writable directory or lies below it (symbolic links resolved).
+    bool isInsideWritablePath(const std::string& path) const;
+    // Creates the directory and its parents; true when it exists afterwards.
+    bool createDirectory(const std::string& dirPath) const;
+    // Removes a directory below the writable directory with everything in it.
+    bool removeDirectory(const std::string& dirPath) const;
+    // Removes a file below the writable directory.
+    bool removeFile(const std::string& filePath) const;
+
+    void setPathMappingHook(PathMappingHook hook);
+    void setFileReadHook(FileReadHook hook);   // absolute paths
+    void setAssetReadHook(FileReadHook hook);  // "assets/" paths
+    void setBeforeRenameHook(BeforeRenameHook hook);
+
+    // Back to the defaults: search paths ["assets/"], default roots, no hooks (tests).
+    void reset();
+
+private:
+    FileUtils();
+    FileUtils(const FileUtils&) = delete;
+    FileUtils& operator=(const FileUtils&) = delete;
+
+    bool isAssetPath(const std::string& path) const;
+    std::string normalizedSearchPath(const std::string& path) const;
+    std::string resolveOnSearchPaths(const std::string& filename) const;
+    bool readContents(const std::string& fullPath, std::vector<unsigned char>& out) const;
+    bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out) const;
+    bool mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const;
+
+    mutable std::mutex mutex_;
+    std::string resourceRoot_;
+    std::string writablePath_;
+    std::vector<std::string> searchPaths_;
+    PathMappingHook pathMappingHook_;
+    FileReadHook fileReadHook_;
+    FileReadHook assetReadHook_;
+    BeforeRenameHook beforeRenameHook_;
+};
+
+}  // namespace engine

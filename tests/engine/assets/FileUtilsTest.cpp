@@ -1,0 +1,275 @@
+#include "engine/assets/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AssetsFixture.h"
+#include "engine/base/Log.h"
+
+using engine::FileUtils;
+
+namespace {
+
+class FileUtilsTest : public assets_test::AssetsFixture {};
+
+TEST_F(FileUtilsTest, ResolvesNamesUnderTheAssetPrefixAndFullPathsAsGiven) {
+    put(resourceRoot() + "levels/a.json", "{}");
+    put(resourceRoot() + "top.txt", "t");
+    std::filesystem::create_directories(resourceRoot() + "dir.json");
+    const std::string absolute = put(writable() + "save.json", "s");
+
+    struct Case {
+        std::string name;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"levels/a.json", "assets/levels/a.json"},
+        {"top.txt", "assets/top.txt"},
+        {"assets/levels/a.json", "assets/levels/a.json"},
+        {absolute, absolute},
+        {"levels/missing.json", ""},
+        {"assets/missing.json", ""},
+        {writable() + "missing.json", ""},
+        {"dir.json", ""},  // a directory is not a file
+        {"levels", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files().fullPathForFilename(c.name), c.expected) << c.name;
+        EXPECT_EQ(files().isFileExist(c.name), !c.expected.empty()) << c.name;
+    }
+    EXPECT_EQ(files().toLocalPath("assets/levels/a.json"), resourceRoot() + "levels/a.json");
+    EXPECT_EQ(files().toLocalPath(absolute), absolute);
+}
+
+TEST_F(FileUtilsTest, SearchPathsAppendAfterTheResourceRootOrPrependBeforeIt) {
+    put(resourceRoot() + "both.txt", "shipped");
+    put(writable() + "both.txt", "downloaded");
+    put(writable() + "only.txt", "downloaded");
+    put(resourceRoot() + "sub/inner.txt", "inner");
+
+    files().addSearchPath(files().getWritablePath());
+    EXPECT_EQ(files().getSearchPaths(), (std::vector<std::string>{"assets/", writable()}));
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "shipped");
+    EXPECT_EQ(files().fullPathForFilename("only.txt"), writable() + "only.txt");
+
+    files().addSearchPath(writable(), true);
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "downloaded");
+
+    // A relative search path lies under the asset prefix, and every entry ends with '/'.
+    files().setSearchPaths({"sub", writable().substr(0, writable().size() - 1)});
+    EXPECT_EQ(files().getSearchPaths(), (std::vector<std::string>{"assets/sub/", writable(), "assets/"}));
+    EXPECT_EQ(files().fullPathForFilename("inner.txt"), "assets/sub/inner.txt");
+    EXPECT_EQ(files().getStringFromFile("both.txt"), "downloaded");
+
+    files().reset();
+    EXPECT_EQ(files().getSearchPaths(), std::vector<std::string>{"assets/"});
+}
+
+TEST_F(FileUtilsTest, DirectoriesAreFoundOnTheSearchPathsAndByFullPath) {
+    std::filesystem::create_directories(resourceRoot() + "maps/room1");
+    std::filesystem::create_directories(writable() + "creative");
+    put(resourceRoot() + "file.txt", "f");
+    files().addSearchPath(writable());
+
+    EXPECT_TRUE(files().isDirectoryExist("maps/room1"));
+    EXPECT_TRUE(files().isDirectoryExist("creative"));
+    EXPECT_TRUE(files().isDirectoryExist("assets/maps"));
+    EXPECT_TRUE(files().isDirectoryExist(writable() + "creative/"));
+    EXPECT_FALSE(files().isDirectoryExist("file.txt"));
+    EXPECT_FALSE(files().isDirectoryExist("maps/room2"));
+    EXPECT_FALSE(files().isDirectoryExist(""));
+}
+
+TEST_F(FileUtilsTest, WholeFileReadsKeepZeroBytesAndTellMissingFromEmpty) {
+    const std::string bytes("a\0b\0\0c\xff", 7);
+    put(resourceRoot() + "bin/data.bin", bytes);
+    put(resourceRoot() + "empty.txt", "");
+
+    const engine::Data data = files().getDataFromFile("bin/data.bin");
+    ASSERT_FALSE(data.isNull());
+    EXPECT_EQ(data.toString(), bytes);
+    EXPECT_EQ(files().getStringFromFile("bin/data.bin"), bytes);
+
+    const engine::Data empty = files().getDataFromFile("empty.txt");
+    EXPECT_FALSE(empty.isNull());
+    EXPECT_EQ(empty.getSize(), 0u);
+
+    EXPECT_TRUE(files().getDataFromFile("nothing.bin").isNull());
+    EXPECT_EQ(files().getStringFromFile("nothing.bin"), "");
+}
+
+TEST_F(FileUtilsTest, LargeFilesAreReadWhole) {
+    std::string bytes(300 * 1024, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    const std::string path = put(writable() + "big.bin", bytes);
+    EXPECT_EQ(files().getStringFromFile(path), bytes);
+}
+
+TEST_F(FileUtilsTest, WritesReplaceTheFileWholeAndLeaveNoTemporary) {
+    const std::string path = writable() + "state.json";
+    ASSERT_TRUE(files().writeStringToFile("first", path));
+    ASSERT_TRUE(files().writeDataToFile(engine::Data("x\0y", 3), path));
+    EXPECT_EQ(slurp(path), std::string("x\0y", 3));
+    ASSERT_TRUE(files().writeStringToFile("", path));
+    EXPECT_EQ(slurp(path), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(FileUtilsTest, AWriteStoppedBeforeTheRenameKeepsTheOldContent) {
+    const std::string path = writable() + "state.json";
+    ASSERT_TRUE(files().writeStringToFile("old", path));
+    std::string seenTemp;
+    files().setBeforeRenameHook([&](const std::string& tempPath, const std::string&) {
+        seenTemp = tempPath;
+        return false;
+    });
+    EXPECT_FALSE(files().writeStringToFile("new", path));
+    EXPECT_EQ(slurp(path), "old");
+    EXPECT_EQ(slurp(seenTemp), "new");  // as a crash would leave it
+
+    files().setBeforeRenameHook(nullptr);
+    ASSERT_TRUE(files().writeStringToFile("newer", path));
+    EXPECT_EQ(slurp(path), "newer");
+    EXPECT_FALSE(exists(seenTemp));
+}
+
+TEST_F(FileUtilsTest, FailedWritesAreLoggedAndChangeNothing) {
+    engine::CapturingLog log;
+    const std::vector<std::string> bad = {"relative.txt", "assets/x.txt", writable() + "no/such/dir/x.txt", writable(), ""};
+    for (const std::string& path : bad) {
+        log.clear();
+        EXPECT_FALSE(files().writeStringToFile("x", path)) << path;
+        EXPECT_TRUE(log.contains("write", engine::LogLevel::Error)) << path;
+    }
+    EXPECT_FALSE(exists(resourceRoot() + "x.txt"));
+}
+
+TEST_F(FileUtilsTest, CreatingAndRemovingStayInsideTheWritableDirectory) {
+    const std::string outside = base() + "outside/";
+    put(outside + "keep.txt", "keep");
+    put(resourceRoot() + "shipped.txt", "shipped");
+    std::filesystem::create_symlink(outside, writable() + "link");
+
+    ASSERT_TRUE(files().createDirectory(writable() + "a/b/c"));
+    EXPECT_TRUE(files().createDirectory(writable() + "a/b/c/"));  // already there
+    put(writable() + "a/b/c/f.txt", "f");
+    std::filesystem::create_symlink(outside, writable() + "a/b/out");
+
+    engine::CapturingLog log;
+    const std::vector<std::string> refused = {
+        outside,
+        outside + "keep.txt",
+        resourceRoot(),
+        writable() + "../outside",
+        writable() + "a/../../outside/keep.txt",
+        writable() + "link/keep.txt",
+        writable(),
+        "relative/dir",
+        "assets/shipped.txt",
+        "/",
+    };
+    for (const std::string& path : refused) {
+        log.clear();
+        EXPECT_FALSE(files().removeDirectory(path)) << path;
+        EXPECT_FALSE(files().removeFile(path)) << path;
+        EXPECT_TRUE(log.contains("refusing", engine::LogLevel::Error)) << path;
+    }
+    EXPECT_FALSE(files().createDirectory(outside + "new"));
+    EXPECT_FALSE(files().createDirectory(writable() + "link/new"));
+    EXPECT_FALSE(exists(outside + "new"));
+    EXPECT_EQ(slurp(outside + "keep.txt"), "keep");
+    EXPECT_EQ(slurp(resourceRoot() + "shipped.txt"), "shipped");
+
+    EXPECT_TRUE(files().isInsideWritablePath(writable()));
+    EXPECT_TRUE(files().isInsideWritablePath(writable() + "not/yet/there"));
+    EXPECT_FALSE(files().isInsideWritablePath(writable() + "link"));
+
+    // Recursive removal takes links away without following them.
+    EXPECT_TRUE(files().removeDirectory(writable() + "a"));
+    EXPECT_FALSE(exists(writable() + "a"));
+    EXPECT_EQ(slurp(outside + "keep.txt"), "keep");
+    EXPECT_FALSE(files().removeDirectory(writable() + "a"));
+}
+
+TEST_F(FileUtilsTest, RemovesFilesButNotDirectoriesWithRemoveFile) {
+    const std::string file = put(writable() + "old.zip", "zip");
+    std::filesystem::create_directories(writable() + "folder");
+    EXPECT_TRUE(files().removeFile(file));
+    EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(files().removeFile(file));
+    EXPECT_FALSE(files().removeFile(writable() + "folder"));
+    EXPECT_TRUE(exists(writable() + "folder"));
+}
+
+// The pack reader's mapping in miniature: the joined path minus "assets/" is the key, and a
+// mapped name is rewritten to its physical file under "assets/".
+TEST_F(FileUtilsTest, ThePathMappingHookRewritesCandidatesBeforeTheExistenceTest) {
+    put(resourceRoot() + "packed/0001.bin", "physical");
+    put(resourceRoot() + "plain/own.png", "own");
+    files().addSearchPath(writable());
+    std::vector<std::string> seen;
+    files().setPathMappingHook([&](std::string& directory, std::string& file) {
+        seen.push_back(directory + "|" + file);
+        const std::string joined = directory + file;
+        if (joined.size() >= 7 && joined.substr(7) == "img/logical.png") {
+            directory = "assets/packed/";
+            file = "0001.bin";
+        }
+    });
+
+    EXPECT_EQ(files().fullPathForFilename("img/logical.png"), "assets/packed/0001.bin");
+    EXPECT_EQ(files().getStringFromFile("img/logical.png"), "physical");
+    EXPECT_EQ(seen.front(), "assets/img/|logical.png");
+
+    seen.clear();
+    EXPECT_EQ(files().fullPathForFilename("plain/own.png"), "assets/plain/own.png");
+    seen.clear();
+    EXPECT_EQ(files().fullPathForFilename("gone.png"), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"assets/|gone.png", writable() + "|gone.png"}));
+}
+
+TEST_F(FileUtilsTest, ReadHooksSeeTheFullPathAndWorkOnTheStoredBytes) {
+    put(resourceRoot() + "cfg/secret.json", std::string("\x01\x02\x03", 3));
+    const std::string saved = put(writable() + "save.dat", std::string("\x10\x20", 2));
+    std::vector<std::string> assetCalls, fileCalls;
+    auto xorWith = [](unsigned char key, std::vector<std::string>& calls) {
+        return [key, &calls](const std::string& fullPath, const FileUtils::RawFileReader& readRaw,
+                             std::vector<unsigned char>& out) {
+            calls.push_back(fullPath);
+            if (!readRaw(fullPath, out)) return false;
+            for (unsigned char& byte : out) byte ^= key;
+            return true;
+        };
+    };
+    files().setAssetReadHook(xorWith(0xff, assetCalls));
+    files().setFileReadHook(xorWith(0x0f, fileCalls));
+
+    EXPECT_EQ(files().getStringFromFile("cfg/secret.json"), std::string("\xfe\xfd\xfc", 3));
+    EXPECT_EQ(files().getStringFromFile(saved), std::string("\x1f\x2f", 2));
+    EXPECT_EQ(assetCalls, std::vector<std::string>{"assets/cfg/secret.json"});
+    EXPECT_EQ(fileCalls, std::vector<std::string>{saved});
+
+    // A missing file never reaches the hooks; a hook's failure is a failed read.
+    EXPECT_TRUE(files().getDataFromFile("cfg/none.json").isNull());
+    EXPECT_EQ(assetCalls.size(), 1u);
+    files().setAssetReadHook([](const std::string&, const FileUtils::RawFileReader&, std::vector<unsigned char>&) {
+        return false;
+    });
+    engine::CapturingLog log;
+    EXPECT_TRUE(files().getDataFromFile("cfg/secret.json").isNull());
+    EXPECT_TRUE(log.contains("could not read"));
+}
+
+TEST_F(FileUtilsTest, TheWritablePathIsAbsoluteEndsWithASlashAndExists) {
+    files().setWritablePath(base() + "nested/./data2");
+    EXPECT_EQ(files().getWritablePath(), base() + "nested/data2/");
+    EXPECT_TRUE(std::filesystem::is_directory(base() + "nested/data2"));
+    files().setResourceRoot(base() + "res/");
+    EXPECT_EQ(files().getResourceRoot() + "/", resourceRoot());
+}
+
+}  // namespace
