@@ -1,0 +1,60 @@
+#pragma once
+// Runs the actions of every node. Each running action is retained, and so is its target while it
+// has actions, so an action that removes its own target (or stops other actions) mid-step is safe.
+// The manager is the scheduler's first per-frame update, so actions follow the time scale.
+//
+// On add: the action is retained and started with startWithTarget(target). Each frame: every
+// action of every unpaused target is stepped with step(dt) in the order the actions were added;
+// one that reports isDone() afterwards is stopped with stop() and dropped. An action added during
+// a frame's step first steps in the next frame. Removing an action does not call stop().
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager : public Ref {
+public:
+    ActionManager();
+    ~ActionManager() override;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    // The first action with the tag on the target.
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+
+    // A paused target's actions stay but do not step. `paused` on addAction applies when the
+    // target has no actions yet.
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct Element;
+
+    Element* findElement(const Node* target) const;
+    void removeActionAt(Element& element, size_t index);
+    void dropElementIfEmpty(Element& element);
+
+    std::unordered_map<const Node*, std::shared_ptr<Element>> elements_;
+    std::vector<std::shared_ptr<Element>> order_;  // targets in the order they got actions
+    uint64_t tick_ = 0;
+    bool updating_ = false;
+};
+
+}  // namespace engine

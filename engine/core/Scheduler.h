@@ -1,0 +1,113 @@
+#pragma once
+// Per-frame updates and keyed timers on targets. A target is any address: a node, a plain object,
+// another scheduler. Nothing here retains a target; whoever schedules on an object unschedules
+// before it dies (nodes do so in cleanup and in their destructor).
+//
+// One update(dt) runs, with dt multiplied by the time scale:
+//   1. the per-frame updates, by priority (lower first), then in order of scheduling; the action
+//      manager sits at the lowest priority, so actions step before anything else;
+//   2. the keyed timers, target by target in the order the targets were first scheduled, and
+//      within a target in the order its timers were made.
+// An update or timer added during update(dt) first runs in the next update. Paused targets are
+// skipped; their timers keep their elapsed time.
+//
+// Timer rules:
+// - A timer fires when its elapsed time reaches its delay (first firing, when a delay was given)
+//   or its interval, within 1e-5 s so that frame steps of 1/60 add up to 1/12 in five frames.
+//   A timer shorter than a frame catches up: it fires once per elapsed interval. An interval of 0
+//   fires once per update. A delay of 0 with interval 0 fires on the next update, never inside
+//   the call that scheduled it.
+// - Without a delay, a repeating timer first fires one interval after it was scheduled.
+// - `repeat` counts the firings after the first: 0 is a one-shot, REPEAT_FOREVER never ends.
+// - Scheduling a key that is pending on the target keeps the timer, its callback and its elapsed
+//   time, and replaces its interval, repeat count and (while it has not fired yet) its delay. So
+//   a check that re-arms the same key every frame still fires one delay after the first arming.
+// - A one-shot leaves the schedule before its callback runs: the callback may schedule a new
+//   timer under its own key, and that timer fires later. Any callback may unschedule itself.
+// - The callback receives the time its firing accounts for: the interval (or delay) it waited,
+//   or the frame's dt for interval 0.
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+
+    static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
+    // Priority of the action manager's update: before every other per-frame update.
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
+    static constexpr float TIME_TOLERANCE = 1e-5f;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Keyed timer on a target. `paused` applies when the target is not yet known to the
+    // scheduler; a known target keeps its paused state.
+    void schedule(Callback callback, void* target, float interval, unsigned int repeat, float delay,
+                  bool paused, const std::string& key);
+    // Repeats for ever, first firing one interval from now.
+    void schedule(Callback callback, void* target, float interval, bool paused, const std::string& key);
+    // One-shot after `delay`.
+    void scheduleOnce(Callback callback, void* target, float delay, bool paused, const std::string& key);
+    void unschedule(const std::string& key, const void* target);
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    // Per-frame update of a target; one per target (a second call replaces the callback and the
+    // priority).
+    void scheduleUpdate(void* target, int priority, bool paused, Callback callback);
+    // Calls target->update(dt) every frame.
+    template <class T>
+    void scheduleUpdate(T* target, int priority, bool paused) {
+        scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
+    }
+    void unscheduleUpdate(const void* target);
+    bool isUpdateScheduled(const void* target) const;
+
+    // Timers and the update of one target.
+    void unscheduleAllForTarget(const void* target);
+    // Everything except system-priority updates (the action manager).
+    void unscheduleAll();
+
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float getTimeScale() const { return timeScale_; }
+
+    // Advances by dt seconds of unscaled time.
+    void update(float dt);
+
+    // Number of live timers (all targets); for tests and diagnostics.
+    size_t timerCount() const;
+
+private:
+    struct Timer;
+    struct UpdateEntry;
+    struct TargetRecord;
+
+    TargetRecord* findRecord(const void* target) const;
+    TargetRecord& recordFor(void* target, bool paused);
+    void dropRecordIfEmpty(TargetRecord& record);
+    void runUpdates(float dt);
+    void runTimers(float dt);
+    void compact();
+
+    std::unordered_map<const void*, std::shared_ptr<TargetRecord>> records_;
+    std::vector<std::shared_ptr<TargetRecord>> recordOrder_;  // first-scheduled order
+    std::vector<std::shared_ptr<UpdateEntry>> updates_;       // by priority, then arrival
+    float timeScale_ = 1.0f;
+    bool updating_ = false;
+    uint64_t tick_ = 0;
+};
+
+}  // namespace engine

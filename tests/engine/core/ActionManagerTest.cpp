@@ -1,0 +1,129 @@
+#include "engine/core/ActionManager.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineTestFixture.h"
+#include "LifeCounter.h"
+#include "engine/base/RefPtr.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+class ActionManagerTest : public EngineTest {
+protected:
+    ActionManager* manager() { return director()->getActionManager(); }
+};
+
+}  // namespace
+
+TEST_F(ActionManagerTest, StartsStepsStopsOnceAndDropsADoneAction) {
+    auto* node = Node::create();
+    scene_->addChild(node);
+    RefPtr<ProbeAction> action = ProbeAction::create(0.1f);
+    node->runAction(action);
+    EXPECT_EQ(action->starts, 1);
+    EXPECT_EQ(action->getTarget(), node);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    step(5);
+    EXPECT_EQ(action->steps, 5);
+    EXPECT_EQ(action->stops, 0);
+    step(1);
+    EXPECT_EQ(action->stops, 1);
+    EXPECT_EQ(action->getTarget(), nullptr);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(action->getReferenceCount(), 1u) << "only this test holds it now";
+    step(3);
+    EXPECT_EQ(action->steps, 6);
+}
+
+TEST_F(ActionManagerTest, ActionThatRemovesItsTargetMidStepIsSafe) {
+    LifeCounts counts;
+    auto* node = CountedNode::create(&counts);
+    scene_->addChild(node);
+    node->runAction(ProbeAction::create(1.0f, [](ProbeAction* a) { a->getTarget()->removeFromParent(); }));
+    node->runAction(ProbeAction::create(1.0f));
+    step(1);
+    EXPECT_EQ(counts.destroyed, 1) << "removal with cleanup stopped its actions; it died with the frame";
+    EXPECT_EQ(manager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, ActionMayStopItselfAndItsSiblingsMidStep) {
+    auto* node = Node::create();
+    scene_->addChild(node);
+    RefPtr<ProbeAction> later = ProbeAction::create(1.0f);
+    RefPtr<ProbeAction> stopper = ProbeAction::create(1.0f, [&](ProbeAction* self) {
+        self->getTarget()->stopAction(later);
+        self->getTarget()->stopAction(self);
+    });
+    node->runAction(stopper);
+    node->runAction(later);
+    step(2);
+    EXPECT_EQ(stopper->steps, 1);
+    EXPECT_EQ(later->steps, 0);
+    EXPECT_EQ(stopper->stops, 0) << "removal does not call stop()";
+}
+
+TEST_F(ActionManagerTest, ActionAddedDuringAStepFirstStepsNextFrame) {
+    auto* node = Node::create();
+    scene_->addChild(node);
+    RefPtr<ProbeAction> added = ProbeAction::create(1.0f);
+    node->runAction(ProbeAction::create(1.0f, [&](ProbeAction* self) {
+        if (self->steps == 1) self->getTarget()->runAction(added);
+    }));
+    step(1);
+    EXPECT_EQ(added->starts, 1);
+    EXPECT_EQ(added->steps, 0);
+    step(1);
+    EXPECT_EQ(added->steps, 1);
+}
+
+TEST_F(ActionManagerTest, TagsFindAndRemoveActions) {
+    auto* node = Node::create();
+    scene_->addChild(node);
+    auto tagged = [&](int tag) {
+        auto* action = ProbeAction::create(1.0f);
+        action->setTag(tag);
+        return node->runAction(action);
+    };
+    Action* first7 = tagged(7);
+    tagged(7);
+    tagged(8);
+    EXPECT_EQ(node->getActionByTag(7), first7);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    EXPECT_NE(node->getActionByTag(7), nullptr);
+    tagged(7);
+    node->stopAllActionsByTag(7);
+    EXPECT_EQ(node->getActionByTag(7), nullptr);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(node->getActionByTag(99), nullptr);
+}
+
+TEST_F(ActionManagerTest, PausedTargetDoesNotStepAndResumesWhereItWas) {
+    auto* node = Node::create();
+    scene_->addChild(node);
+    RefPtr<ProbeAction> action = ProbeAction::create(1.0f);
+    node->runAction(action);
+    step(3);
+    node->pause();
+    step(10);
+    EXPECT_EQ(action->steps, 3);
+    node->resume();
+    step(1);
+    EXPECT_EQ(action->steps, 4);
+}
+
+TEST_F(ActionManagerTest, TargetWithActionsStaysAliveUntilItsActionsEnd) {
+    LifeCounts counts;
+    auto* node = CountedNode::create(&counts);
+    scene_->addChild(node);
+    node->runAction(ProbeAction::create(0.05f));
+    node->removeFromParentAndCleanup(false);  // actions kept; the node is no longer running
+    node->resume();                           // let them step off the scene
+    step(1);
+    EXPECT_EQ(counts.destroyed, 0) << "the manager holds it while it has actions";
+    step(3);
+    EXPECT_EQ(counts.destroyed, 1);
+}

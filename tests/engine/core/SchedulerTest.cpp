@@ -1,0 +1,241 @@
+#include "engine/core/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Scheduler;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    void frames(int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) scheduler.update(dt);
+    }
+    // Frame (1-based) at which each firing happened.
+    std::vector<int> firingFrames(int total) {
+        std::vector<int> result;
+        for (int i = 1; i <= total; ++i) {
+            int before = fired;
+            scheduler.update(kFrame);
+            for (int k = before; k < fired; ++k) result.push_back(i);
+        }
+        return result;
+    }
+
+    Scheduler scheduler;
+    int target = 0;  // a plain object as the target
+    int fired = 0;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, OneShotWithDelayZeroFiresOnTheNextFrameNeverInsideTheCall) {
+    scheduler.scheduleOnce([&](float) { ++fired; }, &target, 0.0f, false, "once");
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(scheduler.isScheduled("once", &target));
+    frames(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(scheduler.isScheduled("once", &target));
+    frames(3);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SchedulerTest, TimerAddedDuringAnUpdateFirstRunsInTheNextUpdate) {
+    int inner = 0;
+    int other = 0;
+    scheduler.scheduleOnce(
+        [&](float) {
+            // Both on this target and on one already visited this frame.
+            scheduler.scheduleOnce([&](float) { ++inner; }, &target, 0.0f, false, "inner");
+            scheduler.scheduleOnce([&](float) { ++inner; }, &other, 0.0f, false, "inner");
+        },
+        &target, 0.0f, false, "outer");
+    frames(1);
+    EXPECT_EQ(inner, 0);
+    frames(1);
+    EXPECT_EQ(inner, 2);
+}
+
+TEST_F(SchedulerTest, RepeatingTimerFirstFiresOneIntervalAfterScheduling) {
+    struct Case {
+        const char* name;
+        float interval;
+        std::vector<int> frames;  // firing frames within the first 13
+    };
+    const Case cases[] = {
+        {"every frame", 0.0f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"1/60", 1.0f / 60, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"1/12", 1.0f / 12, {5, 10}},
+        {"0.1", 0.1f, {6, 12}},
+        {"0.2 (a float delay of the game)", 0.20000002f, {12}},
+        // Shorter than a frame: catches up, one firing per elapsed interval.
+        {"0.01", 0.01f, {1, 2, 2, 3, 3, 4, 5, 5, 6, 6, 7, 8, 8, 9, 9, 10, 11, 11, 12, 12, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scheduler fresh;
+        int count = 0;
+        fresh.schedule([&](float) { ++count; }, &target, c.interval, false, "tick");
+        std::vector<int> seen;
+        for (int frame = 1; frame <= 13; ++frame) {
+            int before = count;
+            fresh.update(kFrame);
+            for (int k = before; k < count; ++k) seen.push_back(frame);
+        }
+        EXPECT_EQ(seen, c.frames);
+    }
+}
+
+TEST_F(SchedulerTest, DelayThenIntervalThenRepeatCount) {
+    std::vector<float> amounts;
+    // First at 1 s, then twice more every 0.5 s.
+    scheduler.schedule([&](float dt) { amounts.push_back(dt); ++fired; }, &target, 0.5f, 2, 1.0f, false, "r");
+    EXPECT_EQ(firingFrames(200), (std::vector<int>{60, 90, 120}));
+    EXPECT_EQ(amounts, (std::vector<float>{1.0f, 0.5f, 0.5f}));
+    EXPECT_FALSE(scheduler.isScheduled("r", &target));
+}
+
+TEST_F(SchedulerTest, ReschedulingAPendingKeyKeepsElapsedTimeAndReplacesTheInterval) {
+    // A check re-arms the same 3.5 s one-shot every frame: it still fires 3.5 s after the first.
+    int checks = 0;
+    scheduler.schedule(
+        [&](float) {
+            ++checks;
+            scheduler.scheduleOnce([&](float) { ++fired; }, &target, 3.5f, false, "resetEfxCount1");
+        },
+        &checks, 0.0f, false, "check");
+    EXPECT_EQ(firingFrames(300), (std::vector<int>{211}));  // armed in frame 1, +210 frames
+
+    // A repeating timer re-scheduled half-way keeps the half second it has run.
+    Scheduler other;
+    int count = 0;
+    other.schedule([&](float) { ++count; }, &target, 1.0f, false, "loop");
+    for (int i = 0; i < 30; ++i) other.update(kFrame);
+    other.schedule([&](float) { count += 100; }, &target, 0.75f, false, "loop");
+    for (int i = 0; i < 14; ++i) other.update(kFrame);
+    EXPECT_EQ(count, 0);
+    other.update(kFrame);  // 0.75 s since the first scheduling
+    EXPECT_EQ(count, 1) << "the first callback is kept";
+    for (int i = 0; i < 45; ++i) other.update(kFrame);
+    EXPECT_EQ(count, 2) << "then every 0.75 s";
+}
+
+TEST_F(SchedulerTest, CallbackMayUnscheduleItself) {
+    scheduler.schedule(
+        [&](float) {
+            ++fired;
+            scheduler.unschedule("self", &target);
+        },
+        &target, 0.0f, false, "self");
+    frames(5);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(scheduler.timerCount(), 0u);
+}
+
+TEST_F(SchedulerTest, OneShotMayScheduleANewOneShotUnderItsOwnKeyThatThenFires) {
+    std::vector<int> order;
+    scheduler.scheduleOnce(
+        [&](float) {
+            order.push_back(1);
+            scheduler.scheduleOnce([&](float) { order.push_back(2); }, &target, 1.0f, false, "fsdfsd");
+        },
+        &target, 0.25f, false, "fsdfsd");
+    frames(15);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_TRUE(scheduler.isScheduled("fsdfsd", &target));
+    frames(60);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(scheduler.isScheduled("fsdfsd", &target));
+}
+
+TEST_F(SchedulerTest, KeysAreArbitraryBytesAndDifferentKeysOnOneTargetBothRun) {
+    const std::string control = std::string("\x10") + "xfdsfsdfsd";
+    const std::string withNul = std::string("a\0b", 3);
+    int a = 0, b = 0, c = 0;
+    scheduler.schedule([&](float) { ++a; }, &target, 0.0f, false, control);
+    scheduler.schedule([&](float) { ++b; }, &target, 0.0f, false, withNul);
+    scheduler.schedule([&](float) { ++c; }, &target, 0.0f, false, "a");
+    frames(2);
+    EXPECT_EQ(a + b + c, 6);
+    scheduler.unschedule("a", &target);
+    EXPECT_TRUE(scheduler.isScheduled(withNul, &target));
+    scheduler.unschedule(withNul, &target);
+    EXPECT_TRUE(scheduler.isScheduled(control, &target));
+    frames(1);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 2);
+}
+
+TEST_F(SchedulerTest, PausedTargetKeepsItsElapsedTime) {
+    scheduler.schedule([&](float) { ++fired; }, &target, 0.5f, false, "half");
+    frames(20);
+    scheduler.pauseTarget(&target);
+    EXPECT_TRUE(scheduler.isTargetPaused(&target));
+    frames(100);
+    EXPECT_EQ(fired, 0);
+    scheduler.resumeTarget(&target);
+    frames(9);
+    EXPECT_EQ(fired, 0);
+    frames(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityThenArrivalBeforeTimers) {
+    std::vector<std::string> order;
+    int a = 0, b = 0, c = 0, d = 0;
+    scheduler.schedule([&](float) { order.push_back("timer"); }, &d, 0.0f, false, "t");
+    scheduler.scheduleUpdate(&a, 1, false, [&](float) { order.push_back("a:1"); });
+    scheduler.scheduleUpdate(&b, -5, false, [&](float) { order.push_back("b:-5"); });
+    scheduler.scheduleUpdate(&c, 1, false, [&](float) { order.push_back("c:1"); });
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"b:-5", "a:1", "c:1", "timer"}));
+}
+
+TEST_F(SchedulerTest, UpdateAddedOrReplacedDuringAFrameRunsFromTheNextFrame) {
+    int other = 0, updates = 0;
+    std::vector<float> seen;
+    scheduler.scheduleUpdate(&target, 0, false, [&](float dt) {
+        seen.push_back(dt);
+        scheduler.scheduleUpdate(&other, 0, false, [&](float) { ++updates; });
+        // Replacing its own update while it runs is safe.
+        scheduler.scheduleUpdate(&target, 0, false, [&](float) { seen.push_back(-1); });
+    });
+    frames(1);
+    EXPECT_EQ(updates, 0);
+    frames(1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(seen, (std::vector<float>{kFrame, -1}));
+}
+
+TEST_F(SchedulerTest, UnscheduleAllKeepsSystemUpdatesAndSecondarySchedulersCanBeUpdated) {
+    Scheduler secondary;
+    int ticks = 0, system = 0;
+    secondary.schedule([&](float) { ++ticks; }, &target, 0.0f, false, "inner");
+    scheduler.scheduleUpdate(&secondary, 0, false);  // calls secondary.update(dt)
+    scheduler.scheduleUpdate(&system, Scheduler::PRIORITY_SYSTEM, false, [&](float) { ++system; });
+    frames(2);
+    EXPECT_EQ(ticks, 2);
+    scheduler.unscheduleAll();
+    frames(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(system, 4);
+}
+
+TEST_F(SchedulerTest, TimeScaleMultipliesTheStepOfUpdatesAndTimers) {
+    std::vector<float> dts;
+    scheduler.setTimeScale(1.6f);
+    scheduler.scheduleUpdate(&target, 0, false, [&](float dt) { dts.push_back(dt); });
+    int once = 0;
+    scheduler.scheduleOnce([&](float) { ++once; }, &fired, 1.0f, false, "one second");
+    frames(37);  // 37 * 1.6 / 60 = 0.987 s of game time
+    EXPECT_EQ(once, 0);
+    frames(1);  // 1.013 s
+    EXPECT_EQ(once, 1);
+    EXPECT_FLOAT_EQ(dts.front(), kFrame * 1.6f);
+}
