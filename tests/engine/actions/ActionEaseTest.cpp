@@ -36,7 +36,9 @@ TEST_F(ActionEaseTest, EasedMoveFollowsTheCurveFrameByFrame) {
         node_->runAction(row.wrap(MoveBy::create(1.0f, Vec2(100.0f, 0.0f))));
         for (int frame = 1; frame <= 59; ++frame) {
             frames(1);
-            if (frame % 15 == 0) EXPECT_NEAR(node_->getPositionX(), 100.0f * row.curve(frame / 60.0f), 1e-2f);
+            if (frame % 15 == 0) {
+                EXPECT_NEAR(node_->getPositionX(), 100.0f * row.curve(frame / 60.0f), 1e-2f);
+            }
         }
         frames(1);
         EXPECT_EQ(node_->getPositionX(), 100.0f);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

@@ -1,6 +1,7 @@
 #include "engine/actions/Action.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Scheduler.h"
 #include "tests/engine/actions/ActionFixture.h"
 
@@ -81,13 +82,14 @@ TEST_F(ActionTest, ReverseUndoesTheRelativeKinds) {
     node_->setPosition(Vec2(5.0f, 5.0f));
     node_->setScale(2.0f);
     node_->setColor(Color3B(100, 100, 100));
-    FiniteTimeAction* kinds[] = {
+    // Held: frames drain the pool, and the later kinds are used after some frames.
+    RefPtr<FiniteTimeAction> kinds[] = {
         MoveBy::create(0.1f, Vec2(30.0f, -8.0f)), ScaleBy::create(0.1f, 0.5f, 4.0f),
         RotateBy::create(0.1f, 45.0f), TintBy::create(0.1f, 50, -50, 20),
         JumpBy::create(0.1f, Vec2(10.0f, 10.0f), 20.0f, 2), DelayTime::create(0.1f),
     };
-    for (FiniteTimeAction* kind : kinds) {
-        node_->runAction(Sequence::create(kind, kind->reverse()));
+    for (const RefPtr<FiniteTimeAction>& kind : kinds) {
+        node_->runAction(Sequence::create(kind.get(), kind->reverse()));
         frames(12);
         EXPECT_NEAR(node_->getPositionX(), 5.0f, 1e-4f);
         EXPECT_NEAR(node_->getPositionY(), 5.0f, 1e-4f);

@@ -1,6 +1,7 @@
 #include "engine/actions/JumpBy.h"
 
 #include "engine/actions/JumpTo.h"
+#include "engine/base/RefPtr.h"
 #include "tests/engine/actions/ActionFixture.h"
 
 namespace engine::test {
@@ -47,9 +48,10 @@ TEST_F(JumpByTest, JumpToTakesItsOffsetFromThePositionAtTheStart) {
 }
 
 TEST_F(JumpByTest, ReverseJumpsBackAndCloneJumpsAgain) {
-    auto* jump = JumpBy::create(0.5f, Vec2(20.0f, -4.0f), 10.0f, 2);
+    // Held: it is used again after it has run and been dropped.
+    RefPtr<JumpBy> jump = JumpBy::create(0.5f, Vec2(20.0f, -4.0f), 10.0f, 2);
     node_->setPosition(Vec2(0.0f, 0.0f));
-    node_->runAction(jump);
+    node_->runAction(jump.get());
     frames(30);
     node_->runAction(jump->reverse());
     frames(30);

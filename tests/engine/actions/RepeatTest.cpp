@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "tests/engine/actions/ActionFixture.h"
 
 namespace engine::test {
@@ -38,7 +39,7 @@ TEST_F(RepeatTest, RunsBackToBackWithLeftoverTimeCarried) {
 
 TEST_F(RepeatTest, ReverseAndCloneKeepTheCount) {
     node_->setPosition(Vec2(0.0f, 0.0f));
-    auto* repeat = Repeat::create(MoveBy::create(0.05f, Vec2(2.0f, 0.0f)), 3);
+    RefPtr<Repeat> repeat = Repeat::create(MoveBy::create(0.05f, Vec2(2.0f, 0.0f)), 3);
     node_->runAction(repeat->clone());
     run(9);
     EXPECT_EQ(node_->getPositionX(), 6.0f);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "tests/engine/actions/ActionFixture.h"
 
 namespace engine::test {
@@ -127,9 +128,9 @@ TEST_F(SequenceTest, SettingTheDurationRescalesEveryPart) {
 
 TEST_F(SequenceTest, ReverseRunsReversedPartsBackwards) {
     node_->setPosition(Vec2(0.0f, 0.0f));
-    auto* sequence = Sequence::create(MoveBy::create(0.1f, Vec2(10.0f, 0.0f)), ScaleBy::create(0.1f, 2.0f),
+    RefPtr<Sequence> sequence = Sequence::create(MoveBy::create(0.1f, Vec2(10.0f, 0.0f)), ScaleBy::create(0.1f, 2.0f),
                                       FadeOut::create(0.1f));
-    node_->runAction(sequence);
+    node_->runAction(sequence.get());
     frames(18);
     EXPECT_EQ(node_->getOpacity(), 0);
     Sequence* back = sequence->reverse();

@@ -1,6 +1,7 @@
 #include "engine/actions/Spawn.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "tests/engine/actions/ActionFixture.h"
 
 namespace engine::test {
@@ -45,8 +46,8 @@ TEST_F(SpawnTest, SequenceInsideASpawnEndsWithIt) {
 
 TEST_F(SpawnTest, ReverseEndsThePartsTogether) {
     node_->setPosition(Vec2(0.0f, 0.0f));
-    auto* spawn = Spawn::create(MoveBy::create(0.2f, Vec2(10.0f, 0.0f)), RotateBy::create(0.1f, 90.0f));
-    node_->runAction(spawn);
+    RefPtr<Spawn> spawn = Spawn::create(MoveBy::create(0.2f, Vec2(10.0f, 0.0f)), RotateBy::create(0.1f, 90.0f));
+    node_->runAction(spawn.get());
     frames(12);
     node_->runAction(spawn->reverse());
     frames(6);  // the rotation waits for the move's second half
