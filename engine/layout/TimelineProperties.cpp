@@ -44,7 +44,7 @@ std::map<std::string, TimelinePropertyAnimator> builtins() {
                               return TintTo::create(d, color(to));
                           }};
     animators["visible"] = {[](Node* node, const Json& v) { node->setVisible(v.bool_value()); }, nullptr};
-    animators["displayFrame"] = TimelineProperties::displayFrameAnimator();
+    // "displayFrame" joins with the sprite loaders.
     return animators;
 }
 
