@@ -11,7 +11,7 @@ class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
 
-    // A fresh copy in its initial state; null where the kind has none.
+    // A fresh copy in its initial state, autoreleased; null where the kind has none.
     virtual Action* clone() const = 0;
     // The reverse action, autoreleased; null where the kind defines none.
     virtual Action* reverse() const { return nullptr; }

@@ -1,0 +1,30 @@
+#include "engine/actions/ActionInterval.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool ActionInterval::initWithDuration(float duration) {
+    setDuration(duration);
+    elapsed_ = 0.0;
+    firstTick_ = true;
+    done_ = false;
+    return true;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    elapsed_ = 0.0;
+    firstTick_ = true;
+    done_ = false;
+}
+
+void ActionInterval::step(float dt) {
+    firstTick_ = false;
+    elapsed_ += std::max(dt, 0.0f);
+    done_ = elapsed_ >= duration_ - kTimeEpsilon;
+    const double progress = done_ ? 1.0 : elapsed_ / duration_;
+    update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Runs actions one after the other. Time left over when one ends in the middle of a frame goes
+// to the next, and an instant between two interval actions runs when the sequence passes its
+// point in time, so the whole lasts exactly the sum of its parts.
+//
+// Null entries are skipped (a null-terminated argument list reads as usual). When a part's
+// callback stops or restarts the sequence (removing the target, say) the sequence returns at
+// once and starts nothing more.
+#include <cstddef>
+#include <vector>
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+class Sequence : public ActionInterval {
+public:
+    template <class... Actions>
+    static Sequence* create(Actions... actions) {
+        return create(std::vector<FiniteTimeAction*>{actions...});
+    }
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+
+    ~Sequence() override;
+
+    Sequence* clone() const override;
+    // Null when a part has no reverse.
+    Sequence* reverse() const override;
+    // Rescales every part in proportion.
+    void setDuration(float duration) override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+    const std::vector<FiniteTimeAction*>& getActions() const { return actions_; }
+
+protected:
+    Sequence() = default;
+    bool init(const std::vector<FiniteTimeAction*>& actions);
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    void computeOffsets();
+    size_t partAt(double now) const;
+    double localProgress(size_t index, double now, float t) const;
+    void startPart(size_t index);
+    // Ends the running part on its end value; false when that stopped the sequence.
+    bool finishPart(size_t index, unsigned run);
+
+    std::vector<FiniteTimeAction*> actions_;  // retained
+    std::vector<double> starts_;              // start time of each part
+    double total_ = 0.0;
+    size_t current_ = kNone;
+    bool currentRunning_ = false;
+    unsigned run_ = 0;  // bumped by every start and stop
+};
+
+}  // namespace engine
