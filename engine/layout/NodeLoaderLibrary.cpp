@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/layout/LabelLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/ParticleSystemQuadLoader.h"
+#include "engine/layout/SpriteLoader.h"
 
 namespace engine {
 
@@ -31,6 +33,8 @@ NodeLoaderLibrary* NodeLoaderLibrary::createDefault() {
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("Node", NodeLoader::create());
     registerNodeLoader("Layer", LayerLoader::create());
+    registerNodeLoader("Sprite", SpriteLoader::create());
+    registerNodeLoader("Label", LabelLoader::create());
     registerNodeLoader("ParticleSystemQuad", ParticleSystemQuadLoader::create());
     for (const auto& [className, factory] : gameDefaults()) registerNodeLoader(className, factory());
 }
