@@ -64,7 +64,7 @@ struct LayoutReader::FileContext {
 };
 
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner,
-                                   LayoutSelectorResolver* resolver, LayoutNodeLoadedListener* listener) {
+                                   ControlSelectorResolver* resolver, LayoutNodeLoadedListener* listener) {
     auto* reader = new LayoutReader();
     reader->library_ = library != nullptr ? library : NodeLoaderLibrary::createDefault();
     reader->assigner_ = assigner;

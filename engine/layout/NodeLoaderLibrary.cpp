@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/layout/ControlButtonLoader.h"
 #include "engine/layout/LabelLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/ParticleSystemQuadLoader.h"
+#include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
 
 namespace engine {
@@ -35,6 +37,8 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("Layer", LayerLoader::create());
     registerNodeLoader("Sprite", SpriteLoader::create());
     registerNodeLoader("Label", LabelLoader::create());
+    registerNodeLoader("ControlButton", ControlButtonLoader::create());
+    registerNodeLoader("ScrollView", ScrollViewLoader::create());
     registerNodeLoader("ParticleSystemQuad", ParticleSystemQuadLoader::create());
     for (const auto& [className, factory] : gameDefaults()) registerNodeLoader(className, factory());
 }

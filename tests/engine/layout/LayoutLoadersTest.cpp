@@ -10,6 +10,12 @@
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -26,6 +32,34 @@ std::string sheet(const std::string& picture) {
         <key>textureFileName</key><string>)" +
            picture + "</string></dict></dict></plist>";
 }
+
+// A file root that answers "OnClickLayoutButton", as the game's layout buttons do.
+class ClickableLayer : public Layer, public ControlSelectorResolver {
+public:
+    ENGINE_CREATE_FUNC(ClickableLayer)
+
+    Control::Handler onResolveControlSelector(Ref* target, const std::string& name) override {
+        if (target != this || name != "OnClickLayoutButton") return nullptr;
+        return [this](Ref* sender, Control::EventType event) { OnClickLayoutButton(sender, event); };
+    }
+    void OnClickLayoutButton(Ref* sender, Control::EventType event) {
+        clicks.push_back(std::string(Control::eventTypeName(event)) + " from " +
+                         static_cast<Node*>(sender)->getName());
+    }
+    std::vector<std::string> clicks;
+};
+
+class ClickableLayerLoader : public NodeLoader {
+public:
+    static ClickableLayerLoader* create() {
+        auto* loader = new ClickableLayerLoader();
+        loader->autorelease();
+        return loader;
+    }
+
+protected:
+    Node* createNode(Node*, LayoutReader*) override { return ClickableLayer::create(); }
+};
 
 class LayoutLoadersTest : public testing::LayoutTest {
 protected:
@@ -137,6 +171,54 @@ TEST_F(LayoutLoadersTest, ParticleSystemsTakeTheirEmitterSettings) {
     scene_->addChild(particles);
     step(1);
     EXPECT_EQ(particles->getParticleCount(), 40);
+}
+
+TEST_F(LayoutLoadersTest, ControlEventsReachTheSelectorOnTheFilesRoot) {
+    write("btn.ccbi", layout(R"({"class": "ClickableLayer", "children": [
+        {"class": "ControlButton", "name": "btn", "properties": [
+          {"name": "position", "type": "position", "value": [100, 100]},
+          {"name": "preferedSize", "type": "size", "value": [80, 40]},
+          {"name": "title", "type": "text", "value": "Play"},
+          {"name": "ccControl", "type": "controlSelector", "value": {"selector": "OnClickLayoutButton",
+             "events": ["touchDown", "touchUpInside", "touchUpOutside", "touchCancel"]}}]},
+        {"class": "ControlButton", "name": "orphan", "properties": [
+          {"name": "ccControl", "type": "controlSelector", "value": {"selector": "onSomethingElse",
+             "events": ["touchUpInside"]}}]}]})"));
+    NodeLoaderLibrary* library = NodeLoaderLibrary::createDefault();
+    library->registerNodeLoader("ClickableLayer", ClickableLayerLoader::create());
+    CapturingLog log;
+    auto* root = dynamic_cast<ClickableLayer*>(LayoutReader::create(library)->readNodeGraphFromFile("btn"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(log.contains("no handler \"onSomethingElse\""));
+    auto* button = dynamic_cast<ControlButton*>(root->getChildByName("btn"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleForState(Control::State::NORMAL), "Play");
+    ASSERT_EQ(button->getSelectorBindings().size(), 1u);
+    EXPECT_EQ(button->getSelectorBindings()[0].target, root);
+
+    scene_->addChild(root);
+    step();
+    Vec2 inside = button->convertToWorldSpace(Vec2(40, 20));
+    dispatcher()->touchBegan(1, inside);
+    dispatcher()->touchEnded(1, inside);
+    button->sendActionsForControlEvents(Control::EventType::TOUCH_CANCEL | Control::EventType::DRAG_INSIDE);
+    EXPECT_EQ(root->clicks, (std::vector<std::string>{"touchDown from btn", "touchUpInside from btn",
+                                                      "touchCancel from btn"}));
+}
+
+TEST_F(LayoutLoadersTest, ScrollViewChildrenBecomeItsContent) {
+    Node* root = read("scroll", R"({"class": "ScrollView", "properties": [
+        {"name": "viewSize", "type": "size", "value": [300, 200]},
+        {"name": "direction", "type": "integerLabeled", "value": 1},
+        {"name": "bounces", "type": "check", "value": false}],
+        "children": [{"class": "Node", "name": "row"}]})");
+    auto* view = dynamic_cast<ScrollView*>(root);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getViewSize(), Size(300, 200));
+    EXPECT_EQ(view->getDirection(), ScrollView::Direction::VERTICAL);
+    EXPECT_FALSE(view->isBounceable());
+    EXPECT_NE(view->getContainer()->getChildByName("row"), nullptr);
+    EXPECT_EQ(view->getChildByName("row"), nullptr);
 }
 
 }  // namespace
