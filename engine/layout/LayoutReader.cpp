@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrame.h"
-#include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/layout/LayoutSpriteFrames.h"
 #include "engine/layout/LayoutSwitches.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -56,13 +54,6 @@ Value toValue(const LayoutCustomProperty& property) {
     return Value();
 }
 
-SpriteFrame* wholePictureFrame(const std::string& file) {
-    if (file.empty()) return nullptr;
-    Texture2D* texture = TextureCache::getInstance()->addImage(file);
-    if (texture == nullptr) return nullptr;
-    return SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
-}
-
 }  // namespace
 
 struct LayoutReader::FileContext {
@@ -73,7 +64,7 @@ struct LayoutReader::FileContext {
 };
 
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner,
-                                   LayoutSelectorResolver* resolver, LayoutNodeLoadedListener* listener) {
+                                   ControlSelectorResolver* resolver, LayoutNodeLoadedListener* listener) {
     auto* reader = new LayoutReader();
     reader->library_ = library != nullptr ? library : NodeLoaderLibrary::createDefault();
     reader->assigner_ = assigner;
@@ -238,20 +229,7 @@ void LayoutReader::applyCascadeSwitches(Node* node) {
 }
 
 SpriteFrame* LayoutReader::resolveSpriteFrame(const LayoutSpriteFrameRef& reference) {
-    if (reference.frame.empty()) return nullptr;
-    const LayoutSwitches& switches = LayoutSwitches::shared();
-    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    SpriteFrame* frame = nullptr;
-    if (reference.sheet.empty() || LayoutSwitches::on(switches.ignoreSheetNames)) {
-        frame = cache->getSpriteFrameByName(reference.frame);
-        if (frame == nullptr) frame = wholePictureFrame(rootPath_ + reference.frame);
-    } else {
-        std::string sheet = rootPath_ + reference.sheet;
-        if (loadedSheets_.insert(sheet).second) cache->addSpriteFramesWithFile(sheet);
-        frame = cache->getSpriteFrameByName(reference.frame);
-    }
-    if (frame == nullptr && switches.defaultEmptyPicture) frame = wholePictureFrame(switches.defaultEmptyPicture());
-    return frame;
+    return LayoutSpriteFrames::resolve(reference, rootPath_, &loadedSheets_);
 }
 
 Texture2D* LayoutReader::resolveTexture(const std::string& file) {

@@ -33,7 +33,7 @@ namespace engine {
 
 class LayoutMemberAssigner;
 class LayoutNodeLoadedListener;
-class LayoutSelectorResolver;
+class ControlSelectorResolver;
 class Node;
 class NodeLoader;
 class NodeLoaderLibrary;
@@ -50,7 +50,7 @@ public:
     // Autoreleased. The assigner, resolver and listener (not retained) answer for targets that
     // do not answer themselves.
     static LayoutReader* create(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner = nullptr,
-                                LayoutSelectorResolver* resolver = nullptr,
+                                ControlSelectorResolver* resolver = nullptr,
                                 LayoutNodeLoadedListener* listener = nullptr);
 
     // The root of the file's tree (autoreleased). A file that cannot be had gives an empty node
@@ -72,7 +72,7 @@ public:
     // The root of the file being read.
     Node* getDocumentRoot() const;
     LayoutMemberAssigner* getMemberAssigner() const { return assigner_; }
-    LayoutSelectorResolver* getSelectorResolver() const { return resolver_; }
+    ControlSelectorResolver* getSelectorResolver() const { return resolver_; }
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return library_; }
     // A sprite-frame reference as the switches say (see FORMAT.md); null for none.
     SpriteFrame* resolveSpriteFrame(const LayoutSpriteFrameRef& frame);
@@ -106,7 +106,7 @@ private:
 
     RefPtr<NodeLoaderLibrary> library_;
     LayoutMemberAssigner* assigner_ = nullptr;
-    LayoutSelectorResolver* resolver_ = nullptr;
+    ControlSelectorResolver* resolver_ = nullptr;
     LayoutNodeLoadedListener* listener_ = nullptr;
     Ref* owner_ = nullptr;
     std::string rootPath_;

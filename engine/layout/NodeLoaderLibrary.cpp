@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "engine/layout/ControlButtonLoader.h"
+#include "engine/layout/LabelLoader.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/ParticleSystemQuadLoader.h"
+#include "engine/layout/ScrollViewLoader.h"
+#include "engine/layout/SpriteLoader.h"
 
 namespace engine {
 
@@ -31,6 +35,10 @@ NodeLoaderLibrary* NodeLoaderLibrary::createDefault() {
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("Node", NodeLoader::create());
     registerNodeLoader("Layer", LayerLoader::create());
+    registerNodeLoader("Sprite", SpriteLoader::create());
+    registerNodeLoader("Label", LabelLoader::create());
+    registerNodeLoader("ControlButton", ControlButtonLoader::create());
+    registerNodeLoader("ScrollView", ScrollViewLoader::create());
     registerNodeLoader("ParticleSystemQuad", ParticleSystemQuadLoader::create());
     for (const auto& [className, factory] : gameDefaults()) registerNodeLoader(className, factory());
 }

@@ -78,7 +78,7 @@ void ParticleBatchNode::removeChild(Node* child, bool cleanup) {
 
 void ParticleBatchNode::disableParticle(int particleIndex) {
     if (particleIndex < 0 || static_cast<size_t>(particleIndex) >= quads_.size()) return;
-    quads_[static_cast<size_t>(particleIndex)] = ParticleQuad{};
+    quads_[static_cast<size_t>(particleIndex)] = V3F_C4B_T2F_Quad{};
 }
 
 }  // namespace engine

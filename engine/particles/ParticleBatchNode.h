@@ -4,7 +4,7 @@
 // particle count; a dying particle's quad is disabled (zeroed) in the atlas.
 #include <vector>
 
-#include "engine/particles/ParticleQuad.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/Node.h"
 
@@ -28,7 +28,7 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
 
     void disableParticle(int particleIndex);
-    std::vector<ParticleQuad>& getQuads() { return quads_; }
+    std::vector<V3F_C4B_T2F_Quad>& getQuads() { return quads_; }
     Texture2D* getTexture() const { return texture_; }
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
     void setBlendFunc(const BlendFunc& blendFunc) { blendFunc_ = blendFunc; }
@@ -39,7 +39,7 @@ private:
 
     Texture2D* texture_ = nullptr;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
-    std::vector<ParticleQuad> quads_;
+    std::vector<V3F_C4B_T2F_Quad> quads_;
     std::vector<ParticleSystem*> systems_;  // in atlas order
 };
 

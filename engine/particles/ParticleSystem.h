@@ -71,8 +71,9 @@ public:
     bool isAutoRemoveOnFinish() const { return isAutoRemoveOnFinish_; }
     void setAutoRemoveOnFinish(bool remove) { isAutoRemoveOnFinish_ = remove; }
 
-    // When enabled, the emission counter takes the current rate, so the next update emits a
-    // whole second's worth at once instead of ramping up.
+    // When enabled, the emission counter takes the current rate as its value in seconds, so the
+    // next update emits (rate + dt) x rate particles at once, up to the capacity, instead of
+    // ramping up.
     void setEmitFirstFrameEnabled(bool enabled);
     bool isEmitFirstFrameEnabled() const { return emitFirstFrame_; }
 

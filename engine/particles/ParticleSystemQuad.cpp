@@ -5,6 +5,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleBatchNode.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int numberOfPar
 
 bool ParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
     if (!ParticleSystem::initWithTotalParticles(numberOfParticles)) return false;
-    quads_.assign(static_cast<size_t>(numberOfParticles), ParticleQuad{});
+    quads_.assign(static_cast<size_t>(numberOfParticles), V3F_C4B_T2F_Quad{});
     return true;
 }
 
@@ -102,16 +103,16 @@ void ParticleSystemQuad::setBatchNode(ParticleBatchNode* batchNode) {
         auto& atlas = batchNode->getQuads();
         for (size_t i = 0; i < quads_.size() && atlasIndex_ + i < atlas.size(); ++i)
             atlas[atlasIndex_ + i] = quads_[i];
-        std::vector<ParticleQuad>().swap(quads_);
+        std::vector<V3F_C4B_T2F_Quad>().swap(quads_);
     } else {
-        quads_.assign(static_cast<size_t>(totalParticles_), ParticleQuad{});
+        quads_.assign(static_cast<size_t>(totalParticles_), V3F_C4B_T2F_Quad{});
         if (previous != nullptr && previous->getTexture() != nullptr) setTexture(previous->getTexture());
     }
 }
 
 Vec2 ParticleSystemQuad::currentEmitterPosition() const { return emitterPositionForNewParticles(); }
 
-ParticleQuad* ParticleSystemQuad::quadTarget(Vec2& offset) {
+V3F_C4B_T2F_Quad* ParticleSystemQuad::quadTarget(Vec2& offset) {
     if (batchNode_ != nullptr) {
         offset = getPosition();
         auto& atlas = batchNode_->getQuads();
@@ -124,7 +125,7 @@ ParticleQuad* ParticleSystemQuad::quadTarget(Vec2& offset) {
 void ParticleSystemQuad::updateParticleQuads() {
     if (particleCount_ <= 0) return;
     Vec2 offset;
-    ParticleQuad* quads = quadTarget(offset);
+    V3F_C4B_T2F_Quad* quads = quadTarget(offset);
     if (quads == nullptr) return;
 
     const ParticleData& d = particleData_;
@@ -149,12 +150,10 @@ void ParticleSystemQuad::updateParticleQuads() {
         float y1 = -half * extents_.bottom, y2 = half * extents_.top;
         float radians = -d.rotation[i] * 0.01745329252f;
         float cr = std::cos(radians), sr = std::sin(radians);
-        auto corner = [&](float x, float y, ParticleVertex& vertex) {
-            vertex.x = centre.x + x * cr - y * sr;
-            vertex.y = centre.y + x * sr + y * cr;
-            vertex.z = 0;
+        auto corner = [&](float x, float y, V3F_C4B_T2F& vertex) {
+            vertex.vertices = Vec3(centre.x + x * cr - y * sr, centre.y + x * sr + y * cr, 0);
         };
-        ParticleQuad& quad = quads[i];
+        V3F_C4B_T2F_Quad& quad = quads[i];
         corner(x1, y2, quad.tl);
         corner(x1, y1, quad.bl);
         corner(x2, y2, quad.tr);
@@ -166,12 +165,19 @@ void ParticleSystemQuad::updateParticleQuads() {
                       lowByte(premultiply * d.colorG[i] * 255 * tint.g / 255 * opacity / 255),
                       lowByte(premultiply * d.colorB[i] * 255 * tint.b / 255 * opacity / 255),
                       lowByte(alpha * opacity * 255 / 255));
-        quad.tl.color = quad.bl.color = quad.tr.color = quad.br.color = color;
-        quad.tl.u = uTL_, quad.tl.v = vTL_;
-        quad.bl.u = uBL_, quad.bl.v = vBL_;
-        quad.tr.u = uTR_, quad.tr.v = vTR_;
-        quad.br.u = uBR_, quad.br.v = vBR_;
+        quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
+        quad.tl.texCoords = {uTL_, vTL_};
+        quad.bl.texCoords = {uBL_, vBL_};
+        quad.tr.texCoords = {uTR_, vTR_};
+        quad.br.texCoords = {uBR_, vBR_};
     }
+}
+
+void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& transform) {
+    if (particleCount_ <= 0 || batchNode_ != nullptr || renderer == nullptr || quads_.empty()) return;
+    quadCommand_.init(getGlobalZOrder(), texture_, nullptr, blendFunc_, quads_.data(),
+                      static_cast<size_t>(particleCount_), transform);
+    renderer->addCommand(&quadCommand_);
 }
 
 }  // namespace engine

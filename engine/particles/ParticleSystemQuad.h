@@ -5,7 +5,8 @@
 // colour and opacity.
 #include <vector>
 
-#include "engine/particles/ParticleQuad.h"
+#include "engine/render/QuadCommand.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace engine {
@@ -23,9 +24,11 @@ public:
                             const Size& untrimmedSize) override;
     void setBatchNode(ParticleBatchNode* batchNode) override;
     void updateParticleQuads() override;
+    // One quad command of the live particles (none under a batch node or with no particles).
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
 
     // The system's own quads (empty under a batch node, which holds them instead).
-    const std::vector<ParticleQuad>& getQuads() const { return quads_; }
+    const std::vector<V3F_C4B_T2F_Quad>& getQuads() const { return quads_; }
 
     // Where the frame sits inside its untrimmed frame, as multiples of half the particle size
     // on each side; all 1 for an untrimmed frame.
@@ -37,9 +40,10 @@ public:
 private:
     void initTexCoordsWithRect(const Rect& rect, bool rotated, const Vec2& offset, const Size& untrimmedSize);
     Vec2 currentEmitterPosition() const;
-    ParticleQuad* quadTarget(Vec2& offset);
+    V3F_C4B_T2F_Quad* quadTarget(Vec2& offset);
 
-    std::vector<ParticleQuad> quads_;
+    std::vector<V3F_C4B_T2F_Quad> quads_;
+    QuadCommand quadCommand_;
     Extents extents_;
     // Texture coordinates of the frame's corners.
     float uTL_ = 0, vTL_ = 0, uBL_ = 0, vBL_ = 1, uTR_ = 1, vTR_ = 0, uBR_ = 1, vBR_ = 1;
