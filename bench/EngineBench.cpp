@@ -2,8 +2,6 @@
 // keyed timer.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"

@@ -56,7 +56,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
+std::shared_ptr<ActionManager::Element> ActionManager::share(Element& element) const {
+    auto it = elements_.find(element.target);
+    if (it != elements_.end() && it->second.get() == &element) return it->second;
+    return nullptr;
+}
+
 void ActionManager::removeActionAt(Element& element, size_t index) {
+    auto keep = share(element);  // releasing the action may run destructors that call back in
     Action* action = element.entries[index].action;
     element.entries.erase(element.entries.begin() + static_cast<long>(index));
     action->release();
@@ -66,10 +73,11 @@ void ActionManager::removeActionAt(Element& element, size_t index) {
 void ActionManager::dropElementIfEmpty(Element& element) {
     if (!element.entries.empty() || element.removed) return;
     element.removed = true;
-    auto it = elements_.find(element.target);
+    Node* target = element.target;  // the element itself may be freed below
+    auto it = elements_.find(target);
     if (it != elements_.end() && it->second.get() == &element) elements_.erase(it);
     if (!updating_) std::erase_if(order_, [](const auto& e) { return e->removed; });
-    element.target->release();  // last: the target's destructor may call back into the manager
+    target->release();  // last: the target's destructor may call back into the manager
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -93,6 +101,7 @@ void ActionManager::removeAllActions() {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = findElement(target);
     if (!element) return;
+    auto keep = share(*element);
     auto entries = std::move(element->entries);
     element->entries.clear();
     for (auto& entry : entries) entry.action->release();

@@ -48,6 +48,7 @@ private:
     struct Element;
 
     Element* findElement(const Node* target) const;
+    std::shared_ptr<Element> share(Element& element) const;
     void removeActionAt(Element& element, size_t index);
     void dropElementIfEmpty(Element& element);
 

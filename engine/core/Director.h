@@ -62,7 +62,7 @@ public:
     Renderer* getRenderer() const { return renderer_; }
 
     // --- Window and design size -------------------------------------------------------------
-    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy = ResolutionPolicy::SHOW_ALL);
     Size getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
     // The window (frame) size in points.
@@ -103,8 +103,9 @@ public:
     float getDeltaTime() const { return deltaTime_; }
 
     // Tests: the running scene exits and the stack is dropped, every timer, action, listener and
-    // queued task is cleared, the pool drains, and sizes, interval, time scale and flags return
-    // to their defaults. The scheduler, action manager and dispatcher objects stay the same.
+    // queued task is cleared, the pool drains, and sizes, interval, time scale, flags and the
+    // clocks (frame time 0, system clocks) return to their defaults. The scheduler, action
+    // manager and dispatcher objects stay the same.
     void reset();
 
 private:

@@ -111,6 +111,17 @@ TEST_F(SchedulerTest, ReschedulingAPendingKeyKeepsElapsedTimeAndReplacesTheInter
         &checks, 0.0f, false, "check");
     EXPECT_EQ(firingFrames(300), (std::vector<int>{211}));  // armed in frame 1, +210 frames
 
+    // A pending one-shot re-armed with another delay keeps its elapsed time: 2 s, re-armed after
+    // 1 s with 1.5 s, fires 1.5 s after the first arming.
+    Scheduler rearmed;
+    int frame = 0, firedAt = 0;
+    rearmed.scheduleOnce([&](float) { firedAt = frame; }, &target, 2.0f, false, "k");
+    for (frame = 1; frame <= 150; ++frame) {
+        if (frame == 61) rearmed.scheduleOnce([](float) {}, &target, 1.5f, false, "k");
+        rearmed.update(kFrame);
+    }
+    EXPECT_EQ(firedAt, 90);
+
     // A repeating timer re-scheduled half-way keeps the half second it has run.
     Scheduler other;
     int count = 0;

@@ -1,0 +1,55 @@
+#pragma once
+// The in-process Java side: a handler per (class path, method name, signature) answers with a
+// configured value or a callable, and every call is recorded with its arguments in order, so
+// tests can assert what reached the Java side. A key without a handler behaves like a failed
+// lookup. The headless program runs on the shared instance. Engine thread only.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/JavaBackend.h"
+
+namespace platform {
+
+class FakeJavaBackend final : public JavaBackend {
+public:
+    using Handler = std::function<JavaValue(const JavaCall& call)>;
+
+    // Thrown by a handler to play a Java method that throws: the call yields the default, and
+    // the description is written to the diagnostic line.
+    struct JavaThrow {
+        std::string description;  // "java.lang.IllegalStateException: boom"
+    };
+
+    static FakeJavaBackend& shared();
+
+    // Every call of the method answers the value (nothing needed for a void method).
+    void answer(const JavaMethod& method, JavaValue value = {});
+    // Every call of the method is answered by the handler, which may call into JniHelper again.
+    void handle(const JavaMethod& method, Handler handler);
+    void forget(const JavaMethod& method);
+    bool hasHandler(const JavaMethod& method) const;
+
+    // Calls that a handler answered, in the order they arrived.
+    const std::vector<JavaCall>& calls() const { return calls_; }
+    // The answered calls of one method name, in order.
+    std::vector<JavaCall> callsTo(std::string_view methodName) const;
+    // Calls that found no handler, in order.
+    const std::vector<JavaCall>& missedCalls() const { return missedCalls_; }
+    void clearCalls();
+    // Forgets the handlers and the calls.
+    void reset();
+
+    std::optional<JavaValue> callStatic(const JavaCall& call, const JavaSignature& signature) override;
+
+private:
+    bool knowsClass(const std::string& classPath) const;
+
+    std::map<JavaMethod, Handler> handlers_;
+    std::vector<JavaCall> calls_;
+    std::vector<JavaCall> missedCalls_;
+};
+
+}  // namespace platform

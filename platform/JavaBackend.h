@@ -1,0 +1,21 @@
+#pragma once
+// Where JniHelper's calls go: the real VM (JniBackend) or the in-process fake (FakeJavaBackend).
+#include <optional>
+
+#include "platform/JavaCall.h"
+#include "platform/JavaSignature.h"
+
+namespace platform {
+
+class JavaBackend {
+public:
+    virtual ~JavaBackend() = default;
+
+    // Calls the static method. JniHelper has already checked that the arguments and the result
+    // kind fit the signature. Gives the result (a Void value for a void method), or nothing when
+    // the class or the method was not found or the method threw; the back end has then written
+    // one diagnostic line and left no Java exception pending.
+    virtual std::optional<JavaValue> callStatic(const JavaCall& call, const JavaSignature& signature) = 0;
+};
+
+}  // namespace platform

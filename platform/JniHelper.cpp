@@ -1,0 +1,132 @@
+#include "platform/JniHelper.h"
+
+#include <atomic>
+#include <limits>
+#include <memory>
+
+#include "platform/AndroidLog.h"
+#include "platform/FakeJavaBackend.h"
+#include "platform/JniBackend.h"
+#include "platform/Utf16.h"
+
+namespace platform {
+namespace {
+
+std::atomic<JavaBackend*> chosenBackend{nullptr};
+std::atomic<JniBackend*> attachedBackend{nullptr};
+
+void diagnose(const std::string& text) { AndroidLog::write(AndroidLogPriority::Error, JniHelper::kLogTag, text); }
+
+std::string kindList(const std::vector<JavaValue>& arguments) {
+    std::string list = "(";
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (i > 0) list += ", ";
+        list += kindName(arguments[i].kind());
+    }
+    return list + ")";
+}
+
+// Why the call cannot be made as asked, or "" when it can.
+std::string checkRequest(const JavaCall& call, const std::optional<JavaSignature>& signature, JavaValue::Kind result) {
+    const JavaMethod& what = call.method;
+    if (what.classPath.find('\0') != std::string::npos || what.name.find('\0') != std::string::npos) {
+        return "Malformed name of static method " + what.describe();
+    }
+    if (!signature) return "Unsupported signature of static method " + what.describe();
+    if (signature->result() != result) {
+        return "Static method " + what.describe() + " returns " + kindName(signature->result()) + ", called for " +
+               kindName(result);
+    }
+    if (!signature->accepts(call.arguments)) {
+        return "Static method " + what.describe() + " called with " + kindList(call.arguments);
+    }
+    return {};
+}
+
+}  // namespace
+
+JavaValue JniHelper::callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
+                                JavaValue::Kind result, std::vector<JavaValue> arguments) {
+    const JavaCall call{{std::string(classPath), std::string(method), std::string(signature)}, std::move(arguments)};
+    const auto parsed = JavaSignature::parse(signature);
+    if (const std::string problem = checkRequest(call, parsed, result); !problem.empty()) {
+        diagnose(problem);
+        return JavaValue::defaultFor(result);
+    }
+    auto answer = backend().callStatic(call, *parsed);
+    return answer ? std::move(*answer) : JavaValue::defaultFor(result);
+}
+
+void JniHelper::setJavaVM(JavaVM* vm) {
+    // The previous back end is kept alive: a thread may still be inside a call on it.
+    static std::vector<std::unique_ptr<JniBackend>> backends;
+    if (vm == nullptr) {
+        attachedBackend = nullptr;
+        return;
+    }
+    if (JniBackend* current = attachedBackend; current != nullptr && current->vm() == vm) return;
+    backends.push_back(std::make_unique<JniBackend>(vm));
+    attachedBackend = backends.back().get();
+}
+
+JavaVM* JniHelper::getJavaVM() {
+    JniBackend* attached = attachedBackend;
+    return attached != nullptr ? attached->vm() : nullptr;
+}
+
+JNIEnv* JniHelper::getEnv() {
+    JniBackend* attached = attachedBackend;
+    return attached != nullptr ? attached->environment() : nullptr;
+}
+
+void JniHelper::setBackend(JavaBackend* backend) { chosenBackend = backend; }
+
+JavaBackend& JniHelper::backend() {
+    if (JavaBackend* chosen = chosenBackend; chosen != nullptr) return *chosen;
+    if (JniBackend* attached = attachedBackend; attached != nullptr) return *attached;
+    return FakeJavaBackend::shared();
+}
+
+std::string JniHelper::toUtf8(JNIEnv* env, jstring text) {
+    if (env == nullptr || text == nullptr) return {};
+    const jsize length = env->GetStringLength(text);
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return {};
+    }
+    std::u16string units(static_cast<size_t>(length), u'\0');
+    env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return {};
+    }
+    return utf16ToUtf8(units);
+}
+
+jstring JniHelper::newJavaString(JNIEnv* env, std::string_view text) {
+    if (env == nullptr) return nullptr;
+    const std::u16string units = utf8ToUtf16(text);
+    if (units.size() > static_cast<size_t>(std::numeric_limits<jsize>::max())) return nullptr;
+    jstring string = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        if (string != nullptr) env->DeleteLocalRef(string);
+        return nullptr;
+    }
+    return string;
+}
+
+}  // namespace platform
+
+// Load hooks that keep the VM. JNI_OnLoad runs when the game is a shared library that the Java
+// side loads; JNI_OnLoad_marlowen when the game is linked into a program that exports it and
+// the Java side loads the library "marlowen" (a statically linked JNI library).
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    platform::JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_6;
+}
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_marlowen(JavaVM* vm, void*) {
+    platform::JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_8;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The seam to the Java side: static methods called by class path, method name and signature,
+// with text, int, bool, float and 64-bit arguments and results.
+//
+//   int version = JniHelper::callStaticIntMethod("a/a/a/platform", "getAppVersion", "()I");
+//   JniHelper::callStaticVoidMethod("a/a/a/platform", "setIntForKey", "(Ljava/lang/String;I)V", key, 3);
+//
+// A call that fails (class or method not found, the method threw, the arguments or the result
+// type do not fit the signature) writes one diagnostic line to the Android log and yields the
+// default: nothing, false, 0 or "". The caller goes on; no Java exception is left pending.
+//
+// The calls go to the current back end: the real VM once one is attached (setJavaVM, done by the
+// library's load hook), else the shared FakeJavaBackend, which the headless program runs on.
+#include <jni.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/JavaBackend.h"
+
+namespace platform {
+
+class JniHelper {
+public:
+    static constexpr const char* kLogTag = "JniHelper";
+
+    template <typename... Args>
+    static void callStaticVoidMethod(std::string_view classPath, std::string_view method, std::string_view signature,
+                                     const Args&... args) {
+        callStatic(classPath, method, signature, JavaValue::Kind::Void, {JavaValue(args)...});
+    }
+    template <typename... Args>
+    static bool callStaticBooleanMethod(std::string_view classPath, std::string_view method,
+                                        std::string_view signature, const Args&... args) {
+        return callStatic(classPath, method, signature, JavaValue::Kind::Bool, {JavaValue(args)...}).asBool();
+    }
+    template <typename... Args>
+    static int32_t callStaticIntMethod(std::string_view classPath, std::string_view method,
+                                       std::string_view signature, const Args&... args) {
+        return callStatic(classPath, method, signature, JavaValue::Kind::Int, {JavaValue(args)...}).asInt();
+    }
+    template <typename... Args>
+    static int64_t callStaticLongMethod(std::string_view classPath, std::string_view method,
+                                        std::string_view signature, const Args&... args) {
+        return callStatic(classPath, method, signature, JavaValue::Kind::Long, {JavaValue(args)...}).asLong();
+    }
+    template <typename... Args>
+    static float callStaticFloatMethod(std::string_view classPath, std::string_view method,
+                                       std::string_view signature, const Args&... args) {
+        return callStatic(classPath, method, signature, JavaValue::Kind::Float, {JavaValue(args)...}).asFloat();
+    }
+    template <typename... Args>
+    static std::string callStaticStringMethod(std::string_view classPath, std::string_view method,
+                                              std::string_view signature, const Args&... args) {
+        return callStatic(classPath, method, signature, JavaValue::Kind::Text, {JavaValue(args)...}).asText();
+    }
+
+    // The call behind the typed forms; `result` is the kind the caller expects back.
+    static JavaValue callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
+                                JavaValue::Kind result, std::vector<JavaValue> arguments);
+
+    // Keeps the VM and sends every later call to it; null goes back to the shared fake.
+    static void setJavaVM(JavaVM* vm);
+    static JavaVM* getJavaVM();
+    // The JNI environment of the calling thread, attaching a thread the VM does not know yet
+    // (it is detached again when the thread ends). Null while no VM is attached.
+    static JNIEnv* getEnv();
+
+    // Sends the calls to another back end (tests); null restores the default one.
+    static void setBackend(JavaBackend* backend);
+    static JavaBackend& backend();
+
+    // Text conversions for natives and back ends. The text goes through UTF-16, so characters
+    // outside the Basic Multilingual Plane survive; a null string reads as "", and "" becomes
+    // an empty Java string, never null. newJavaString gives a local reference the caller
+    // deletes, or null (with no exception pending) when the VM cannot make the string.
+    static std::string toUtf8(JNIEnv* env, jstring text);
+    static jstring newJavaString(JNIEnv* env, std::string_view text);
+};
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/FakeJavaBackend.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "platform/JniHelper.h"
+
+using platform::FakeJavaBackend;
+using platform::JavaCall;
+using platform::JavaMethod;
+using platform::JavaValue;
+using platform::JniHelper;
+
+namespace {
+
+const JavaMethod kGetInt{"a/a/a/platform", "getIntForKey", "(Ljava/lang/String;I)I"};
+const JavaMethod kSetInt{"a/a/a/platform", "setIntForKey", "(Ljava/lang/String;I)V"};
+const JavaMethod kCountry{"a/a/a/platform", "getCountryCode", "()Ljava/lang/String;"};
+const JavaMethod kLong{"a/a/a/platform", "getLongForKey", "(Ljava/lang/String;)J"};
+
+class JniFakeBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { JniHelper::setBackend(&fake); }
+    void TearDown() override { JniHelper::setBackend(nullptr); }
+
+    FakeJavaBackend fake;
+    engine::CapturingLog log;
+};
+
+TEST_F(JniFakeBackendTest, RecordsAnsweredCallsInOrderWithTheirArguments) {
+    fake.answer(kSetInt);
+    fake.answer(kCountry, "gb");
+    JniHelper::callStaticVoidMethod(kSetInt.classPath, kSetInt.name, kSetInt.signature, "first", 1);
+    EXPECT_EQ(JniHelper::callStaticStringMethod(kCountry.classPath, kCountry.name, kCountry.signature), "gb");
+    JniHelper::callStaticVoidMethod(kSetInt.classPath, kSetInt.name, kSetInt.signature, "second", -2);
+
+    const std::vector<JavaCall> expected = {
+        {kSetInt, {"first", 1}},
+        {kCountry, {}},
+        {kSetInt, {"second", -2}},
+    };
+    EXPECT_EQ(fake.calls(), expected);
+    EXPECT_EQ(fake.callsTo("setIntForKey"), (std::vector<JavaCall>{expected[0], expected[2]}));
+    EXPECT_TRUE(fake.missedCalls().empty());
+    EXPECT_FALSE(log.contains("", engine::LogLevel::Error));
+}
+
+TEST_F(JniFakeBackendTest, AHandlerSeesTheArgumentsAndMayCallBackIntoTheHelper) {
+    std::map<std::string, int32_t> store;
+    fake.handle(kSetInt, [&](const JavaCall& call) {
+        store[call.arguments[0].asText()] = call.arguments[1].asInt();
+        return JavaValue();
+    });
+    fake.handle(kGetInt, [&](const JavaCall& call) {
+        auto found = store.find(call.arguments[0].asText());
+        return JavaValue(found != store.end() ? found->second : call.arguments[1].asInt());
+    });
+    // A handler that calls the Java side again, as a Java method calling a native would.
+    fake.handle(kLong, [](const JavaCall&) {
+        return JavaValue(int64_t{JniHelper::callStaticIntMethod("a/a/a/platform", "getIntForKey",
+                                                                "(Ljava/lang/String;I)I", "day", 0)});
+    });
+
+    EXPECT_EQ(JniHelper::callStaticIntMethod(kGetInt.classPath, kGetInt.name, kGetInt.signature, "day", 5), 5);
+    JniHelper::callStaticVoidMethod(kSetInt.classPath, kSetInt.name, kSetInt.signature, "day", 19000);
+    EXPECT_EQ(JniHelper::callStaticLongMethod(kLong.classPath, kLong.name, kLong.signature, "day"), 19000);
+
+    ASSERT_EQ(fake.calls().size(), 4u);
+    EXPECT_EQ(fake.calls()[2].method, kLong);    // the outer call is recorded before the inner one
+    EXPECT_EQ(fake.calls()[3].method, kGetInt);
+}
+
+TEST_F(JniFakeBackendTest, AKeyWithoutHandlerGivesTheDefaultAndOneDiagnosticLine) {
+    fake.answer(kCountry, "gb");
+    struct Missing {
+        JavaMethod method;
+        const char* line;
+    };
+    const Missing cases[] = {
+        {{"a/a/a/platform", "getAppVersion", "()I"}, "Failed to find static method a/a/a/platform.getAppVersion ()I"},
+        {{"a/a/a/platform", "getCountryCode", "()I"}, "Failed to find static method a/a/a/platform.getCountryCode ()I"},
+        {{"com/facebook/appevents/a/AdUtils", "isReady", "()I"},
+         "Failed to find class of static method com/facebook/appevents/a/AdUtils.isReady ()I"},
+    };
+    for (const auto& missing : cases) {
+        log.clear();
+        EXPECT_EQ(JniHelper::callStaticIntMethod(missing.method.classPath, missing.method.name,
+                                                 missing.method.signature),
+                  0);
+        ASSERT_EQ(log.records().size(), 1u) << missing.line;
+        EXPECT_EQ(log.records()[0].text, missing.line);
+        EXPECT_EQ(log.records()[0].level, engine::LogLevel::Error);
+    }
+    EXPECT_EQ(fake.missedCalls().size(), 3u);
+    EXPECT_TRUE(fake.calls().empty());
+}
+
+TEST_F(JniFakeBackendTest, AThrowingHandlerOrAnAnswerOfTheWrongKindGivesTheDefault) {
+    fake.handle(kGetInt, [](const JavaCall&) -> JavaValue {
+        throw FakeJavaBackend::JavaThrow{"java.lang.IllegalStateException: boom"};
+    });
+    fake.answer(kCountry, 7);
+    fake.answer(kLong, 7);  // an int serves a long method
+
+    EXPECT_EQ(JniHelper::callStaticIntMethod(kGetInt.classPath, kGetInt.name, kGetInt.signature, "k", 3), 0);
+    EXPECT_TRUE(log.contains("a/a/a/platform.getIntForKey (Ljava/lang/String;I)I threw: "
+                             "java.lang.IllegalStateException: boom"));
+    EXPECT_EQ(JniHelper::callStaticStringMethod(kCountry.classPath, kCountry.name, kCountry.signature), "");
+    EXPECT_TRUE(log.contains("Fake answer of kind int does not fit static method a/a/a/platform.getCountryCode"));
+    EXPECT_EQ(JniHelper::callStaticLongMethod(kLong.classPath, kLong.name, kLong.signature, "k"), 7);
+    EXPECT_EQ(log.records().size(), 2u);
+}
+
+TEST_F(JniFakeBackendTest, ForgetAndResetDropHandlers) {
+    fake.answer(kCountry, "gb");
+    fake.answer(kLong, 7);
+    fake.forget(kCountry);
+    EXPECT_FALSE(fake.hasHandler(kCountry));
+    EXPECT_TRUE(fake.hasHandler(kLong));
+    EXPECT_EQ(JniHelper::callStaticStringMethod(kCountry.classPath, kCountry.name, kCountry.signature), "");
+
+    fake.reset();
+    EXPECT_FALSE(fake.hasHandler(kLong));
+    EXPECT_TRUE(fake.calls().empty());
+    EXPECT_TRUE(fake.missedCalls().empty());
+}
+
+}  // namespace
