@@ -84,7 +84,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, c
     topManager_ = nullptr;
 
     std::shared_ptr<const LayoutDocument> document = loadDocument(name);
-    Node* root = document ? readFile(document, name, nullptr, 0) : nullptr;
+    Node* root = document ? readFile(document, name, nullptr) : nullptr;
     if (root == nullptr) root = makeFallbackRoot(name, fallbackClass);
     topManager_ = (*managers_)[root];
     owner_ = nullptr;
@@ -100,8 +100,7 @@ Node* LayoutReader::makeFallbackRoot(const std::string& file, const std::string&
 }
 
 Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file,
-                             Node* parent, int depth) {
-    (void)depth;
+                             Node* parent) {
     FileContext context;
     context.document = document;
     context.file = file;
@@ -164,7 +163,7 @@ Node* LayoutReader::readNestedFile(FileContext& context, const LayoutNodeSpec& s
     }
 
     std::shared_ptr<const LayoutDocument> document = loadDocument(file);
-    Node* root = document ? readFile(document, file, parent, static_cast<int>(contexts_.size())) : nullptr;
+    Node* root = document ? readFile(document, file, parent) : nullptr;
     if (root == nullptr) return makeFallbackRoot(file, "Node");
 
     // The rest of the stand-in's properties apply to the nested root, through its own loader.

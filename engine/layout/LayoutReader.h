@@ -92,8 +92,7 @@ private:
 
     LayoutReader() = default;
 
-    Node* readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file, Node* parent,
-                   int depth);
+    Node* readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file, Node* parent);
     Node* readNode(FileContext& context, const LayoutNodeSpec& spec, Node* parent);
     Node* readNestedFile(FileContext& context, const LayoutNodeSpec& spec, Node* parent);
     Node* makeFallbackRoot(const std::string& file, const std::string& className);
