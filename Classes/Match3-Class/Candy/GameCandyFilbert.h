@@ -7,6 +7,9 @@ class GameCandyFilbert : public GameCandy {
 public:
     GameCandyFilbert();
 
+    // Registers the piece with its controller unless it is uncounted.
+    void candyInit(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data,
+                   bool uncounted) override;
     void initUI() override;
     int32_t getMyBeatScore() override;
     void beatSelf() override;
