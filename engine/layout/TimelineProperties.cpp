@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/actions/Actions.h"
+#include "engine/layout/LayoutSpriteFrames.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -65,5 +67,16 @@ const TimelinePropertyAnimator* TimelineProperties::find(const std::string& prop
 }
 
 void TimelineProperties::reset() { registry() = builtins(); }
+
+// The sprite's frame jumps at each keyframe; on a node that is no sprite nothing happens.
+TimelinePropertyAnimator TimelineProperties::displayFrameAnimator() {
+    return {[](Node* node, const json11::Json& value) {
+                auto* sprite = dynamic_cast<Sprite*>(node);
+                if (sprite == nullptr) return;
+                LayoutSpriteFrameRef reference{value["sheet"].string_value(), value["frame"].string_value()};
+                if (SpriteFrame* frame = LayoutSpriteFrames::resolve(reference, "", nullptr)) sprite->setSpriteFrame(frame);
+            },
+            nullptr};
+}
 
 }  // namespace engine
