@@ -6,3 +6,7 @@ CtlCandyMerge* CtlCandyMerge::getInstance() {
 }
 
 void CtlCandyMerge::startCheckMerge(const std::vector<CtlGrid*>&) {}
+
+bool CtlCandyMerge::processSpeMerge(const engine::Vec2&, const engine::Vec2&) { return false; }
+
+bool CtlCandyMerge::canMerge(const engine::Vec2&) { return false; }

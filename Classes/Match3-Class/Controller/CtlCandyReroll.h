@@ -1,12 +1,14 @@
 #pragma once
-// Reshuffles the board when the settled board offers no move.
+// The reshuffle of a settled board that has no move left. Engine thread only.
 class CtlCandyReroll {
 public:
     static CtlCandyReroll* getInstance();
 
-    // Runs one reshuffle.
     void startReroll() {}
+    bool isFailed() const { return failed_; }
 
 private:
     CtlCandyReroll() = default;
+
+    bool failed_ = false;
 };
