@@ -1,12 +1,12 @@
 #pragma once
-// The guided tutorials of the level scene. So far no tutorial ever runs.
+// The guided tutorials of the level scene.
 class TutorialNode;
 
 class CtlTutorial {
 public:
     static CtlTutorial* getInstance();
 
-    // The running tutorial step, or null.
+    // The running tutorial overlay, null when none.
     TutorialNode* getCurrentTutorial() const { return current_; }
 
 private:
