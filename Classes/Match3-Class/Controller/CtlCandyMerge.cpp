@@ -337,3 +337,10 @@ bool CtlCandyMerge::canMerge(const MergeBoard& board, const Vec2& cell) {
     }
     return false;
 }
+
+// Filled in with the combination effects.
+bool CtlCandyMerge::processSpeMerge(const Vec2&, const Vec2&) { return false; }
+
+void CtlCandyMerge::startCheckMerge(const std::vector<CtlGrid*>&) {}
+
+bool CtlCandyMerge::canMerge(const Vec2&) { return false; }

@@ -51,6 +51,10 @@ public:
     bool isAutoMerge() const { return autoMerge_; }
     void resetAutoMerge() { autoMerge_ = false; }
 
+    // A swap of two specials, the dragged cell first: true when the pair forms a combination and
+    // its exchange has started; false (nothing changed) otherwise.
+    bool processSpeMerge(const engine::Vec2& from, const engine::Vec2& to);
+
     // The tutorial's quick test: does the cell form a run of three or a square with its
     // neighbours, by presence and colour alone.
     bool canMerge(const engine::Vec2& cell);
