@@ -1,0 +1,60 @@
+#pragma once
+// Sprite frames by name, filled from the frame-list property lists of sprite sheets (formats 0 to
+// 3 of the common sheet layout: "frames" and "metadata" dictionaries). The cache holds one
+// reference per frame; a name already present keeps its first frame.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/SpriteFrame.h"
+#include "engine/base/Value.h"
+
+namespace engine {
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+
+    // Loads the picture the list names (its "metadata" "textureFileName", beside the list; else
+    // the list's name with ".png"). A list already loaded is not read again. A missing or
+    // malformed list, or a picture that cannot be had, adds nothing and logs.
+    void addSpriteFramesWithFile(const std::string& plist);
+    // The frames cut from the given texture; the list's own picture is not loaded.
+    void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    // Null (logged at info level) when no frame or alias has the name.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+
+    void removeSpriteFrameByName(const std::string& name);
+    // Removes the frames the list added.
+    void removeSpriteFramesFromFile(const std::string& plist);
+    // Removes every frame cut from the texture.
+    void removeSpriteFramesFromTexture(Texture2D* texture);
+    // Removes the frames nothing else holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+    size_t getSpriteFrameCount() const { return frames_.size(); }
+
+    // Everything dropped (tests).
+    void reset() { removeSpriteFrames(); }
+
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
+
+private:
+    SpriteFrameCache() = default;
+    ~SpriteFrameCache();
+
+    void addFramesFromDictionary(const ValueMap& dictionary, Texture2D* texture, const std::string& plist);
+    void forgetName(const std::string& name);
+
+    std::map<std::string, SpriteFrame*> frames_;
+    std::map<std::string, std::string> aliases_;                   // alias -> frame name
+    std::map<std::string, std::vector<std::string>> framesOfFile_;  // list -> names it added
+};
+
+}  // namespace engine

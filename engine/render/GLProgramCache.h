@@ -1,0 +1,37 @@
+#pragma once
+// Programs by key. The built-in programs are present from the start (and again after reset);
+// the game adds its own under keys such as "laser" and "shockwave".
+#include <map>
+#include <string>
+
+#include "engine/render/GLProgram.h"
+
+namespace engine {
+
+class GLProgramCache {
+public:
+    static GLProgramCache* getInstance();
+
+    // Retains the program; a program already under the key is released and replaced.
+    void addGLProgram(GLProgram* program, const std::string& key);
+    // Null when nothing is kept under the key.
+    GLProgram* getGLProgram(const std::string& key) const;
+    void removeGLProgram(const std::string& key);
+    size_t size() const { return programs_.size(); }
+
+    // Drops every program, then adds the built-in ones again (tests).
+    void reset();
+
+    GLProgramCache(const GLProgramCache&) = delete;
+    GLProgramCache& operator=(const GLProgramCache&) = delete;
+
+private:
+    GLProgramCache();
+    ~GLProgramCache();
+    void clear();
+    void loadDefaultGLPrograms();
+
+    std::map<std::string, GLProgram*> programs_;
+};
+
+}  // namespace engine
