@@ -59,6 +59,19 @@ bool Texture2D::initWithData(const void* data, size_t dataLength, PixelFormat fo
     return true;
 }
 
+bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format, const Size& contentSize) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) {
+        Log::format(LogLevel::Error, "Texture2D", "cannot make a %dx%d texture", pixelsWide, pixelsHigh);
+        return false;
+    }
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    pixelFormat_ = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
+    contentSizeInPixels_ = Size(contentSize.width * contentScaleFactor(), contentSize.height * contentScaleFactor());
+    premultipliedAlpha_ = false;
+    return true;
+}
+
 Size Texture2D::getContentSize() const {
     return Size(contentSizeInPixels_.width / contentScaleFactor(), contentSizeInPixels_.height / contentScaleFactor());
 }

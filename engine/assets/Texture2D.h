@@ -31,6 +31,9 @@ public:
     bool initWithData(const void* data, size_t dataLength, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
 
+    // A texture with no pixel data, as a render target has; false for a size that is not positive.
+    bool initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format, const Size& contentSize);
+
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     // In points: pixels divided by the director's content scale factor.

@@ -1,5 +1,6 @@
 #include "engine/render/GLProgramCache.h"
 
+#include "engine/render/GLProgramState.h"
 #include "engine/render/Shaders.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void GLProgramCache::removeGLProgram(const std::string& key) {
 }
 
 void GLProgramCache::reset() {
+    GLProgramState::clearSharedStates();
     clear();
     loadDefaultGLPrograms();
 }

@@ -19,7 +19,8 @@ public:
     void removeGLProgram(const std::string& key);
     size_t size() const { return programs_.size(); }
 
-    // Drops every program, then adds the built-in ones again (tests).
+    // Drops every program and the shared program states, then adds the built-in programs again
+    // (tests).
     void reset();
 
     GLProgramCache(const GLProgramCache&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh resource root (served as "assets/") for one test, removed afterwards, with the
-// caches and queues the asset tests touch put back to their start state.
+// director, the texture, sprite-frame and program caches and the audio engine put back to their
+// start state. runScene() gives a running scene for tests that need nodes to tick.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/scene/Scene.h"
 
 class TempAssets : public ::testing::Test {
 protected:
@@ -40,6 +43,17 @@ protected:
         engine::TextureCache::getInstance()->reset();
         engine::AudioEngine::reset();
         engine::FileUtils::getInstance().reset();
+        engine::GLProgramCache::getInstance()->reset();
+    }
+
+    engine::Scene* runScene() {
+        auto* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        return scene;
+    }
+
+    static void step(int frames = 1, float dt = engine::Director::DEFAULT_FRAME) {
+        engine::Director::getInstance()->stepFrames(frames, dt);
     }
 
     std::string path(const std::string& name) const { return (root_ / name).string(); }

@@ -1,0 +1,71 @@
+#pragma once
+// A program with the values of its uniforms. Headless nothing reaches a GPU: every set is kept
+// (the latest value per name, and the number of sets) so tests can read what a node would draw
+// with. Texture uniforms retain their texture.
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+class GLProgramState : public Ref {
+public:
+    // A texture uniform: the texture (retained by the state) or a bare texture name.
+    struct TextureUniform {
+        Texture2D* texture = nullptr;
+        GLuint name = 0;
+        bool operator==(const TextureUniform& o) const { return texture == o.texture && name == o.name; }
+    };
+    using UniformValue = std::variant<int, float, Vec2, Vec3, Vec4, TextureUniform>;
+
+    // Null without a program.
+    static GLProgramState* create(GLProgram* program);
+    // The state shared by every user of the program (one per program).
+    static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);
+    // The shared state of a program in the program cache; null when the cache has no such key.
+    static GLProgramState* getOrCreateWithGLProgramName(const std::string& programName);
+    // Forgets the shared states (tests).
+    static void clearSharedStates();
+
+    ~GLProgramState() override;
+
+    GLProgram* getGLProgram() const { return program_; }
+    void setGLProgram(GLProgram* program);
+
+    void setUniformInt(const std::string& name, int value);
+    void setUniformFloat(const std::string& name, float value);
+    void setUniformVec2(const std::string& name, const Vec2& value);
+    void setUniformVec3(const std::string& name, const Vec3& value);
+    void setUniformVec4(const std::string& name, const Vec4& value);
+    void setUniformTexture(const std::string& name, Texture2D* texture);
+    void setUniformTexture(const std::string& name, GLuint textureName);
+
+    // The latest value under the name, or null.
+    const UniformValue* getUniform(const std::string& name) const;
+    const std::map<std::string, UniformValue>& getUniforms() const { return uniforms_; }
+    // How many sets the name has had.
+    int getUniformSetCount(const std::string& name) const;
+
+    // Stand-ins for binding the program and its uniforms before a draw: they only count.
+    void apply(const AffineTransform& modelView);
+    int getApplyCount() const { return applyCount_; }
+
+    // A separate state with the same program and values.
+    GLProgramState* clone() const;
+
+private:
+    GLProgramState() = default;
+    void set(const std::string& name, UniformValue value);
+
+    GLProgram* program_ = nullptr;
+    std::map<std::string, UniformValue> uniforms_;
+    std::map<std::string, int> setCounts_;
+    int applyCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Code points per line; bytes 10xxxxxx continue a character.
+std::vector<size_t> lineLengths(const std::string& text) {
+    std::vector<size_t> lengths(1, 0);
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            lengths.push_back(0);
+        } else if ((c & 0xC0) != 0x80) {
+            ++lengths.back();
+        }
+    }
+    return lengths;
+}
+
+size_t longest(const std::vector<size_t>& lengths) { return *std::max_element(lengths.begin(), lengths.end()); }
+
+// The byte length of the first n code points.
+size_t bytesOfCharacters(const std::string& text, size_t n) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (count == n) return i;
+            ++count;
+        }
+    }
+    return text.size();
+}
+
+template <class Setup>
+Label* createWith(Setup setup) {
+    auto* label = new Label();
+    if (!label->init()) {
+        delete label;
+        return nullptr;
+    }
+    setup(label);
+    label->autorelease();
+    return label;
+}
+
+}  // namespace
+
+Label* Label::create() {
+    return createWith([](Label*) {});
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    return createWith([&](Label* label) {
+        label->setSystemFontName(font);
+        label->setSystemFontSize(fontSize);
+        label->hAlignment_ = hAlignment;
+        label->vAlignment_ = vAlignment;
+        label->setDimensions(dimensions.width, dimensions.height);
+        label->setString(text);
+    });
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    return createWith([&](Label* label) {
+        label->setTTFFontFile(fontFile, fontSize);
+        label->hAlignment_ = hAlignment;
+        label->vAlignment_ = vAlignment;
+        label->setDimensions(dimensions.width, dimensions.height);
+        label->setString(text);
+    });
+}
+
+Label* Label::createWithBMFont(const std::string& bmFontFile, const std::string& text, TextHAlignment hAlignment,
+                               int maxLineWidth) {
+    return createWith([&](Label* label) {
+        label->setBMFontFilePath(bmFontFile);
+        label->hAlignment_ = hAlignment;
+        if (maxLineWidth > 0) label->setDimensions(float(maxLineWidth), 0);
+        label->setString(text);
+    });
+}
+
+bool Label::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    updateLayout();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    text_ = text;
+    updateLayout();
+}
+
+std::string Label::getShownString() const { return text_.substr(0, bytesOfCharacters(text_, shownCharacters_)); }
+
+void Label::setOverflow(Overflow overflow) {
+    overflow_ = overflow;
+    updateLayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = Size(std::max(width, 0.0f), std::max(height, 0.0f));
+    updateLayout();
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    systemFontName_ = font;
+    if (labelType_ != LabelType::BMFONT && labelType_ != LabelType::TTF) labelType_ = LabelType::STRING_TEXTURE;
+}
+
+void Label::setSystemFontSize(float size) {
+    systemFontSize_ = size;
+    updateLayout();
+}
+
+void Label::setTTFFontFile(const std::string& file, float size) {
+    ttfFontFile_ = file;
+    ttfFontSize_ = size;
+    labelType_ = LabelType::TTF;
+    updateLayout();
+}
+
+bool Label::setBMFontFilePath(const std::string& file, float fontSize) {
+    if (file.empty()) return false;
+    bmFontFile_ = file;
+    if (fontSize > 0) bmFontSize_ = fontSize;
+    labelType_ = LabelType::BMFONT;
+    updateLayout();
+    return true;
+}
+
+void Label::setBMFontSize(float size) {
+    bmFontSize_ = size;
+    updateLayout();
+}
+
+float Label::nominalFontSize() const {
+    switch (labelType_) {
+        case LabelType::BMFONT: return bmFontSize_ > 0 ? bmFontSize_ : kDefaultBMFontSize;
+        case LabelType::TTF: return ttfFontSize_;
+        default: return systemFontSize_;
+    }
+}
+
+void Label::updateLayout() {
+    const float fontSize = nominalFontSize();
+    const std::vector<size_t> lines = lineLengths(text_);
+    const float advance = fontSize / 2;
+    const float textWidth = float(longest(lines)) * advance;
+    const float textHeight = float(lines.size()) * fontSize;
+    size_t characters = 0;
+    for (size_t length : lines) characters += length;
+    renderingFontSize_ = fontSize;
+    shownCharacters_ = characters;
+    Size size(dimensions_.width > 0 ? dimensions_.width : textWidth,
+              dimensions_.height > 0 ? dimensions_.height : textHeight);
+
+    switch (overflow_) {
+        case Overflow::NONE: break;
+        case Overflow::CLAMP:
+            if (dimensions_.width > 0 && advance > 0) {
+                shownCharacters_ = std::min(characters, size_t(std::floor(dimensions_.width / advance)));
+            }
+            break;
+        case Overflow::SHRINK: {
+            float scale = 1;
+            if (dimensions_.width > 0 && textWidth > dimensions_.width) scale = dimensions_.width / textWidth;
+            if (dimensions_.height > 0 && textHeight > dimensions_.height) {
+                scale = std::min(scale, dimensions_.height / textHeight);
+            }
+            renderingFontSize_ = fontSize * scale;
+            break;
+        }
+        case Overflow::RESIZE_HEIGHT:
+            if (dimensions_.width > 0 && advance > 0) {
+                const float perLine = std::max(1.0f, std::floor(dimensions_.width / advance));
+                float wrapped = 0;
+                for (size_t length : lines) wrapped += std::max(1.0f, std::ceil(float(length) / perLine));
+                size.height = wrapped * fontSize;
+            }
+            break;
+    }
+    setContentSize(size);
+}
+
+std::string Label::getDescription() const {
+    char text[64];
+    std::snprintf(text, sizeof text, "<Label | Tag = %d, Label = '", getTag());
+    return text + text_ + "'>";
+}
+
+}  // namespace engine
