@@ -5,29 +5,15 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 
-#include "engine/archive/Base64.h"
-#include "engine/archive/ZlibCodec.h"
+#include "ScrambledPayload.h"
 
 namespace {
 
 constexpr size_t P = RaveVeriNet::kScramblePeriod;
 
-// The receiving side of the format: drop the fillers, undo the character swaps, decode, inflate.
 std::optional<std::string> unscramble(const std::string& payload) {
-    std::string base64;
-    for (size_t i = 0; i < payload.size(); ++i) {
-        if (i % (P + 1) == 0) continue;
-        const char c = payload[i];
-        base64 += c == '-' ? '+' : c == '_' ? '/' : c;
-    }
-    for (size_t i = 0; i + 1 < base64.size(); i += 2) std::swap(base64[i], base64[i + 1]);
-    auto gzip = engine::archive::Base64::decode(base64);
-    if (!gzip || gzip->size() < 2 || static_cast<unsigned char>((*gzip)[0]) != 0x1f ||
-        static_cast<unsigned char>((*gzip)[1]) != 0x8b)
-        return std::nullopt;
-    return engine::archive::ZlibCodec::inflate(*gzip, engine::archive::InflateInput::GzipOnly);
+    return testing_support::unscramblePayload(payload, P);
 }
 
 bool isPayloadCharacter(char c) {
