@@ -1,0 +1,18 @@
+#pragma once
+// The app's bridge to static methods of the application's native-utilities class on the Java
+// side. A method the Java side does not have is no error for the caller: the call does nothing.
+#include <string>
+
+class AppPlatform {
+public:
+    // Class path of the native-utilities class.
+    static constexpr const char* kUtilsClassPath = "com/marlowen/game/AppUtils";
+
+    static AppPlatform* getInstance();
+
+    // Hands one diagnostic line to the Java side's log report.
+    void reportLog(const std::string& text);
+
+private:
+    AppPlatform() = default;
+};

@@ -1,0 +1,23 @@
+#include "App-Class/BIModuleBusImpl.h"
+
+#include "App-Class/AppPlatform.h"
+#include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/CtlAudioMgr.h"
+#include "Match3-Class/Common/Utils/PlayerData.h"
+
+int BIModuleBusImpl::getUserGroup() { return M3GVar::_userGroup; }
+int BIModuleBusImpl::getLevelType() { return M3GVar::_levelType; }
+int BIModuleBusImpl::getMaxLevel() { return PlayerData::getInstance()->getMaxLevel(); }
+int BIModuleBusImpl::getLevelFailCounter(int level) { return PlayerData::getInstance()->getLevelMes(level)->failCounter; }
+
+engine::Layer* BIModuleBusImpl::getLyPopupLevel() { return nullptr; }
+void BIModuleBusImpl::enterLyGame() {}
+
+bool BIModuleBusImpl::getMusicEnabled() { return CtlAudioMgr::getInstance()->getMusicEnabled(); }
+void BIModuleBusImpl::setMusicEnabled(bool enabled) { CtlAudioMgr::getInstance()->setMusicEnabled(enabled); }
+bool BIModuleBusImpl::getSoundEnabled() { return CtlAudioMgr::getInstance()->getSoundEnabled(); }
+void BIModuleBusImpl::setSoundEnabled(bool enabled) { CtlAudioMgr::getInstance()->setSoundEnabled(enabled); }
+
+engine::Layer* BIModuleBusImpl::getLyExitGame() { return nullptr; }
+engine::Layer* BIModuleBusImpl::getLyRate() { return nullptr; }
+void BIModuleBusImpl::reportLog(const std::string& text) { AppPlatform::getInstance()->reportLog(text); }

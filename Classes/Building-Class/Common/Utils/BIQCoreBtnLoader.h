@@ -1,0 +1,16 @@
+#pragma once
+// Creates a building::QCoreBtn for the layout class name "QCoreBtn".
+#include "engine/layout/LayerLoader.h"
+
+namespace building {
+
+class QCoreBtnLoader : public engine::LayerLoader {
+public:
+    // Autoreleased.
+    static QCoreBtnLoader* create();
+
+protected:
+    engine::Node* createNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+}  // namespace building

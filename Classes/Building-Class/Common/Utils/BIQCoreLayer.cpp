@@ -1,0 +1,53 @@
+#include "Building-Class/Common/Utils/BIQCoreLayer.h"
+
+#include <new>
+
+#include "Building-Class/Common/Utils/BIQCoreBtn.h"
+#include "Building-Class/Common/Utils/BIQCoreBtnLoader.h"
+#include "Building-Class/Common/Utils/BIQCoreLayerLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace building {
+
+uint32_t QCoreLayer::_count = 0;
+
+QCoreLayer::QCoreLayer() { ++_count; }
+
+QCoreLayer::~QCoreLayer() { --_count; }
+
+QCoreLayer* QCoreLayer::create() {
+    auto* layer = new (std::nothrow) QCoreLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+QCoreLayer* QCoreLayer::Layer(const std::string& file) {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+    library->registerNodeLoader("QCoreLayer", QCoreLayerLoader::create());
+    library->registerNodeLoader("QCoreBtn", QCoreBtnLoader::create());
+    return readLayer<QCoreLayer>(file, library, true);
+}
+
+void QCoreLayer::setCbOnExit(ExitCallback callback) {
+    if (!callback) {
+        setExitCallback(nullptr);
+        return;
+    }
+    setExitCallback([callback = std::move(callback)](const std::string& layoutName, common::LayoutLayer* layer) {
+        callback(layoutName, static_cast<QCoreLayer*>(layer));
+    });
+}
+
+QCoreLayer* QCoreLayer::getCoreLayer(const std::string& name) const {
+    return dynamic_cast<QCoreLayer*>(getByName(name));
+}
+
+QCoreBtn* QCoreLayer::getCoreBtn(const std::string& name) const { return dynamic_cast<QCoreBtn*>(getByName(name)); }
+
+common::LayoutLayer* QCoreLayer::asLayerOfThisSide(engine::Node* node) const { return dynamic_cast<QCoreLayer*>(node); }
+
+}  // namespace building

@@ -1,0 +1,16 @@
+#pragma once
+// Creates a building::QCoreLayer for the layout class name "QCoreLayer".
+#include "engine/layout/LayerLoader.h"
+
+namespace building {
+
+class QCoreLayerLoader : public engine::LayerLoader {
+public:
+    // Autoreleased.
+    static QCoreLayerLoader* create();
+
+protected:
+    engine::Node* createNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+}  // namespace building

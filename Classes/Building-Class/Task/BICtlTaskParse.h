@@ -1,0 +1,33 @@
+#pragma once
+// The house task table, read from the map's task file ("map1_taskInfos.json" for map 1): one
+// record per task, by name. Engine thread only.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Building-Class/Map/BIMapIdx.h"
+#include "Building-Class/Task/BITaskInfo.h"
+
+namespace building {
+
+class CtlTaskParse {
+public:
+    static CtlTaskParse* getInstance();
+
+    // Reads the task file of the map unless that map is the one already read. A missing or
+    // unparsable file gives an empty table.
+    void parseTask(MapIdx mapIdx);
+    // The task's record, null when the table holds no task of that name. Valid until another
+    // map is parsed.
+    const s_task_info* getTaskInfo(const std::string& taskName) const;
+    // Deletes every record.
+    void clearVar();
+
+private:
+    CtlTaskParse() = default;
+
+    MapIdx mapIdx_ = MAP_IDX_NONE;
+    std::map<std::string, std::unique_ptr<s_task_info>> tasks_;
+};
+
+}  // namespace building

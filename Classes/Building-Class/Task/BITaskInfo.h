@@ -1,0 +1,24 @@
+#pragma once
+// One house task as the task file describes it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace building {
+
+// What unlocks a task: the level the player must have reached and the tasks finished before.
+struct s_trigger_info {
+    int32_t lvId = 0;
+    std::vector<std::string> preTasks;
+};
+
+struct s_task_info {
+    int32_t taskType = 1;  // 1 normal task, 2 auto task
+    std::string iconPlist;
+    std::string icon;
+    std::string des;
+    int32_t star = 0;  // stars one stage costs
+    s_trigger_info trigger;
+};
+
+}  // namespace building

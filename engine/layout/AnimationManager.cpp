@@ -1,0 +1,187 @@
+#include "engine/layout/AnimationManager.h"
+
+#include <set>
+
+#include "engine/actions/Spawn.h"
+#include "engine/base/Log.h"
+#include "engine/layout/AnimationManagerDelegate.h"
+#include "engine/layout/TimelineAction.h"
+#include "engine/layout/TimelineProperties.h"
+#include "engine/layout/TimelineSound.h"
+#include "engine/layout/TimelineTrackBuilder.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "layout";
+
+std::vector<AnimationManager::PlayRecord>& records() {
+    static std::vector<AnimationManager::PlayRecord> list;
+    return list;
+}
+
+// The value a node's property had when the file was read: the property of that name, if the
+// node lists one.
+const json11::Json* baseValue(const LayoutNodeSpec& nodeSpec, const std::string& property) {
+    for (const LayoutProperty& p : nodeSpec.properties)
+        if (p.name == property) return &p.value;
+    return nullptr;
+}
+
+}  // namespace
+
+AnimationManager* AnimationManager::create(std::shared_ptr<const LayoutDocument> document, const std::string& file,
+                                           Node* root, const AnimatedNodes& nodes) {
+    auto* manager = new AnimationManager();
+    manager->document_ = std::move(document);
+    manager->file_ = file;
+    manager->root_ = root;
+    manager->nodes_ = nodes;
+    for (const auto& [nodeSpec, node] : nodes)
+        if (node != root) manager->retainedNodes_.emplace_back(node);
+    manager->autorelease();
+    return manager;
+}
+
+AnimationManager::~AnimationManager() = default;
+
+bool AnimationManager::hasTimeline(const std::string& name) const {
+    return document_ && document_->findTimeline(name) != nullptr;
+}
+
+float AnimationManager::getTimelineDuration(const std::string& name) const {
+    const LayoutTimeline* timeline = document_ ? document_->findTimeline(name) : nullptr;
+    return timeline == nullptr ? 0.f : timeline->duration;
+}
+
+std::vector<std::string> AnimationManager::getTimelineNames() const {
+    std::vector<std::string> names;
+    if (document_)
+        for (const LayoutTimeline& timeline : document_->timelines()) names.push_back(timeline.name);
+    return names;
+}
+
+std::string AnimationManager::getAutoPlayTimeline() const { return document_ ? document_->autoPlay() : ""; }
+
+void AnimationManager::setCallFunc(const std::string& name, std::function<void()> function) {
+    callFuncs_[name] = std::move(function);
+}
+
+void AnimationManager::playTimeline(const std::string& name) {
+    const LayoutTimeline* timeline = document_ ? document_->findTimeline(name) : nullptr;
+    records().push_back({file_, name, timeline != nullptr});
+    if (timeline == nullptr || root_ == nullptr) {
+        Log::format(LogLevel::Info, kTag, "\"%s\" has no timeline \"%s\"", file_.c_str(), name.c_str());
+        reportCompletionNextFrame(name);
+        return;
+    }
+    if (running_ != nullptr) {
+        // Removing an action does not stop it; the tracks are left where they are.
+        RefPtr<TimelineAction> previous(running_);
+        previous->stop();
+        root_->stopAction(previous);
+    }
+
+    applyStartValues(*timeline);
+    std::vector<TimelineAction::Track> tracks;
+    for (const auto& [nodeSpec, node] : nodes_) {
+        auto it = nodeSpec->keyframes.find(name);
+        if (it == nodeSpec->keyframes.end()) continue;
+        for (const auto& [property, keyframes] : it->second) {
+            if (keyframes.back().time <= 0) continue;  // the start values cover it
+            if (ActionInterval* action = TimelineTrackBuilder::build(property, keyframes))
+                tracks.push_back({node, action});
+        }
+    }
+    TimelineAction* action = TimelineAction::create(this, *timeline, std::move(tracks));
+    running_ = action;
+    runningName_ = name;
+    root_->runAction(action);
+}
+
+void AnimationManager::applyStartValues(const LayoutTimeline& timeline) {
+    for (const auto& [nodeSpec, node] : nodes_) {
+        auto own = nodeSpec->keyframes.find(timeline.name);
+        std::set<std::string> animated;
+        for (const auto& [name, tracks] : nodeSpec->keyframes)
+            for (const auto& [property, keyframes] : tracks) animated.insert(property);
+        for (const std::string& property : animated) {
+            const TimelinePropertyAnimator* animator = TimelineProperties::find(property);
+            if (animator == nullptr || !animator->set) continue;
+            const json11::Json* value = nullptr;
+            if (own != nodeSpec->keyframes.end()) {
+                auto track = own->second.find(property);
+                if (track != own->second.end()) value = &track->second.front().value;
+            }
+            if (value == nullptr) value = baseValue(*nodeSpec, property);
+            if (value != nullptr) animator->set(node, *value);
+        }
+    }
+}
+
+void AnimationManager::reportCompletionNextFrame(const std::string& name) {
+    if (root_ == nullptr) return;
+    RefPtr<AnimationManager> self(this);
+    root_->scheduleOnce([self, name](float) { self->notifyCompleted(name); }, 0,
+                        "layout-missing-timeline-" + std::to_string(++missingCount_));
+}
+
+void AnimationManager::onTimelineFinished(TimelineAction* action, const std::string& name) {
+    if (running_ == action) {
+        running_ = nullptr;
+        runningName_.clear();
+    }
+    notifyCompleted(name);
+}
+
+void AnimationManager::onTimelineStopped(TimelineAction* action) {
+    if (running_ == action) {
+        running_ = nullptr;
+        runningName_.clear();
+    }
+}
+
+void AnimationManager::notifyCompleted(const std::string& name) {
+    RefPtr<AnimationManager> keepAlive(this);
+    if (delegate_ != nullptr) delegate_->completedAnimationSequenceNamed(name);
+    if (completedCallback_) {
+        auto callback = completedCallback_;
+        callback(name);
+    }
+}
+
+void AnimationManager::runCallback(const std::string& name) {
+    auto it = callFuncs_.find(name);
+    if (it == callFuncs_.end()) {
+        Log::format(LogLevel::Info, kTag, "\"%s\": no function for the callback keyframe \"%s\"", file_.c_str(),
+                    name.c_str());
+        return;
+    }
+    auto function = it->second;
+    function();
+}
+
+void AnimationManager::playSound(const LayoutSoundKey& sound) { playTimelineSound(sound); }
+
+Action* AnimationManager::getNodeAniByName(const std::string& timeline, Node* node, const Vec2& offset) const {
+    for (const auto& [nodeSpec, animated] : nodes_) {
+        if (animated != node) continue;
+        auto it = nodeSpec->keyframes.find(timeline);
+        if (it == nodeSpec->keyframes.end()) return nullptr;
+        std::vector<FiniteTimeAction*> tracks;
+        for (const auto& [property, keyframes] : it->second)
+            if (ActionInterval* action = TimelineTrackBuilder::build(property, keyframes, offset))
+                tracks.push_back(action);
+        if (tracks.empty()) return nullptr;
+        return tracks.size() == 1 ? static_cast<Action*>(tracks.front()) : Spawn::create(tracks);
+    }
+    return nullptr;
+}
+
+const std::vector<AnimationManager::PlayRecord>& AnimationManager::playRecords() { return records(); }
+
+void AnimationManager::clearPlayRecords() { records().clear(); }
+
+}  // namespace engine

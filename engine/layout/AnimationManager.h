@@ -1,0 +1,119 @@
+#pragma once
+// The timelines of one layout file, played on the nodes that file built. Each file read (the
+// top file and every nested one) gets its own manager, whose root is that file's root node.
+//
+// Playing a timeline stops the one running, sets every animated property of the file to its
+// value at time 0 of the new timeline (or to its base value when the timeline leaves it alone),
+// and runs one action on the root that drives every track, fires the callback and sound
+// keyframes at their times and, at the duration, with every track on its end value, reports the
+// completion to the delegate and the completion callback. A timeline the file does not have
+// changes nothing and reports its completion on the next frame. Nothing completes inside the
+// call that started it. The timelines follow the root: they pause while it is outside the
+// running scene and stop when it is cleaned up.
+//
+// Lifetime: the manager retains the animated nodes other than its root; the root is expected
+// to hold the manager (a layer keeps its file's manager), not the other way round.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/LayoutDocument.h"
+
+namespace engine {
+
+class Action;
+class AnimationManagerDelegate;
+class Node;
+class TimelineAction;
+
+class AnimationManager : public Ref {
+public:
+    static constexpr const char* DEFAULT_TIMELINE = "Default Timeline";
+
+    // The nodes of one file that carry keyframes, with the node descriptions they were read from.
+    using AnimatedNodes = std::vector<std::pair<const LayoutNodeSpec*, Node*>>;
+
+    // Every play request, for tests.
+    struct PlayRecord {
+        std::string file;
+        std::string timeline;
+        bool found;
+    };
+
+    // Autoreleased. A null document gives a manager without timelines.
+    static AnimationManager* create(std::shared_ptr<const LayoutDocument> document, const std::string& file,
+                                    Node* root, const AnimatedNodes& nodes);
+    ~AnimationManager() override;
+
+    void playTimeline(const std::string& name);
+    // Seconds; 0 for a timeline the file does not have.
+    float getTimelineDuration(const std::string& name) const;
+    bool hasTimeline(const std::string& name) const;
+    std::vector<std::string> getTimelineNames() const;
+    // The timeline played when the file was read; "" for none.
+    std::string getAutoPlayTimeline() const;
+    // "" when none is running.
+    const std::string& getRunningTimelineName() const { return runningName_; }
+    bool isTimelineRunning() const { return running_ != nullptr; }
+
+    // Not retained; whoever sets a delegate clears it before the delegate goes.
+    void setDelegate(AnimationManagerDelegate* delegate) { delegate_ = delegate; }
+    AnimationManagerDelegate* getDelegate() const { return delegate_; }
+    // Called after the delegate, with the completed timeline's name.
+    void setCompletedCallback(std::function<void(const std::string&)> callback) {
+        completedCallback_ = std::move(callback);
+    }
+    // The function callback keyframes of that name run.
+    void setCallFunc(const std::string& name, std::function<void()> function);
+
+    // Multiplies the pace of the running and every later timeline.
+    void setAnimationSpeed(float speed) { speed_ = speed; }
+    float getAnimationSpeed() const { return speed_; }
+
+    // An autoreleased action replaying the node's tracks of the named timeline on whatever node
+    // runs it (all tracks together), with every position moved by the offset; null when the
+    // timeline has no tracks for the node.
+    Action* getNodeAniByName(const std::string& timeline, Node* node, const Vec2& offset) const;
+
+    Node* getRootNode() const { return root_; }
+    const std::string& getFileName() const { return file_; }
+
+    static const std::vector<PlayRecord>& playRecords();
+    static void clearPlayRecords();
+
+private:
+    friend class TimelineAction;
+
+    AnimationManager() = default;
+    void applyStartValues(const LayoutTimeline& timeline);
+    void reportCompletionNextFrame(const std::string& name);
+    void notifyCompleted(const std::string& name);
+    // From the driving action.
+    void onTimelineFinished(TimelineAction* action, const std::string& name);
+    void onTimelineStopped(TimelineAction* action);
+    void runCallback(const std::string& name);
+    void playSound(const LayoutSoundKey& sound);
+
+    std::shared_ptr<const LayoutDocument> document_;
+    std::string file_;
+    Node* root_ = nullptr;
+    AnimatedNodes nodes_;
+    std::vector<RefPtr<Node>> retainedNodes_;  // every animated node but the root
+    std::map<std::string, std::function<void()>> callFuncs_;
+    AnimationManagerDelegate* delegate_ = nullptr;
+    std::function<void(const std::string&)> completedCallback_;
+    TimelineAction* running_ = nullptr;
+    std::string runningName_;
+    float speed_ = 1;
+    unsigned missingCount_ = 0;
+};
+
+// Node -> manager of every file one read touched.
+using AnimationManagerMap = std::map<Node*, RefPtr<AnimationManager>>;
+
+}  // namespace engine

@@ -1,0 +1,552 @@
+#include "engine/layout/LayoutDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+using json11::Json;
+
+// Keyframe times may overshoot the duration by float rounding of the editor that wrote them.
+constexpr double kTimeTolerance = 1e-4;
+
+struct NamedPropertyType {
+    const char* name;
+    LayoutPropertyType type;
+};
+
+constexpr NamedPropertyType kPropertyTypes[] = {
+    {"position", LayoutPropertyType::Position},
+    {"point", LayoutPropertyType::Point},
+    {"size", LayoutPropertyType::Size},
+    {"scaleLock", LayoutPropertyType::ScaleLock},
+    {"degrees", LayoutPropertyType::Degrees},
+    {"float", LayoutPropertyType::Float},
+    {"floatXY", LayoutPropertyType::FloatXY},
+    {"floatVar", LayoutPropertyType::FloatVar},
+    {"integer", LayoutPropertyType::Integer},
+    {"integerLabeled", LayoutPropertyType::IntegerLabeled},
+    {"check", LayoutPropertyType::Check},
+    {"byte", LayoutPropertyType::Byte},
+    {"color3", LayoutPropertyType::Color3},
+    {"color4FVar", LayoutPropertyType::Color4FVar},
+    {"flip", LayoutPropertyType::Flip},
+    {"blendFunc", LayoutPropertyType::BlendFunc},
+    {"spriteFrame", LayoutPropertyType::SpriteFrame},
+    {"texture", LayoutPropertyType::Texture},
+    {"string", LayoutPropertyType::String},
+    {"text", LayoutPropertyType::Text},
+    {"fontTTF", LayoutPropertyType::FontTTF},
+    {"fntFile", LayoutPropertyType::FntFile},
+    {"file", LayoutPropertyType::File},
+    {"controlSelector", LayoutPropertyType::BlockControl},
+};
+
+struct NamedEasing {
+    const char* name;
+    LayoutEasingType type;
+    float defaultParameter;
+};
+
+constexpr NamedEasing kEasings[] = {
+    {"instant", LayoutEasingType::Instant, 0},
+    {"linear", LayoutEasingType::Linear, 0},
+    {"in", LayoutEasingType::In, 2},
+    {"out", LayoutEasingType::Out, 2},
+    {"inOut", LayoutEasingType::InOut, 2},
+    {"sineIn", LayoutEasingType::SineIn, 0},
+    {"sineOut", LayoutEasingType::SineOut, 0},
+    {"sineInOut", LayoutEasingType::SineInOut, 0},
+    {"exponentialIn", LayoutEasingType::ExponentialIn, 0},
+    {"exponentialOut", LayoutEasingType::ExponentialOut, 0},
+    {"exponentialInOut", LayoutEasingType::ExponentialInOut, 0},
+    {"backIn", LayoutEasingType::BackIn, 0},
+    {"backOut", LayoutEasingType::BackOut, 0},
+    {"backInOut", LayoutEasingType::BackInOut, 0},
+    {"bounceIn", LayoutEasingType::BounceIn, 0},
+    {"bounceOut", LayoutEasingType::BounceOut, 0},
+    {"bounceInOut", LayoutEasingType::BounceInOut, 0},
+    {"elasticIn", LayoutEasingType::ElasticIn, 0.3f},
+    {"elasticOut", LayoutEasingType::ElasticOut, 0.3f},
+    {"elasticInOut", LayoutEasingType::ElasticInOut, 0.3f},
+};
+
+struct NamedControlEvent {
+    const char* name;
+    uint32_t bit;
+};
+
+constexpr NamedControlEvent kControlEvents[] = {
+    {"touchDown", kLayoutTouchDown},         {"dragInside", kLayoutDragInside},
+    {"dragOutside", kLayoutDragOutside},     {"dragEnter", kLayoutDragEnter},
+    {"dragExit", kLayoutDragExit},           {"touchUpInside", kLayoutTouchUpInside},
+    {"touchUpOutside", kLayoutTouchUpOutside}, {"touchCancel", kLayoutTouchCancel},
+    {"valueChanged", kLayoutValueChanged},
+};
+
+bool isIntegral(const Json& value) {
+    return value.is_number() && std::nearbyint(value.number_value()) == value.number_value();
+}
+
+bool isNumberArray(const Json& value, size_t count) {
+    if (!value.is_array() || value.array_items().size() != count) return false;
+    return std::all_of(value.array_items().begin(), value.array_items().end(),
+                       [](const Json& item) { return item.is_number(); });
+}
+
+bool isByte(const Json& value) {
+    return isIntegral(value) && value.number_value() >= 0 && value.number_value() <= 255;
+}
+
+bool isColor3(const Json& value) {
+    if (!value.is_array() || value.array_items().size() != 3) return false;
+    return std::all_of(value.array_items().begin(), value.array_items().end(), isByte);
+}
+
+bool isSpriteFrameRef(const Json& value) {
+    return value.is_object() && value["frame"].is_string() &&
+           (value["sheet"].is_null() || value["sheet"].is_string());
+}
+
+bool parseTarget(const Json& value, LayoutTarget& target) {
+    if (value.is_null() || value.string_value() == "root") {
+        target = LayoutTarget::DocumentRoot;
+        return true;
+    }
+    if (value.string_value() == "owner") {
+        target = LayoutTarget::Owner;
+        return true;
+    }
+    return false;
+}
+
+// Checks a control binding; "" when sound, else what is wrong.
+std::string controlBindingFault(const Json& value) {
+    if (!value.is_object()) return "a control selector is an object";
+    if (value["selector"].string_value().empty()) return "a control selector needs a \"selector\" name";
+    LayoutTarget target;
+    if (!parseTarget(value["target"], target)) return "\"target\" is \"root\" or \"owner\"";
+    if (!value["events"].is_array() || value["events"].array_items().empty())
+        return "a control selector needs a list of \"events\"";
+    for (const Json& event : value["events"].array_items()) {
+        bool known = std::any_of(std::begin(kControlEvents), std::end(kControlEvents),
+                                 [&](const NamedControlEvent& e) { return event.string_value() == e.name; });
+        if (!known) return "unknown control event " + event.dump();
+    }
+    return "";
+}
+
+// Whether a property value has the shape its type asks for; "" when it has, else the shape.
+std::string shapeFault(LayoutPropertyType type, const Json& value) {
+    switch (type) {
+    case LayoutPropertyType::Position:
+    case LayoutPropertyType::Point:
+    case LayoutPropertyType::Size:
+    case LayoutPropertyType::ScaleLock:
+    case LayoutPropertyType::FloatXY:
+    case LayoutPropertyType::FloatVar:
+        return isNumberArray(value, 2) ? "" : "expected an array of two numbers";
+    case LayoutPropertyType::BlendFunc:
+        return value.is_array() && value.array_items().size() == 2 && isIntegral(value[0]) && isIntegral(value[1])
+                   ? ""
+                   : "expected an array of two blend factor numbers";
+    case LayoutPropertyType::Degrees:
+    case LayoutPropertyType::Float:
+        return value.is_number() ? "" : "expected a number";
+    case LayoutPropertyType::Integer:
+    case LayoutPropertyType::IntegerLabeled:
+        return isIntegral(value) ? "" : "expected an integer";
+    case LayoutPropertyType::Check:
+        return value.is_bool() ? "" : "expected true or false";
+    case LayoutPropertyType::Byte:
+        return isByte(value) ? "" : "expected an integer from 0 to 255";
+    case LayoutPropertyType::Color3:
+        return isColor3(value) ? "" : "expected [r, g, b] with integers from 0 to 255";
+    case LayoutPropertyType::Color4FVar:
+        return value.is_array() && value.array_items().size() == 2 && isNumberArray(value[0], 4) &&
+                       isNumberArray(value[1], 4)
+                   ? ""
+                   : "expected [[r, g, b, a], [r, g, b, a]]";
+    case LayoutPropertyType::Flip:
+        return value.is_array() && value.array_items().size() == 2 && value[0].is_bool() && value[1].is_bool()
+                   ? ""
+                   : "expected an array of two booleans";
+    case LayoutPropertyType::SpriteFrame:
+        return isSpriteFrameRef(value) ? "" : "expected {\"sheet\": ..., \"frame\": ...}";
+    case LayoutPropertyType::Texture:
+    case LayoutPropertyType::String:
+    case LayoutPropertyType::Text:
+    case LayoutPropertyType::FontTTF:
+    case LayoutPropertyType::FntFile:
+    case LayoutPropertyType::File:
+        return value.is_string() ? "" : "expected a string";
+    case LayoutPropertyType::BlockControl:
+        return controlBindingFault(value);
+    }
+    return "unknown type";
+}
+
+// Shape of a keyframe value of the animated properties the engine itself applies.
+std::string keyframeShapeFault(const std::string& property, const Json& value) {
+    if (property == "position" || property == "scale")
+        return isNumberArray(value, 2) ? "" : "expected an array of two numbers";
+    if (property == "rotation") return value.is_number() ? "" : "expected a number";
+    if (property == "opacity") return isByte(value) ? "" : "expected an integer from 0 to 255";
+    if (property == "color") return isColor3(value) ? "" : "expected [r, g, b] with integers from 0 to 255";
+    if (property == "visible") return value.is_bool() ? "" : "expected true or false";
+    if (property == "displayFrame")
+        return isSpriteFrameRef(value) ? "" : "expected {\"sheet\": ..., \"frame\": ...}";
+    return value.is_null() ? "a keyframe needs a \"value\"" : "";
+}
+
+std::string indexed(const std::string& place, const char* key, size_t index) {
+    return place + "." + key + "[" + std::to_string(index) + "]";
+}
+
+}  // namespace
+
+// Walks a document, collecting faults; each faulty piece is left out of the result.
+class LayoutDocumentParser {
+public:
+    explicit LayoutDocumentParser(std::vector<LayoutError>& errors) : errors_(errors) {}
+
+    std::shared_ptr<LayoutDocument> parse(const Json& json) {
+        if (!json.is_object()) return fail("", "a layout file is a JSON object");
+        if (json["format"].string_value() != "layout") return fail("format", "expected \"format\": \"layout\"");
+        if (!isIntegral(json["version"]) || json["version"].int_value() != 1)
+            return fail("version", "expected \"version\": 1");
+        if (!json["root"].is_object()) return fail("root", "a layout file needs a \"root\" node");
+
+        auto document = std::make_shared<LayoutDocument>();
+        parseTimelines(json["timelines"], *document);
+        if (!json["autoPlay"].is_null()) {
+            const std::string& name = json["autoPlay"].string_value();
+            if (document->findTimeline(name) == nullptr)
+                error("autoPlay", "\"autoPlay\" names no timeline of this file: " + json["autoPlay"].dump());
+            else
+                document->autoPlay_ = name;
+        }
+        timelines_ = &document->timelines_;
+        parseNode(json["root"], "root", document->root_);
+        return document;
+    }
+
+private:
+    std::shared_ptr<LayoutDocument> fail(const std::string& place, const std::string& message) {
+        error(place, message);
+        return nullptr;
+    }
+
+    void error(const std::string& place, const std::string& message) { errors_.push_back({place, message}); }
+
+    bool readTime(const Json& value, const std::string& place, float duration, float& time) {
+        if (!value.is_number() || value.number_value() < 0 || value.number_value() > duration + kTimeTolerance) {
+            error(place, "\"time\" must be a number from 0 to the timeline's duration");
+            return false;
+        }
+        time = static_cast<float>(std::min<double>(value.number_value(), duration));
+        return true;
+    }
+
+    void parseTimelines(const Json& list, LayoutDocument& document) {
+        if (list.is_null()) return;
+        if (!list.is_array()) {
+            error("timelines", "\"timelines\" is an array");
+            return;
+        }
+        for (size_t i = 0; i < list.array_items().size(); ++i) {
+            const Json& item = list[i];
+            std::string place = "timelines[" + std::to_string(i) + "]";
+            LayoutTimeline timeline;
+            if (!item.is_object() || item["name"].string_value().empty()) {
+                error(place, "a timeline needs a \"name\"");
+                continue;
+            }
+            timeline.name = item["name"].string_value();
+            if (!item["duration"].is_number() || item["duration"].number_value() < 0) {
+                error(place, "a timeline needs a \"duration\" of 0 or more seconds");
+                continue;
+            }
+            if (document.findTimeline(timeline.name) != nullptr) {
+                error(place, "duplicate timeline name \"" + timeline.name + "\"");
+                continue;
+            }
+            timeline.duration = static_cast<float>(item["duration"].number_value());
+            parseCallbacks(item["callbacks"], place, timeline);
+            parseSounds(item["sounds"], place, timeline);
+            document.timelines_.push_back(std::move(timeline));
+        }
+    }
+
+    void parseCallbacks(const Json& list, const std::string& owner, LayoutTimeline& timeline) {
+        if (list.is_null()) return;
+        if (!list.is_array()) return error(owner + ".callbacks", "\"callbacks\" is an array");
+        for (size_t i = 0; i < list.array_items().size(); ++i) {
+            std::string place = indexed(owner, "callbacks", i);
+            LayoutCallbackKey key;
+            if (!readTime(list[i]["time"], place, timeline.duration, key.time)) continue;
+            key.name = list[i]["name"].string_value();
+            if (key.name.empty()) {
+                error(place, "a callback keyframe needs a \"name\"");
+                continue;
+            }
+            timeline.callbacks.push_back(std::move(key));
+        }
+        std::stable_sort(timeline.callbacks.begin(), timeline.callbacks.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
+    }
+
+    void parseSounds(const Json& list, const std::string& owner, LayoutTimeline& timeline) {
+        if (list.is_null()) return;
+        if (!list.is_array()) return error(owner + ".sounds", "\"sounds\" is an array");
+        for (size_t i = 0; i < list.array_items().size(); ++i) {
+            const Json& item = list[i];
+            std::string place = indexed(owner, "sounds", i);
+            LayoutSoundKey key;
+            if (!readTime(item["time"], place, timeline.duration, key.time)) continue;
+            key.file = item["file"].string_value();
+            if (key.file.empty()) {
+                error(place, "a sound keyframe needs a \"file\"");
+                continue;
+            }
+            if (item["pitch"].is_number()) key.pitch = static_cast<float>(item["pitch"].number_value());
+            if (item["pan"].is_number()) key.pan = static_cast<float>(item["pan"].number_value());
+            if (item["gain"].is_number()) key.gain = static_cast<float>(item["gain"].number_value());
+            timeline.sounds.push_back(std::move(key));
+        }
+        std::stable_sort(timeline.sounds.begin(), timeline.sounds.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
+    }
+
+    void parseNode(const Json& json, const std::string& place, LayoutNodeSpec& node) {
+        node.place = place;
+        node.className = json["class"].string_value();
+        if (node.className.empty()) error(place, "a node needs a \"class\"");
+        node.name = json["name"].string_value();
+        node.member = json["member"].string_value();
+        if (!parseTarget(json["memberTarget"], node.memberTarget))
+            error(place + ".memberTarget", "\"memberTarget\" is \"root\" or \"owner\"");
+        parseProperties(json["properties"], place, node);
+        parseCustomProperties(json["customProperties"], place, node);
+        parseKeyframes(json["keyframes"], place, node);
+        parseChildren(json["children"], place, node);
+        if (node.isNestedFile()) {
+            if (node.nestedFile().empty()) error(place, "a \"LayoutFile\" node needs a \"file\" property");
+            if (!node.children.empty()) error(place, "a \"LayoutFile\" node has no children");
+            node.children.clear();
+        }
+    }
+
+    void parseProperties(const Json& list, const std::string& owner, LayoutNodeSpec& node) {
+        if (list.is_null()) return;
+        if (!list.is_array()) return error(owner + ".properties", "\"properties\" is an array");
+        for (size_t i = 0; i < list.array_items().size(); ++i) {
+            const Json& item = list[i];
+            std::string place = indexed(owner, "properties", i);
+            LayoutProperty property;
+            property.name = item["name"].string_value();
+            property.place = place;
+            if (property.name.empty()) {
+                error(place, "a property needs a \"name\"");
+                continue;
+            }
+            const std::string& typeName = item["type"].string_value();
+            auto known = std::find_if(std::begin(kPropertyTypes), std::end(kPropertyTypes),
+                                      [&](const NamedPropertyType& t) { return typeName == t.name; });
+            if (known == std::end(kPropertyTypes)) {
+                error(place, "unknown property type " + item["type"].dump());
+                continue;
+            }
+            property.type = known->type;
+            property.value = item["value"];
+            std::string fault = shapeFault(property.type, property.value);
+            if (!fault.empty()) {
+                error(place, "property \"" + property.name + "\": " + fault);
+                continue;
+            }
+            node.properties.push_back(std::move(property));
+        }
+    }
+
+    void parseCustomProperties(const Json& list, const std::string& owner, LayoutNodeSpec& node) {
+        if (list.is_null()) return;
+        if (!list.is_array()) return error(owner + ".customProperties", "\"customProperties\" is an array");
+        for (size_t i = 0; i < list.array_items().size(); ++i) {
+            const Json& item = list[i];
+            std::string place = indexed(owner, "customProperties", i);
+            LayoutCustomProperty property;
+            property.name = item["name"].string_value();
+            property.value = item["value"];
+            const std::string& type = item["type"].string_value();
+            bool sound = !property.name.empty();
+            if (type == "int") {
+                property.type = LayoutCustomType::Int;
+                sound = sound && isIntegral(property.value);
+            } else if (type == "float") {
+                property.type = LayoutCustomType::Float;
+                sound = sound && property.value.is_number();
+            } else if (type == "bool") {
+                property.type = LayoutCustomType::Bool;
+                sound = sound && property.value.is_bool();
+            } else if (type == "string") {
+                property.type = LayoutCustomType::String;
+                sound = sound && property.value.is_string();
+            } else {
+                sound = false;
+            }
+            if (!sound) {
+                error(place, "a custom property needs a \"name\", a \"type\" of int, float, bool or string, "
+                             "and a \"value\" of that type");
+                continue;
+            }
+            node.customProperties.push_back(std::move(property));
+        }
+    }
+
+    void parseKeyframes(const Json& byTimeline, const std::string& owner, LayoutNodeSpec& node) {
+        if (byTimeline.is_null()) return;
+        if (!byTimeline.is_object()) return error(owner + ".keyframes", "\"keyframes\" is an object");
+        for (const auto& [timelineName, tracks] : byTimeline.object_items()) {
+            std::string place = owner + ".keyframes." + timelineName;
+            const LayoutTimeline* timeline = findTimeline(timelineName);
+            if (timeline == nullptr) {
+                error(place, "keyframes for a timeline this file does not have");
+                continue;
+            }
+            if (!tracks.is_object()) {
+                error(place, "expected an object of property tracks");
+                continue;
+            }
+            for (const auto& [property, list] : tracks.object_items()) {
+                std::vector<LayoutKeyframe> keys;
+                if (parseTrack(list, place + "." + property, property, *timeline, keys))
+                    node.keyframes[timelineName][property] = std::move(keys);
+            }
+        }
+    }
+
+    bool parseTrack(const Json& list, const std::string& place, const std::string& property,
+                    const LayoutTimeline& timeline, std::vector<LayoutKeyframe>& keys) {
+        if (!list.is_array() || list.array_items().empty()) {
+            error(place, "a track is a non-empty array of keyframes");
+            return false;
+        }
+        for (size_t i = 0; i < list.array_items().size(); ++i) {
+            const Json& item = list[i];
+            std::string keyPlace = place + "[" + std::to_string(i) + "]";
+            LayoutKeyframe key;
+            if (!readTime(item["time"], keyPlace, timeline.duration, key.time)) return false;
+            if (!keys.empty() && key.time < keys.back().time) {
+                error(keyPlace, "keyframes are in ascending time order");
+                return false;
+            }
+            std::string fault = keyframeShapeFault(property, item["value"]);
+            if (!fault.empty()) {
+                error(keyPlace, fault);
+                return false;
+            }
+            key.value = item["value"];
+            if (!parseEasing(item["easing"], keyPlace, key.easing)) return false;
+            keys.push_back(std::move(key));
+        }
+        return true;
+    }
+
+    bool parseEasing(const Json& json, const std::string& place, LayoutEasing& easing) {
+        if (json.is_null()) return true;
+        const std::string& name = json.is_string() ? json.string_value() : json["type"].string_value();
+        auto known = std::find_if(std::begin(kEasings), std::end(kEasings),
+                                  [&](const NamedEasing& e) { return name == e.name; });
+        if (known == std::end(kEasings)) {
+            error(place, "unknown easing " + json.dump());
+            return false;
+        }
+        easing.type = known->type;
+        easing.parameter = known->defaultParameter;
+        const Json& parameter = json[easing.type >= LayoutEasingType::ElasticIn ? "period" : "rate"];
+        if (parameter.is_number()) easing.parameter = static_cast<float>(parameter.number_value());
+        return true;
+    }
+
+    void parseChildren(const Json& list, const std::string& owner, LayoutNodeSpec& node) {
+        if (list.is_null()) return;
+        if (!list.is_array()) return error(owner + ".children", "\"children\" is an array");
+        for (size_t i = 0; i < list.array_items().size(); ++i) {
+            std::string place = indexed(owner, "children", i);
+            if (!list[i].is_object()) {
+                error(place, "a node is an object");
+                continue;
+            }
+            LayoutNodeSpec child;
+            parseNode(list[i], place, child);
+            if (!child.className.empty()) node.children.push_back(std::move(child));
+        }
+    }
+
+    const LayoutTimeline* findTimeline(const std::string& name) const {
+        for (const LayoutTimeline& timeline : *timelines_)
+            if (timeline.name == name) return &timeline;
+        return nullptr;
+    }
+
+    std::vector<LayoutError>& errors_;
+    const std::vector<LayoutTimeline>* timelines_ = nullptr;
+};
+
+const char* layoutPropertyTypeName(LayoutPropertyType type) {
+    for (const NamedPropertyType& named : kPropertyTypes)
+        if (named.type == type) return named.name;
+    return "?";
+}
+
+float LayoutProperty::number(size_t index) const { return static_cast<float>(value[index].number_value()); }
+
+LayoutSpriteFrameRef LayoutProperty::spriteFrame() const {
+    return {value["sheet"].string_value(), value["frame"].string_value()};
+}
+
+LayoutControlBinding LayoutProperty::controlBinding() const {
+    LayoutControlBinding binding;
+    binding.selector = value["selector"].string_value();
+    parseTarget(value["target"], binding.target);
+    for (const Json& event : value["events"].array_items())
+        for (const NamedControlEvent& named : kControlEvents)
+            if (event.string_value() == named.name) binding.events |= named.bit;
+    return binding;
+}
+
+std::string LayoutNodeSpec::nestedFile() const {
+    for (const LayoutProperty& property : properties)
+        if (property.type == LayoutPropertyType::File && property.name == "file") return property.value.string_value();
+    return "";
+}
+
+LayoutDocument::Result LayoutDocument::parse(const std::string& text) {
+    Result result;
+    std::string parseError;
+    Json json = Json::parse(text, parseError);
+    if (!parseError.empty()) {
+        result.errors.push_back({"", "not JSON: " + parseError});
+        return result;
+    }
+    LayoutDocumentParser parser(result.errors);
+    result.document = parser.parse(json);
+    return result;
+}
+
+const LayoutTimeline* LayoutDocument::findTimeline(const std::string& name) const {
+    for (const LayoutTimeline& timeline : timelines_)
+        if (timeline.name == name) return &timeline;
+    return nullptr;
+}
+
+std::string formatLayoutError(const std::string& file, const LayoutError& error) {
+    if (error.place.empty()) return file + ": " + error.message;
+    return file + ": " + error.place + ": " + error.message;
+}
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/layout/LayoutReader.h"
+
+#include <algorithm>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutMemberAssigner.h"
+#include "engine/layout/LayoutNodeLoadedListener.h"
+#include "engine/layout/LayoutSpriteFrames.h"
+#include "engine/layout/LayoutSwitches.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "layout";
+
+struct ContentCache {
+    std::map<std::string, std::shared_ptr<const LayoutDocument>> documents;
+    std::set<std::string> bypass;  // stems
+    std::set<std::string> loggedMissing;
+};
+
+ContentCache& contentCache() {
+    static ContentCache cache;
+    return cache;
+}
+
+const std::string kExtension = std::string(".") + LayoutReader::FILE_EXTENSION;
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string withExtension(const std::string& file) { return endsWith(file, kExtension) ? file : file + kExtension; }
+
+// The file name without its folder and the layout extension.
+std::string stemOf(const std::string& file) {
+    std::string name = file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1);
+    return endsWith(name, kExtension) ? name.substr(0, name.size() - kExtension.size()) : name;
+}
+
+Value toValue(const LayoutCustomProperty& property) {
+    switch (property.type) {
+    case LayoutCustomType::Int: return Value(property.value.int_value());
+    case LayoutCustomType::Float: return Value(static_cast<float>(property.value.number_value()));
+    case LayoutCustomType::Bool: return Value(property.value.bool_value());
+    case LayoutCustomType::String: return Value(property.value.string_value());
+    }
+    return Value();
+}
+
+}  // namespace
+
+struct LayoutReader::FileContext {
+    std::shared_ptr<const LayoutDocument> document;
+    std::string file;
+    Node* root = nullptr;
+    AnimationManager::AnimatedNodes animated;
+};
+
+LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner,
+                                   ControlSelectorResolver* resolver, LayoutNodeLoadedListener* listener) {
+    auto* reader = new LayoutReader();
+    reader->library_ = library != nullptr ? library : NodeLoaderLibrary::createDefault();
+    reader->assigner_ = assigner;
+    reader->resolver_ = resolver;
+    reader->listener_ = listener;
+    reader->autorelease();
+    return reader;
+}
+
+Node* LayoutReader::getDocumentRoot() const { return contexts_.empty() ? nullptr : contexts_.back()->root; }
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, const std::string& fallbackClass) {
+    RefPtr<LayoutReader> keepAlive(this);
+    const std::string name = withExtension(file);
+    owner_ = owner;
+    managers_ = std::make_shared<AnimationManagerMap>();
+    topManager_ = nullptr;
+
+    std::shared_ptr<const LayoutDocument> document = loadDocument(name);
+    Node* root = document ? readFile(document, name, nullptr) : nullptr;
+    if (root == nullptr) root = makeFallbackRoot(name, fallbackClass);
+    topManager_ = (*managers_)[root];
+    owner_ = nullptr;
+    return root;
+}
+
+Node* LayoutReader::makeFallbackRoot(const std::string& file, const std::string& className) {
+    NodeLoader* loader = library_->getNodeLoader(className);
+    Node* node = loader != nullptr ? loader->loadNode(nullptr, LayoutNodeSpec{}, this) : nullptr;
+    if (node == nullptr) node = Node::create();
+    (*managers_)[node] = AnimationManager::create(nullptr, file, node, {});
+    return node;
+}
+
+Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file,
+                             Node* parent) {
+    FileContext context;
+    context.document = document;
+    context.file = file;
+    contexts_.push_back(&context);
+    Node* root = readNode(context, document->root(), parent);
+    contexts_.pop_back();
+    if (root == nullptr) return nullptr;
+
+    AnimationManager* manager = AnimationManager::create(document, file, root, context.animated);
+    (*managers_)[root] = manager;
+    applyCascadeSwitches(root);
+    if (!document->autoPlay().empty()) manager->playTimeline(document->autoPlay());
+    return root;
+}
+
+NodeLoader* LayoutReader::loaderFor(const std::string& className) {
+    if (NodeLoader* loader = library_->getNodeLoader(className)) return loader;
+    Log::format(LogLevel::Error, kTag, "no loader for the class \"%s\"; a plain node stands in", className.c_str());
+    static RefPtr<NodeLoader> plain = NodeLoader::create();
+    return plain;
+}
+
+Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* parent) {
+    if (nodeSpec.isNestedFile()) {
+        Node* nested = readNestedFile(context, nodeSpec, parent);
+        if (!nodeSpec.keyframes.empty()) context.animated.emplace_back(&nodeSpec, nested);
+        bindMember(context, nodeSpec, nested);
+        return nested;
+    }
+
+    NodeLoader* loader = loaderFor(nodeSpec.className);
+    Node* node = loader->loadNode(parent, nodeSpec, this);
+    if (node == nullptr) {
+        Log::format(LogLevel::Error, kTag, "%s: %s: the loader of \"%s\" made no node", context.file.c_str(),
+                    nodeSpec.place.c_str(), nodeSpec.className.c_str());
+        return nullptr;
+    }
+    RefPtr<Node> keepAlive(node);
+    if (context.root == nullptr) context.root = node;
+    if (!nodeSpec.name.empty()) node->setName(nodeSpec.name);
+    if (!nodeSpec.keyframes.empty()) context.animated.emplace_back(&nodeSpec, node);
+    deliverCustomProperties(node, loader, nodeSpec);
+    bindMember(context, nodeSpec, node);
+
+    for (const LayoutNodeSpec& childSpec : nodeSpec.children)
+        if (Node* child = readNode(context, childSpec, node)) addChild(node, child);
+
+    loader->onNodeLoaded(node, this);
+    notifyNodeLoaded(node, loader);
+    return node;
+}
+
+Node* LayoutReader::readNestedFile(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* parent) {
+    const std::string file = withExtension(nodeSpec.nestedFile());
+    bool cycle = std::any_of(contexts_.begin(), contexts_.end(), [&](FileContext* c) { return c->file == file; });
+    if (cycle || contexts_.size() >= static_cast<size_t>(kMaxNesting)) {
+        Log::format(LogLevel::Error, kTag, "%s: %s: \"%s\" %s", context.file.c_str(), nodeSpec.place.c_str(),
+                    file.c_str(), cycle ? "includes itself" : "is nested too deep");
+        return Node::create();
+    }
+
+    std::shared_ptr<const LayoutDocument> document = loadDocument(file);
+    Node* root = document ? readFile(document, file, parent) : nullptr;
+    if (root == nullptr) return makeFallbackRoot(file, "Node");
+
+    // The rest of the stand-in's properties apply to the nested root, through its own loader.
+    NodeLoader* loader = loaderFor(document->root().className);
+    for (const LayoutProperty& property : nodeSpec.properties)
+        if (property.type != LayoutPropertyType::File) loader->applyProperty(root, parent, property, this);
+    deliverCustomProperties(root, nullptr, nodeSpec);
+    return root;
+}
+
+void LayoutReader::deliverCustomProperties(Node* node, NodeLoader* loader, const LayoutNodeSpec& nodeSpec) {
+    std::vector<std::pair<std::string, Value>> properties;
+    if (loader != nullptr) properties = loader->getCustomProperties();
+    for (const LayoutCustomProperty& property : nodeSpec.customProperties)
+        properties.emplace_back(property.name, toValue(property));
+
+    auto* own = dynamic_cast<LayoutMemberAssigner*>(node);
+    for (const auto& [name, value] : properties) {
+        bool handled = own != nullptr && own->onAssignLayoutCustomProperty(node, name, value);
+        if (!handled && assigner_ != nullptr) handled = assigner_->onAssignLayoutCustomProperty(node, name, value);
+        if (!handled)
+            Log::format(LogLevel::Debug, kTag, "custom property \"%s\" of %s taken by nobody", name.c_str(),
+                        node->getDescription().c_str());
+    }
+}
+
+void LayoutReader::bindMember(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* node) {
+    if (nodeSpec.member.empty()) return;
+    Ref* target = nodeSpec.memberTarget == LayoutTarget::Owner ? owner_ : static_cast<Ref*>(context.root);
+    if (target == nullptr) {
+        Log::format(LogLevel::Warning, kTag, "%s: member \"%s\" is for the owner, and the read has none",
+                    context.file.c_str(), nodeSpec.member.c_str());
+        return;
+    }
+    bool handled = false;
+    if (auto* assigner = dynamic_cast<LayoutMemberAssigner*>(target))
+        handled = assigner->onAssignLayoutMember(target, nodeSpec.member, node);
+    if (!handled && assigner_ != nullptr) handled = assigner_->onAssignLayoutMember(target, nodeSpec.member, node);
+    if (!handled)
+        Log::format(LogLevel::Debug, kTag, "%s: member \"%s\" bound by nobody", context.file.c_str(),
+                    nodeSpec.member.c_str());
+}
+
+void LayoutReader::notifyNodeLoaded(Node* node, NodeLoader* loader) {
+    if (auto* listener = dynamic_cast<LayoutNodeLoadedListener*>(node))
+        listener->onNodeLoaded(node, loader);
+    else if (listener_ != nullptr)
+        listener_->onNodeLoaded(node, loader);
+}
+
+void LayoutReader::addChild(Node* parent, Node* child) {
+    applyCascadeSwitches(child);
+    if (parent->isCascadeOpacityEnabled()) child->setCascadeOpacityEnabled(true);
+    if (parent->isCascadeColorEnabled()) child->setCascadeColorEnabled(true);
+    parent->addChild(child);
+}
+
+void LayoutReader::applyCascadeSwitches(Node* node) {
+    const LayoutSwitches& switches = LayoutSwitches::shared();
+    if (LayoutSwitches::on(switches.cascadeOpacity)) node->setCascadeOpacityEnabled(true);
+    if (LayoutSwitches::on(switches.cascadeColor)) node->setCascadeColorEnabled(true);
+}
+
+SpriteFrame* LayoutReader::resolveSpriteFrame(const LayoutSpriteFrameRef& reference) {
+    return LayoutSpriteFrames::resolve(reference, rootPath_, &loadedSheets_);
+}
+
+Texture2D* LayoutReader::resolveTexture(const std::string& file) {
+    if (file.empty()) return nullptr;
+    return TextureCache::getInstance()->addImage(rootPath_ + file);
+}
+
+void LayoutReader::setCacheBypass(std::vector<std::string> names) {
+    ContentCache& cache = contentCache();
+    cache.bypass.clear();
+    for (const std::string& name : names) cache.bypass.insert(stemOf(name));
+}
+
+void LayoutReader::clearCache() {
+    contentCache().documents.clear();
+    contentCache().loggedMissing.clear();
+}
+
+std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::string& requested) {
+    const std::string file = withExtension(requested);
+    ContentCache& cache = contentCache();
+    const bool cached = cache.bypass.count(stemOf(file)) == 0;
+    if (cached) {
+        auto it = cache.documents.find(file);
+        if (it != cache.documents.end()) return it->second;
+    }
+    Data data = FileUtils::getInstance().getDataFromFile(file);
+    if (data.isNull()) {
+        if (cache.loggedMissing.insert(file).second)
+            Log::format(LogLevel::Error, kTag, "layout file \"%s\" is missing", file.c_str());
+        return nullptr;
+    }
+    LayoutDocument::Result result = LayoutDocument::parse(data.toString());
+    // A file beyond use is reported once, like a missing one; faults in a usable file each time
+    // it is parsed (once, unless it bypasses the cache).
+    if (result.document || cache.loggedMissing.insert(file).second)
+        for (const LayoutError& error : result.errors) Log::write(LogLevel::Error, kTag, formatLayoutError(file, error));
+    if (result.document && cached) cache.documents[file] = result.document;
+    return result.document;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The loaders a layout reader knows, by the class names layout files use. A library made with
+// createDefault() holds the engine's loaders plus every default the game added through
+// addDefaultLoader; the game then registers the loaders of its own classes on it.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/NodeLoader.h"
+
+namespace engine {
+
+class NodeLoaderLibrary : public Ref {
+public:
+    using LoaderFactory = std::function<NodeLoader*()>;
+
+    // Autoreleased, empty.
+    static NodeLoaderLibrary* create();
+    // Autoreleased, holding the default loaders.
+    static NodeLoaderLibrary* createDefault();
+
+    // The engine's loaders: "Node", "Layer", "Sprite", "Label", "ControlButton", "ScrollView",
+    // "ParticleSystemQuad", and the game's defaults.
+    void registerDefaultNodeLoaders();
+    // Retains the loader; replaces one of the same class name.
+    void registerNodeLoader(const std::string& className, NodeLoader* loader);
+    void unregisterNodeLoader(const std::string& className);
+    // Null for a class nobody registered.
+    NodeLoader* getNodeLoader(const std::string& className) const;
+
+    // Makes every later default library hold a loader of the factory for the class name.
+    static void addDefaultLoader(const std::string& className, LoaderFactory factory);
+    // Forgets the game's defaults (tests).
+    static void resetDefaultLoaders();
+
+private:
+    NodeLoaderLibrary() = default;
+
+    std::map<std::string, RefPtr<NodeLoader>> loaders_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/layout/TimelineAction.h"
+
+#include <algorithm>
+
+#include "engine/layout/AnimationManager.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+TimelineAction* TimelineAction::create(AnimationManager* manager, const LayoutTimeline& timeline,
+                                       std::vector<Track> tracks) {
+    auto* action = new TimelineAction();
+    action->initWithDuration(timeline.duration);
+    action->manager_ = manager;
+    action->timeline_ = timeline;
+    action->tracks_ = std::move(tracks);
+    action->autorelease();
+    return action;
+}
+
+TimelineAction::~TimelineAction() {
+    if (manager_) manager_->onTimelineStopped(this);
+}
+
+TimelineAction* TimelineAction::clone() const {
+    std::vector<Track> tracks;
+    for (const Track& track : tracks_) tracks.push_back({track.node, track.action->clone()});
+    return create(manager_.get(), timeline_, std::move(tracks));
+}
+
+void TimelineAction::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    stopped_ = false;
+    nextCallback_ = nextSound_ = 0;
+    trackDone_.assign(tracks_.size(), false);
+    for (Track& track : tracks_) track.action->startWithTarget(track.node);
+}
+
+void TimelineAction::step(float dt) {
+    float speed = manager_ ? manager_->getAnimationSpeed() : 1.f;
+    ActionInterval::step(dt * speed);
+}
+
+void TimelineAction::update(float t) {
+    RefPtr<TimelineAction> keepAlive(this);
+    const float time = t >= 1.f ? timeline_.duration : t * timeline_.duration;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        if (trackDone_[i]) continue;
+        ActionInterval* action = tracks_[i].action;
+        float length = action->getDuration();
+        float local = length <= 0 || time >= length ? 1.f : time / length;
+        action->update(local);
+        if (local >= 1.f) {
+            trackDone_[i] = true;
+            action->stop();
+        }
+    }
+    if (!fireKeyframesUpTo(time)) return;
+    if (t >= 1.f && manager_) {
+        RefPtr<AnimationManager> manager = manager_;
+        manager->onTimelineFinished(this, timeline_.name);
+    }
+}
+
+bool TimelineAction::fireKeyframesUpTo(float time) {
+    // Callbacks before sounds at the same time; each may stop this action.
+    while (true) {
+        bool callbackDue = nextCallback_ < timeline_.callbacks.size() && timeline_.callbacks[nextCallback_].time <= time;
+        bool soundDue = nextSound_ < timeline_.sounds.size() && timeline_.sounds[nextSound_].time <= time;
+        if (!callbackDue && !soundDue) return true;
+        bool callbackFirst =
+            callbackDue && (!soundDue || timeline_.callbacks[nextCallback_].time <= timeline_.sounds[nextSound_].time);
+        if (callbackFirst)
+            manager_->runCallback(timeline_.callbacks[nextCallback_++].name);
+        else
+            manager_->playSound(timeline_.sounds[nextSound_++]);
+        if (stopped_) return false;
+    }
+}
+
+void TimelineAction::stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    for (size_t i = 0; i < tracks_.size(); ++i)
+        if (i < trackDone_.size() && !trackDone_[i]) tracks_[i].action->stop();
+    ActionInterval::stop();
+    if (manager_) {
+        RefPtr<AnimationManager> manager = std::move(manager_);
+        manager->onTimelineStopped(this);
+    }
+}
+
+}  // namespace engine

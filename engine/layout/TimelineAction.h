@@ -1,0 +1,51 @@
+#pragma once
+// The action that plays one timeline of an animation manager. It runs on the manager's root and
+// drives the tracks of every animated node itself, so that within a frame the tracks move first,
+// then the callback and sound keyframes of that stretch of time fire, and the completion comes
+// last, with every track on its end value.
+#include <vector>
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/LayoutDocument.h"
+
+namespace engine {
+
+class AnimationManager;
+class Node;
+
+class TimelineAction : public ActionInterval {
+public:
+    struct Track {
+        RefPtr<Node> node;
+        RefPtr<ActionInterval> action;
+    };
+
+    // Autoreleased.
+    static TimelineAction* create(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
+    // An action dropped without stop() (its root cleaned up) still tells its manager.
+    ~TimelineAction() override;
+
+    TimelineAction* clone() const override;
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    void update(float t) override;
+    void stop() override;
+
+    const std::string& getTimelineName() const { return timeline_.name; }
+
+private:
+    TimelineAction() = default;
+    // False when something the keyframe ran stopped this action.
+    bool fireKeyframesUpTo(float time);
+
+    RefPtr<AnimationManager> manager_;  // kept until the action stops
+    LayoutTimeline timeline_;
+    std::vector<Track> tracks_;
+    std::vector<bool> trackDone_;
+    size_t nextCallback_ = 0;
+    size_t nextSound_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace engine

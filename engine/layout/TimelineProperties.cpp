@@ -1,0 +1,82 @@
+#include "engine/layout/TimelineProperties.h"
+
+#include <map>
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/LayoutSpriteFrames.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+using json11::Json;
+
+Vec2 vec2(const Json& value) {
+    return Vec2(static_cast<float>(value[0].number_value()), static_cast<float>(value[1].number_value()));
+}
+
+float number(const Json& value) { return static_cast<float>(value.number_value()); }
+
+uint8_t byte(const Json& value) { return static_cast<uint8_t>(value.int_value()); }
+
+Color3B color(const Json& value) { return Color3B(byte(value[0]), byte(value[1]), byte(value[2])); }
+
+std::map<std::string, TimelinePropertyAnimator> builtins() {
+    std::map<std::string, TimelinePropertyAnimator> animators;
+    animators["position"] = {[](Node* node, const Json& v) { node->setPosition(vec2(v)); },
+                             [](const Json&, const Json& to, float d) -> ActionInterval* {
+                                 return MoveTo::create(d, vec2(to));
+                             }};
+    animators["scale"] = {[](Node* node, const Json& v) { node->setScale(number(v[0]), number(v[1])); },
+                          [](const Json&, const Json& to, float d) -> ActionInterval* {
+                              return ScaleTo::create(d, number(to[0]), number(to[1]));
+                          }};
+    animators["rotation"] = {[](Node* node, const Json& v) { node->setRotation(number(v)); },
+                             [](const Json&, const Json& to, float d) -> ActionInterval* {
+                                 return RotateTo::create(d, number(to));
+                             }};
+    animators["opacity"] = {[](Node* node, const Json& v) { node->setOpacity(byte(v)); },
+                            [](const Json&, const Json& to, float d) -> ActionInterval* {
+                                return FadeTo::create(d, byte(to));
+                            }};
+    animators["color"] = {[](Node* node, const Json& v) { node->setColor(color(v)); },
+                          [](const Json&, const Json& to, float d) -> ActionInterval* {
+                              return TintTo::create(d, color(to));
+                          }};
+    animators["visible"] = {[](Node* node, const Json& v) { node->setVisible(v.bool_value()); }, nullptr};
+    animators["displayFrame"] = TimelineProperties::displayFrameAnimator();
+    return animators;
+}
+
+std::map<std::string, TimelinePropertyAnimator>& registry() {
+    static std::map<std::string, TimelinePropertyAnimator> animators = builtins();
+    return animators;
+}
+
+}  // namespace
+
+void TimelineProperties::registerAnimator(const std::string& property, TimelinePropertyAnimator animator) {
+    registry()[property] = std::move(animator);
+}
+
+const TimelinePropertyAnimator* TimelineProperties::find(const std::string& property) {
+    auto it = registry().find(property);
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+void TimelineProperties::reset() { registry() = builtins(); }
+
+// The sprite's frame jumps at each keyframe; on a node that is no sprite nothing happens.
+TimelinePropertyAnimator TimelineProperties::displayFrameAnimator() {
+    return {[](Node* node, const json11::Json& value) {
+                auto* sprite = dynamic_cast<Sprite*>(node);
+                if (sprite == nullptr) return;
+                LayoutSpriteFrameRef reference{value["sheet"].string_value(), value["frame"].string_value()};
+                if (SpriteFrame* frame = LayoutSpriteFrames::resolve(reference, "", nullptr)) sprite->setSpriteFrame(frame);
+            },
+            nullptr};
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// How each keyframed property of a layout timeline reaches a node. The engine knows "position",
+// "scale", "rotation", "opacity", "color", "visible" and "displayFrame"; the game registers its
+// own (the frame-action sprite's "frameIndex"). Values are the keyframe values as written in the
+// layout file (see FORMAT.md).
+#include <functional>
+#include <string>
+
+#include "json/Json.h"
+
+namespace engine {
+
+class ActionInterval;
+class Node;
+
+struct TimelinePropertyAnimator {
+    // Sets the value at once.
+    std::function<void(Node* node, const json11::Json& value)> set;
+    // An autoreleased action that changes the value from `from` to `to` over the duration;
+    // unset for properties that only jump from one keyframe to the next.
+    std::function<ActionInterval*(const json11::Json& from, const json11::Json& to, float duration)> tween;
+};
+
+class TimelineProperties {
+public:
+    // Replaces any animator of that name, built-in ones included.
+    static void registerAnimator(const std::string& property, TimelinePropertyAnimator animator);
+    // Null for a property nobody registered.
+    static const TimelinePropertyAnimator* find(const std::string& property);
+    // Back to the built-in animators only (tests).
+    static void reset();
+
+    // The built-in animator of "displayFrame", which needs the sprite classes.
+    static TimelinePropertyAnimator displayFrameAnimator();
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/layout/TimelineTrackBuilder.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/layout/TimelineProperties.h"
+#include "engine/layout/TimelineSetProperty.h"
+
+namespace engine {
+
+json11::Json TimelineTrackBuilder::offsetValue(const std::string& property, const json11::Json& value,
+                                               const Vec2& offset) {
+    if (property != "position" || offset == Vec2::ZERO) return value;
+    return json11::Json(json11::Json::array{value[0].number_value() + offset.x, value[1].number_value() + offset.y});
+}
+
+ActionInterval* TimelineTrackBuilder::ease(ActionInterval* action, const LayoutEasing& easing) {
+    const float p = easing.parameter;
+    switch (easing.type) {
+    case LayoutEasingType::Instant:
+    case LayoutEasingType::Linear:
+        return action;
+    case LayoutEasingType::In: return EaseIn::create(action, p);
+    case LayoutEasingType::Out: return EaseOut::create(action, p);
+    case LayoutEasingType::InOut: return EaseInOut::create(action, p);
+    case LayoutEasingType::SineIn: return EaseSineIn::create(action);
+    case LayoutEasingType::SineOut: return EaseSineOut::create(action);
+    case LayoutEasingType::SineInOut: return EaseSineInOut::create(action);
+    case LayoutEasingType::ExponentialIn: return EaseExponentialIn::create(action);
+    case LayoutEasingType::ExponentialOut: return EaseExponentialOut::create(action);
+    case LayoutEasingType::ExponentialInOut: return EaseExponentialInOut::create(action);
+    case LayoutEasingType::BackIn: return EaseBackIn::create(action);
+    case LayoutEasingType::BackOut: return EaseBackOut::create(action);
+    case LayoutEasingType::BackInOut: return EaseBackInOut::create(action);
+    case LayoutEasingType::BounceIn: return EaseBounceIn::create(action);
+    case LayoutEasingType::BounceOut: return EaseBounceOut::create(action);
+    case LayoutEasingType::BounceInOut: return EaseBounceInOut::create(action);
+    case LayoutEasingType::ElasticIn: return EaseElasticIn::create(action, p);
+    case LayoutEasingType::ElasticOut: return EaseElasticOut::create(action, p);
+    case LayoutEasingType::ElasticInOut: return EaseElasticInOut::create(action, p);
+    }
+    return action;
+}
+
+ActionInterval* TimelineTrackBuilder::build(const std::string& property, const std::vector<LayoutKeyframe>& keyframes,
+                                            const Vec2& positionOffset) {
+    const TimelinePropertyAnimator* animator = TimelineProperties::find(property);
+    if (animator == nullptr) {
+        Log::format(LogLevel::Warning, "layout", "no animator for the timeline property \"%s\"", property.c_str());
+        return nullptr;
+    }
+    if (keyframes.empty()) return nullptr;
+
+    std::vector<FiniteTimeAction*> steps;
+    if (keyframes.front().time > 0) steps.push_back(DelayTime::create(keyframes.front().time));
+    json11::Json value = offsetValue(property, keyframes.front().value, positionOffset);
+    steps.push_back(TimelineSetProperty::create(animator->set, value));
+
+    for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
+        const LayoutKeyframe& from = keyframes[i];
+        const LayoutKeyframe& to = keyframes[i + 1];
+        float duration = to.time - from.time;
+        json11::Json next = offsetValue(property, to.value, positionOffset);
+        ActionInterval* tween = nullptr;
+        if (animator->tween && from.easing.type != LayoutEasingType::Instant && duration > 0)
+            tween = animator->tween(value, next, duration);
+        if (tween != nullptr) {
+            steps.push_back(ease(tween, from.easing));
+        } else {
+            if (duration > 0) steps.push_back(DelayTime::create(duration));
+            steps.push_back(TimelineSetProperty::create(animator->set, next));
+        }
+        value = next;
+    }
+    return Sequence::create(steps);
+}
+
+}  // namespace engine

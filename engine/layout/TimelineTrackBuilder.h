@@ -1,0 +1,28 @@
+#pragma once
+// Turns the keyframes of one property into an action that plays them from time 0: a wait up to
+// the first keyframe, the first value set there, then one step per pair of keyframes, shaped by
+// the earlier keyframe's easing. A step whose easing is "instant", or whose property only jumps,
+// holds its value and jumps at the next keyframe. The action lasts until the last keyframe.
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/layout/LayoutDocument.h"
+
+namespace engine {
+
+class ActionInterval;
+
+class TimelineTrackBuilder {
+public:
+    // Autoreleased; null when no animator knows the property (logged) or there are no keyframes.
+    // Position values are moved by the offset.
+    static ActionInterval* build(const std::string& property, const std::vector<LayoutKeyframe>& keyframes,
+                                 const Vec2& positionOffset = Vec2::ZERO);
+    // The action wrapped in the easing (the action itself for "linear").
+    static ActionInterval* ease(ActionInterval* action, const LayoutEasing& easing);
+    // A keyframe value moved by the offset when the property is a position.
+    static json11::Json offsetValue(const std::string& property, const json11::Json& value, const Vec2& offset);
+};
+
+}  // namespace engine

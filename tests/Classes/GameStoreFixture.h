@@ -1,0 +1,78 @@
+#pragma once
+// A fresh settings store, resource root and writable directory under a temporary folder for each
+// test, a reset director on virtual clocks, and the player-data singletons dropped before and
+// after, so that each test starts as a fresh install. restart() reads everything back from the
+// store file as a new run of the app would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Building-Class/Common/Utils/BIPlayerData.h"
+#include "Match3-Class/Common/Utils/PlayerData.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/UserDefault.h"
+#include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/EngineThreadQueue.h"
+
+namespace game_test {
+
+class GameStoreFixture : public ::testing::Test {
+protected:
+    // 2024-03-01 00:00:00 UTC.
+    static constexpr int64_t kStartMillis = 1709251200000;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        base_ = std::filesystem::temp_directory_path() /
+                ("marlowen-game-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(base_);
+        std::filesystem::create_directories(base_ / "res");
+        std::filesystem::create_directories(base_ / "data");
+        engine::Director::getInstance()->reset();
+        engine::Clock::reset();
+        engine::Clock::useVirtual(kStartMillis);
+        files().reset();
+        files().setResourceRoot((base_ / "res").string());
+        files().setWritablePath((base_ / "data").string());
+        engine::UserDefault::getInstance().setDirectory((base_ / "data").string());
+        dropPlayerData();
+    }
+
+    void TearDown() override {
+        dropPlayerData();
+        engine::Director::getInstance()->reset();
+        engine::EngineThreadQueue::shared().clear();
+        engine::UserDefault::getInstance().reset();
+        files().reset();
+        engine::Clock::reset();
+        std::filesystem::remove_all(base_);
+    }
+
+    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
+    static engine::UserDefault& store() { return engine::UserDefault::getInstance(); }
+
+    // What a new run sees: the store file as last flushed, and singletons made afresh.
+    void restart() {
+        store().reload();
+        dropPlayerData();
+    }
+
+    // Writes a shipped file under the resource root.
+    void putResource(const std::string& name, const std::string& bytes) const {
+        std::ofstream(base_ / "res" / name, std::ios::binary) << bytes;
+    }
+
+private:
+    static void dropPlayerData() {
+        PlayerData::destroyInstance();
+        building::PlayerData::destroyInstance();
+    }
+
+    std::filesystem::path base_;
+};
+
+}  // namespace game_test

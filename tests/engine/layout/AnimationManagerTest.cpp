@@ -1,0 +1,278 @@
+#include "engine/layout/AnimationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "LayoutFixture.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/TweenFunction.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/AnimationManagerDelegate.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+// Frames of 1/20 s: every keyframe time below falls on a frame.
+constexpr float kFrame = 0.05f;
+
+// "move" lasts 1 s: the child "a" eases in from x 0 to x 100, holds opacity 0 and jumps to 255 at
+// 0.75, and the timeline has a callback at 0.5 and sounds at 0.25 and 1. "still" animates nothing.
+const char* kTimelines = R"([
+  {"name": "move", "duration": 1,
+   "callbacks": [{"time": 0.5, "name": "half"}],
+   "sounds": [{"time": 0.25, "file": "pop.mp3"}, {"time": 1, "file": "end.mp3"}]},
+  {"name": "still", "duration": 0.5},
+  {"name": "spin", "duration": 0.5}
+])";
+
+const char* kRoot = R"({"class": "Node", "children": [
+  {"class": "Node", "name": "a",
+   "properties": [{"name": "position", "type": "position", "value": [7, 7]},
+                  {"name": "opacity", "type": "byte", "value": 200}],
+   "keyframes": {
+     "move": {
+       "position": [{"time": 0, "value": [0, 0], "easing": {"type": "in", "rate": 2}},
+                    {"time": 1, "value": [100, 0]}],
+       "opacity": [{"time": 0.25, "value": 0, "easing": "instant"}, {"time": 0.75, "value": 255}]},
+     "spin": {"rotation": [{"time": 0, "value": 0, "easing": "bounceOut"}, {"time": 0.5, "value": 90}]}}},
+  {"class": "Node", "name": "plain"}
+]})";
+
+class Recorder : public AnimationManagerDelegate {
+public:
+    void completedAnimationSequenceNamed(const std::string& name) override { completed.push_back(name); }
+    std::vector<std::string> completed;
+};
+
+class AnimationManagerTest : public testing::LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        write("anim.ccbi", layout(kRoot, kTimelines));
+        read("anim");
+    }
+
+    void read(const std::string& file) {
+        LayoutReader* reader = LayoutReader::create(NodeLoaderLibrary::createDefault());
+        root_ = reader->readNodeGraphFromFile(file);
+        scene_->addChild(root_);
+        manager_ = reader->getAnimationManager();
+        manager_->setDelegate(&recorder_);
+        a_ = root_->getChildByName("a");
+    }
+
+    std::vector<std::string> soundsPlayed() const {
+        std::vector<std::string> files;
+        for (const auto& call : AudioEngine::callsOf("play2d")) files.push_back(call.file);
+        return files;
+    }
+
+    void frames(int n) { step(n, kFrame); }
+
+    Node* root_ = nullptr;
+    Node* a_ = nullptr;
+    RefPtr<AnimationManager> manager_;
+    Recorder recorder_;
+};
+
+TEST_F(AnimationManagerTest, KeyframesFollowTheirEasingAndEndExactlyAtTheDuration) {
+    manager_->playTimeline("move");
+    EXPECT_EQ(a_->getPosition(), Vec2(0, 0));  // the values at time 0, set at once
+    EXPECT_EQ(a_->getOpacity(), 0);
+    frames(5);  // 0.25
+    EXPECT_NEAR(a_->getPositionX(), 100 * tweenfunc::easeIn(0.25f, 2), 1e-3);
+    frames(5);  // 0.5
+    EXPECT_NEAR(a_->getPositionX(), 25, 1e-3);
+    EXPECT_EQ(a_->getOpacity(), 0);  // instant: holds until the next keyframe
+    frames(5);  // 0.75
+    EXPECT_EQ(a_->getOpacity(), 255);
+    frames(4);
+    EXPECT_TRUE(recorder_.completed.empty());
+    EXPECT_EQ(manager_->getRunningTimelineName(), "move");
+    frames(1);  // 1.0
+    EXPECT_EQ(a_->getPosition(), Vec2(100, 0));
+    EXPECT_EQ(recorder_.completed, std::vector<std::string>{"move"});
+    EXPECT_FALSE(manager_->isTimelineRunning());
+    EXPECT_FLOAT_EQ(manager_->getTimelineDuration("move"), 1);
+}
+
+TEST_F(AnimationManagerTest, CallbackAndSoundKeyframesFireAtTheirTimes) {
+    std::vector<std::string> order;
+    manager_->setCallFunc("half", [&] { order.push_back("half at x " + std::to_string(int(a_->getPositionX()))); });
+    manager_->setCompletedCallback([&](const std::string& name) {
+        order.push_back("completed " + name + " after " + std::to_string(soundsPlayed().size()) + " sounds");
+    });
+    LayoutSwitches::shared().timelineSoundPrefix = [] { return "sfx/"; };
+    write("sfx/pop.mp3", "x");
+    write("sfx/end.mp3", "x");
+
+    manager_->playTimeline("move");
+    frames(4);
+    EXPECT_TRUE(soundsPlayed().empty());
+    frames(1);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"sfx/pop.mp3"});
+    EXPECT_EQ(AudioEngine::callsOf("play2d")[0].volume, 1.0f);
+    frames(5);
+    EXPECT_EQ(order, std::vector<std::string>{"half at x 25"});
+    frames(10);
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sfx/pop.mp3", "sfx/end.mp3"}));
+    EXPECT_EQ(order.back(), "completed move after 2 sounds");
+}
+
+TEST_F(AnimationManagerTest, SoundKeyframesAreSilentWhileTheSwitchIsOff) {
+    bool soundOn = false;
+    LayoutSwitches::shared().timelineAudio = [&] { return soundOn; };
+    manager_->playTimeline("move");
+    frames(10);
+    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_NEAR(a_->getPositionX(), 25, 1e-3);  // the other keyframes run
+    soundOn = true;
+    frames(10);
+    EXPECT_EQ(soundsPlayed().size(), 1u);  // the next sound keyframe plays
+}
+
+TEST_F(AnimationManagerTest, AMissingTimelineLastsZeroAndCompletesOnTheNextFrame) {
+    manager_->playTimeline("move");
+    frames(2);
+    manager_->playTimeline("nothing");
+    EXPECT_EQ(manager_->getTimelineDuration("nothing"), 0);
+    EXPECT_TRUE(recorder_.completed.empty());  // not inside the call
+    EXPECT_EQ(manager_->getRunningTimelineName(), "move");  // and no node changed
+    frames(1);
+    EXPECT_EQ(recorder_.completed, std::vector<std::string>{"nothing"});
+    ASSERT_EQ(AnimationManager::playRecords().size(), 2u);
+    EXPECT_FALSE(AnimationManager::playRecords()[1].found);
+}
+
+TEST_F(AnimationManagerTest, ReplayingFromTheCompletionLoopsWithoutRecursion) {
+    std::string looping = "nothing";
+    int plays = 0;
+    manager_->setCompletedCallback([&](const std::string& name) {
+        if (name != looping) return;
+        ++plays;
+        manager_->playTimeline(name);
+    });
+    manager_->playTimeline("nothing");
+    frames(3);
+    EXPECT_EQ(plays, 3);  // one completion per frame
+
+    looping = "spin";
+    plays = 0;
+    manager_->playTimeline("spin");
+    frames(30);  // 1.5 s of a 0.5 s timeline, restarted from its own completion
+    EXPECT_EQ(plays, 3);
+    EXPECT_EQ(manager_->getRunningTimelineName(), "spin");
+}
+
+TEST_F(AnimationManagerTest, StartingATimelineResetsWhatItLeavesAloneToTheBaseValues) {
+    manager_->playTimeline("move");
+    frames(20);
+    EXPECT_EQ(a_->getPosition(), Vec2(100, 0));
+    manager_->playTimeline("still");
+    EXPECT_EQ(a_->getPosition(), Vec2(7, 7));
+    EXPECT_EQ(a_->getOpacity(), 200);
+
+    manager_->playTimeline("move");
+    frames(5);
+    manager_->playTimeline("spin");  // stops "move" where it was
+    frames(20);
+    EXPECT_EQ(a_->getRotation(), 90);
+    EXPECT_EQ(a_->getPosition(), Vec2(7, 7));
+    EXPECT_EQ(recorder_.completed, (std::vector<std::string>{"move", "spin"}));
+}
+
+TEST_F(AnimationManagerTest, GetNodeAniByNameReplaysOneNodesTrackMovedByTheOffset) {
+    EXPECT_EQ(manager_->getNodeAniByName("move", root_->getChildByName("plain"), Vec2::ONE), nullptr);
+    EXPECT_EQ(manager_->getNodeAniByName("nothing", a_, Vec2::ONE), nullptr);
+
+    Action* replay = manager_->getNodeAniByName("move", a_, Vec2(300, 40));
+    ASSERT_NE(replay, nullptr);
+    Node* piece = Node::create();
+    scene_->addChild(piece);
+    piece->runAction(replay);
+    frames(1);
+    EXPECT_NEAR(piece->getPositionX(), 300 + 100 * tweenfunc::easeIn(0.05f, 2), 1e-3);
+    EXPECT_NEAR(piece->getPositionY(), 40, 1e-3);
+    frames(9);
+    EXPECT_NEAR(piece->getPositionX(), 325, 1e-3);
+    frames(10);
+    EXPECT_EQ(piece->getPosition(), Vec2(400, 40));
+    EXPECT_EQ(piece->getOpacity(), 255);
+    EXPECT_EQ(a_->getPosition(), Vec2(7, 7));  // the layout's own node is left alone
+}
+
+TEST_F(AnimationManagerTest, SpeedScalesThePace) {
+    manager_->setAnimationSpeed(2);
+    manager_->playTimeline("move");
+    frames(10);
+    EXPECT_EQ(a_->getPosition(), Vec2(100, 0));
+    EXPECT_EQ(recorder_.completed, std::vector<std::string>{"move"});
+}
+
+TEST_F(AnimationManagerTest, TimelinesPauseWithTheirRootOutsideTheScene) {
+    RefPtr<Node> keep(root_);
+    manager_->playTimeline("move");
+    frames(5);
+    root_->removeFromParentAndCleanup(false);
+    frames(10);
+    EXPECT_NEAR(a_->getPositionX(), 100 * tweenfunc::easeIn(0.25f, 2), 1e-3);
+    scene_->addChild(root_);
+    frames(15);
+    EXPECT_EQ(recorder_.completed, std::vector<std::string>{"move"});
+}
+
+TEST_F(AnimationManagerTest, CleaningUpTheRootStopsTheTimelineForGood) {
+    RefPtr<Node> keep(root_);
+    manager_->playTimeline("move");
+    frames(5);
+    root_->removeFromParentAndCleanup(true);
+    frames(1);
+    EXPECT_FALSE(manager_->isTimelineRunning());
+    scene_->addChild(root_);
+    frames(30);
+    EXPECT_TRUE(recorder_.completed.empty());
+    manager_->playTimeline("spin");  // and it plays again afterwards
+    frames(10);
+    EXPECT_EQ(recorder_.completed, std::vector<std::string>{"spin"});
+}
+
+TEST_F(AnimationManagerTest, RegisteredPropertiesAreAnimatedByTheirOwnActions) {
+    std::vector<int> frameIndices;
+    // Stands in for the game's frame-index action: the tween turns the node to the index in degrees.
+    TimelineProperties::registerAnimator(
+        "frameIndex", {[&](Node*, const json11::Json& v) { frameIndices.push_back(v.int_value()); },
+                       [](const json11::Json&, const json11::Json& to, float d) -> ActionInterval* {
+                           return RotateTo::create(d, static_cast<float>(to.int_value()));
+                       }});
+    write("frames.ccbi", layout(R"({"class": "Node", "name": "f", "properties": [
+        {"name": "frameIndex", "type": "byte", "value": 3}],
+        "keyframes": {"show": {"frameIndex": [{"time": 0, "value": 0}, {"time": 0.5, "value": 10}]}}})",
+                                R"([{"name": "show", "duration": 0.5}, {"name": "hide", "duration": 0.5}])"));
+    read("frames");
+    manager_->playTimeline("show");
+    EXPECT_EQ(frameIndices, std::vector<int>{0});
+    frames(10);
+    EXPECT_EQ(root_->getRotation(), 10);  // the registered tween ran (here as a rotation)
+    manager_->playTimeline("hide");
+    EXPECT_EQ(frameIndices.back(), 3);  // base value
+}
+
+TEST_F(AnimationManagerTest, TheAutoPlayTimelineStartsWhenTheFileIsRead) {
+    write("auto.ccbi", layout(R"({"class": "Node", "keyframes": {"Default Timeline": {
+        "rotation": [{"time": 0, "value": 0}, {"time": 0.5, "value": 30}]}}})",
+                              R"([{"name": "Default Timeline", "duration": 0.5}])",
+                              R"("autoPlay": "Default Timeline", )"));
+    read("auto");
+    EXPECT_EQ(manager_->getAutoPlayTimeline(), AnimationManager::DEFAULT_TIMELINE);
+    EXPECT_EQ(manager_->getRunningTimelineName(), "Default Timeline");
+    frames(10);
+    EXPECT_EQ(root_->getRotation(), 30);
+}
+
+}  // namespace
+}  // namespace engine
