@@ -12,6 +12,22 @@ constexpr int kLoopAudioGateMs = 100;
 
 LyGame::LyGame() { M3GVar::_lyGame = this; }
 
+bool LyGame::init() {
+    if (!engine::Layer::init()) return false;
+    auto addLayer = [this](const char* name) {
+        engine::Node* layer = engine::Node::create();
+        layer->setName(name);
+        addChild(layer);
+        return layer;
+    };
+    lyEfxDownOne_ = addLayer("lyEfx_down_one");
+    lyEfxDown_ = addLayer("lyEfx_down");
+    lyEfx_ = addLayer("lyEfx");
+    lyEfxUpOne_ = addLayer("lyEfx_up_one");
+    lyCol_ = addLayer("lyCol");
+    return true;
+}
+
 LyGame::~LyGame() {
     stopLoopAudio();
     if (M3GVar::_lyGame == this) M3GVar::_lyGame = nullptr;
@@ -37,3 +53,7 @@ void LyGame::stopLoopAudio() {
 }
 
 void LyGame::playLoopSoundOnce() { loopAudioId_ = CtlAudioMgr::getInstance()->playEffect(loopAudioName_, kLoopAudioGateMs); }
+
+void LyGame::addChildToLyEfx(engine::Node* node, int32_t zOrder) { lyEfx_->addChild(node, zOrder); }
+
+void LyGame::addChildToLyCol(engine::Node* node) { lyCol_->addChild(node); }

@@ -5,6 +5,11 @@
 // The looping sound of a water level is shared by its users: the first start plays it at once,
 // each start adds a user, and it is replayed on the scene's timer at the stored interval until
 // stopLoopAudio.
+//
+// The effect layers pieces and effects draw into share the board's point space. Until the scene
+// is read from its layout file they are plain child layers made by init, in the layout's order:
+// "lyEfx_down_one", "lyEfx_down", "lyEfx", "lyEfx_up_one", then the flight layer "lyCol".
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Create.h"
@@ -15,6 +20,8 @@ public:
     ENGINE_CREATE_FUNC(LyGame)
     ~LyGame() override;
 
+    bool init() override;
+
     // A non-empty name replaces the stored sound, a non-zero interval (seconds) the stored one.
     // Plays only in a level scene with water.
     void playLoopAudio(const std::string& name, float interval);
@@ -24,11 +31,26 @@ public:
     // True once the water exists (levels with goal kind 8).
     bool isFilbertLevel() const { return water_ != nullptr; }
 
+    // The main effect layer, at the node's z-order on it.
+    void addChildToLyEfx(engine::Node* node, int32_t zOrder);
+    engine::Node* getLyEfx() const { return lyEfx_; }
+    engine::Node* getLyEfxDown() const { return lyEfxDown_; }
+    engine::Node* getLyEfxDownOne() const { return lyEfxDownOne_; }
+    engine::Node* getLyEfxUpOne() const { return lyEfxUpOne_; }
+    // The collection-flight layer, at the default z-order.
+    void addChildToLyCol(engine::Node* node);
+    engine::Node* getLyCol() const { return lyCol_; }
+
 protected:
     LyGame();
 
     // The water of a water level; null until the water is created.
     engine::Node* water_ = nullptr;
+    engine::Node* lyEfxDownOne_ = nullptr;
+    engine::Node* lyEfxDown_ = nullptr;
+    engine::Node* lyEfx_ = nullptr;
+    engine::Node* lyEfxUpOne_ = nullptr;
+    engine::Node* lyCol_ = nullptr;
 
 private:
     void playLoopSoundOnce();

@@ -1,0 +1,160 @@
+#include "Match3-Class/Candy/GameCandyNormal.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/QCoreLayer.h"
+#include "Match3-Class/Common/Utils/ZelUtil.h"
+#include "Match3-Class/Controller/CtlGamePool.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/Particle/ParticleTool.h"
+#include "Match3-Class/Particle/QuorParticleSystemQuad.h"
+#include "Match3-Class/UI/LyGame.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/EaseBackIn.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+
+namespace {
+
+constexpr const char* kParticleKey = "Candy_normal_piece";
+constexpr const char* kParticleRemoveKey = "tP1-remove";
+constexpr float kParticleDelay = 0.1f;
+constexpr float kParticleLife = 4.0f;
+
+// Sweeps and crosses clear a row or column at a time; their candies wait a little longer.
+bool isLineEffect(EFX_TYPE type) {
+    switch (type) {
+        case EFX_TYPE_H: case EFX_TYPE_V: case EFX_TYPE_SMALL_CROSS: case EFX_TYPE_BIG_CROSS_HOR:
+        case EFX_TYPE_BIG_CROSS_VER:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+GameCandyNormal::GameCandyNormal() {
+    canMove_ = true;
+    canDrop_ = true;
+    hasColor_ = true;
+    canMerge_ = true;
+    normalKind_ = true;
+    mergeType_ = 1;
+    beatsTile_ = true;
+}
+
+std::string GameCandyNormal::colorName() const { return std::to_string(static_cast<int>(color_)); }
+
+void GameCandyNormal::initUI() {
+    setCascadeOpacityEnabled(true);
+    setVisible(true);
+    setOpacity(255);
+    view_ = CtlGamePool::getInstance()->getLayoutLayer("Candy_Init_1_" + colorName() + ".ccbi", false);
+    if (!view_) return;
+    view_->iPlayAnim("init");
+    // The view loops by its completion callback: "init" at rest, "tishi" (with the tile's lock
+    // idle) while hinted; stopIdelAni takes effect at the end of the running loop.
+    view_->registerCompletedAniCallBack([this](const std::string&) {
+        if (idelStopped_) {
+            view_->iPlayAnim("init");
+        } else {
+            view_->iPlayAnim("tishi");
+            GameCandy::playIdelAni();
+        }
+    });
+    addChild(view_);
+}
+
+void GameCandyNormal::playIdelAni() {
+    GameCandy::playIdelAni();
+    idelStopped_ = false;
+    if (view_) view_->iPlayAnim("tishi");
+}
+
+void GameCandyNormal::rerollResetAniToInit() {
+    if (view_) view_->iPlayAnim("init");
+}
+
+void GameCandyNormal::playBigBombJump() {
+    if (view_) view_->iPlayAnim("tiao");
+}
+
+int32_t GameCandyNormal::getMyBeatScore() { return kScore; }
+
+void GameCandyNormal::beatSelf() { playStandardDeath(isLineEffect(beatEfxType_) ? kDeadDelaySweep : kDeadDelay, true); }
+
+void GameCandyNormal::playMoveLight() {
+    if (view_) view_->iPlayAnim(std::to_string(ZelUtil::randomInt(1, 3)));
+}
+
+void GameCandyNormal::showDeadEfx() {
+    // Rich deaths always show the break layers; poorer ones on a share of the candies, and only
+    // from layers the pools already hold.
+    bool show = true;
+    bool pooledOnly = false;
+    if (efxLevel_ == EFX_LEVEL_1) {
+        show = ZelUtil::randomInt(1, 100) <= 80;
+        pooledOnly = true;
+    } else if (efxLevel_ == EFX_LEVEL_0) {
+        show = ZelUtil::randomInt(1, 100) <= 60;
+        pooledOnly = true;
+    }
+    if (show) showBreakLayers(pooledOnly);
+    // A candy that counts for a goal flies to its counter instead of bursting.
+    if (!goalCounted_) scheduleOnce([this](float) { showBreakParticles(); }, kParticleDelay, kParticleKey);
+}
+
+void GameCandyNormal::showBreakLayers(bool pooledOnly) {
+    LyGame* game = M3GVar::_lyGame;
+    if (!game) return;
+    const std::string timeline = goalCounted_ ? "collect" : "impact";
+    const std::string stem = "Candy_Die_1_" + colorName();
+    CtlGamePool* pool = CtlGamePool::getInstance();
+    engine::Node* layers[] = {game->getLyEfxDown(), game->getLyEfxDownOne()};
+    for (int i = 0; i < 2; ++i) {
+        QCoreLayer* layer = pool->getLayoutLayer(stem + "_" + std::to_string(i) + ".ccbi", pooledOnly);
+        if (!layer || !layers[i]) continue;
+        layers[i]->addChild(layer);
+        layer->setPosition(cellCentre());
+        layer->iPlayAnimOnce(timeline);
+    }
+}
+
+void GameCandyNormal::showBreakParticles() {
+    LyGame* game = M3GVar::_lyGame;
+    if (!game || !game->getLyEfxUpOne()) return;
+    const std::string frameStem = "pt_s_candy_" + colorName() + "_";
+    const std::pair<const char*, std::string> bursts[] = {
+        {"pt_s_candy_3_1.json", frameStem + "1.png"},
+        {"pt_s_candy_3_2.json", frameStem + "2.png"},
+    };
+    for (const auto& [file, frame] : bursts) {
+        QuorParticleSystemQuad* particle = ParticleTool::getSingleCustomParticle(file, frame);
+        if (!particle) continue;
+        particle->setPosition(cellCentre());
+        game->getLyEfxUpOne()->addChild(particle);
+        // The systems never remove themselves; left alone they would pile up on the layer for
+        // the rest of the level.
+        particle->scheduleOnce([particle](float) { particle->removeFromParent(); }, kParticleLife,
+                               kParticleRemoveKey);
+    }
+}
+
+void GameCandyNormal::showMoveEfx() {
+    LyGame* game = M3GVar::_lyGame;
+    if (!game || !game->getLyEfxUpOne()) return;
+    QCoreLayer* layer = CtlGamePool::getInstance()->getLayoutLayer("Candy_he_1_" + colorName() + ".ccbi", false);
+    if (!layer) return;
+    // Candies nearer the new special draw above those farther away.
+    const int distance = static_cast<int>(std::abs(moveTarPos_.x - logicPos_.x) + std::abs(moveTarPos_.y - logicPos_.y));
+    layer->setPosition(cellCentre());
+    game->getLyEfxUpOne()->addChild(layer, 10 - distance);
+    layer->iPlayAnim("1");
+    const engine::Vec2 target = CtlGridMap::getInstance()->getGridPosition(moveTarPos_);
+    layer->runAction(engine::Sequence::create(
+        engine::EaseBackIn::create(engine::MoveTo::create(layer->iAnimTime("1"), target)),
+        engine::CallFunc::create([layer] { layer->removeFromParent(); })));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The level's pearls (kind 16): how many are on the board, and how many more the spawner may still
+// create. The allowance starts at the level's goal count for goal kind 18 and falls with every
+// registered piece, so the spawner stops once the pieces made in the level reach the goal.
+// Holds plain pointers to pieces the scene graph owns. Engine thread only.
+#include <cstdint>
+#include <vector>
+
+class GameCandy16;
+
+class CtlCandy16 {
+public:
+    static CtlCandy16* getInstance();
+
+    // Level start: nothing on the board, the allowance from the goal list.
+    void init();
+    void exit() {}
+    void addCandy(GameCandy16* candy);
+    // Takes a piece off the board count (never below 0); with restore, the allowance grows back.
+    void deleteCandy(GameCandy16* candy, bool restore);
+    bool canCreateCandy() const { return allowance_ > 0; }
+    // The per-move hook, run on the first settled frame after a counted move.
+    void candy16Run() {}
+
+    int32_t getOnBoardCount() const { return onBoard_; }
+    int32_t getAllowance() const { return allowance_; }
+
+private:
+    CtlCandy16() = default;
+
+    std::vector<GameCandy16*> candies_;
+    int32_t onBoard_ = 0;
+    int32_t allowance_ = 0;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// One cell of the 9 by 10 board: its logic position, the tile under it, the piece in it and its
+// state. Every state carries a capability mask (GridState.h); the board's rules ask the cell
+// through the predicates below, which combine the mask with the tile and the piece. Cells are
+// made and deleted only by the board map. Engine thread only.
+#include <cstdint>
+
+#include "Match3-Class/Grid/GridState.h"
+#include "engine/base/Geometry.h"
+
+class GameCandy;
+class GameTile;
+
+class CtlGrid {
+public:
+    CtlGrid() = default;
+    CtlGrid(const CtlGrid&) = delete;
+    CtlGrid& operator=(const CtlGrid&) = delete;
+
+    void init(const engine::Vec2& logicPos) { logicPos_ = logicPos; }
+
+    const engine::Vec2& getLogicPos() const { return logicPos_; }
+    GRID_STATE getState() const { return state_; }
+    GRID_STATE getPreState() const { return preState_; }
+    uint32_t getMask() const { return mask_; }
+    GameTile* getTile() const { return tile_; }
+    void setTile(GameTile* tile) { tile_ = tile; }
+    GameCandy* getCandy() const { return candy_; }
+    // Stores the piece (null empties the cell); a piece is told its new logic position.
+    void setCandy(GameCandy* candy);
+    // The cell the current piece came from while that cell is still reserved.
+    CtlGrid* getLendGrid() const { return lendGrid_; }
+    void setLendGrid(CtlGrid* grid) { lendGrid_ = grid; }
+    // False while the piece falling in still has to pass a portal.
+    bool getDropingUp() const { return dropingUp_; }
+    void setDropingUp(bool dropingUp) { dropingUp_ = dropingUp; }
+
+    // Stores the state and its mask, queues the cell for the match test when it can now join a
+    // match, ends a running bounce, drops the view's selection of this cell and restarts the
+    // board's state-pass timer.
+    void setState(GRID_STATE state);
+    // Stores the state without touching the mask.
+    void setPreState(GRID_STATE state);
+
+    bool isTileLock() const;
+    bool isTilePuzzle() const;
+
+    // Predicates; all false on a fake tile unless said otherwise.
+    bool canVerDrop() const;   // an empty cell answers yes
+    bool canDrop() const;      // an empty cell answers no
+    bool canSlopeDrop() const; // an empty cell answers yes
+    bool needCheckFill() const;
+    bool canTouchMove() const;
+    bool beTouching() const { return canTouchMove(); }
+    bool canMerge() const;
+    bool canStopMerge() const { return (mask_ & GridMask::STOP_MERGE) != 0; }
+    bool needChangeDopPosition() const { return (mask_ & GridMask::DROP_MOVE) != 0; }
+    bool needJumpMove() const { return (mask_ & GridMask::JUMP_MOVE) != 0; }
+    // Fake tiles are not excluded from these three.
+    bool canBeat() const;
+    bool canFakeBeat() const;
+    // 1: the state does not let the horse pass; 2: locked or an immovable piece; 0: the horse may
+    // trade places.
+    int canHorseExchange() const;
+
+    // Unless the tile is locked, the piece's death will hit its four neighbours.
+    void setNeedBeatNaber();
+
+private:
+    bool hasBit(uint32_t bit) const { return (mask_ & bit) != 0; }
+    bool isFakeTile() const;
+    // The bit is set, the tile is real and not locked.
+    bool openWith(uint32_t bit) const;
+
+    engine::Vec2 logicPos_;
+    GameTile* tile_ = nullptr;
+    GameCandy* candy_ = nullptr;
+    GRID_STATE state_ = GRID_STATE_EMPTY;
+    GRID_STATE preState_ = GRID_STATE_EMPTY;
+    uint32_t mask_ = 0x404;
+    CtlGrid* lendGrid_ = nullptr;
+    bool dropingUp_ = true;
+};

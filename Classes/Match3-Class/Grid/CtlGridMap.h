@@ -1,0 +1,138 @@
+#pragma once
+// The board: owns the 90 cells and runs the board's physics and turn logic once per frame.
+// Pieces fall into empty cells, new pieces enter at spawn points, landed pieces bounce, changed
+// cells go to the matcher, pending swaps are settled (swapped back or a move is spent), and once
+// the board rests it checks for a valid move, shows a hint after 5 s of idleness and checks for a
+// win or a loss. It also answers position questions for the rest of the board.
+//
+// Logic positions hold whole numbers: x the column 0..8 from the left, y the row 0..9 from the
+// top; "above" is row - 1. A cell's screen position in the piece layer is
+// ((x + 0.5) * 90 + offset.x, (10 - y - 0.5) * 90 + offset.y). Engine thread only.
+#include <array>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "Match3-Class/Grid/GridState.h"
+#include "engine/base/Geometry.h"
+
+class CtlGrid;
+class GameCandy;
+class GameTile;
+struct s_portal;
+
+// A player swap not yet settled: the cell dragged and its neighbour.
+struct s_grid_exchange {
+    engine::Vec2 from;
+    engine::Vec2 to;
+};
+
+class CtlGridMap {
+public:
+    static constexpr int COLUMNS = 9;
+    static constexpr int ROWS = 10;
+    static constexpr float CELL_SIZE = 90.0f;
+
+    static CtlGridMap* getInstance();
+
+    // Per level: a cell for every position whose tile word has bit 0x1, timers and queues cleared.
+    void init();
+    // Deletes the cells.
+    void exit();
+
+    // Null outside the board or where the level has no cell.
+    CtlGrid* getCtlGrid(const engine::Vec2& pos) const;
+    GameTile* getTile(const engine::Vec2& pos) const;
+    GameCandy* getCandy(const engine::Vec2& pos) const;
+    // Ignored outside the board or where there is no cell.
+    void setTile(const engine::Vec2& pos, GameTile* tile);
+    void setCandy(const engine::Vec2& pos, GameCandy* candy);
+    void setState(const engine::Vec2& pos, GRID_STATE state);
+    // The cell's state; 0 where there is no cell.
+    GRID_STATE getState(const engine::Vec2& pos) const;
+    bool canTouchMove(const engine::Vec2& pos) const;
+    // The level's tile word at pos shares a bit with `bits`.
+    bool isContainAttr(const engine::Vec2& pos, int32_t bits) const;
+    engine::Vec2 getGridPosition(const engine::Vec2& pos) const;
+    void setMergePt(const engine::Vec2& offset) { offset_ = offset; }
+    const engine::Vec2& getMergePt() const { return offset_; }
+    // The portal whose entrance (exit) is the tile at pos, or null.
+    const s_portal* isPortalBegin(const engine::Vec2& pos) const;
+    const s_portal* isPortalEnd(const engine::Vec2& pos) const;
+
+    // Hits the cell: a locked tile takes the hit, else the piece. False when nothing was hit.
+    bool beat(const engine::Vec2& pos, bool ignoreChangeState);
+    bool fakeBeat(const engine::Vec2& pos);
+    void playTouchAni(const engine::Vec2& pos);
+    void playLockIdelAni(const engine::Vec2& pos);
+    void stopLockIdelAni(const engine::Vec2& pos);
+    bool canInfectHoney(const engine::Vec2& pos) const;
+    void honeyEffect(const engine::Vec2& pos);
+    void honeyEffect(const engine::Vec2& from, const engine::Vec2& to);
+
+    void addCheckMergeGrid(CtlGrid* grid);
+    // The cells waiting for the match test, row-major.
+    std::vector<CtlGrid*> getMergeQueue() const { return {mergeQueue_.begin(), mergeQueue_.end()}; }
+    void pushExchangeList(const s_grid_exchange& exchange);
+    const std::vector<s_grid_exchange>& getExchangeList() const { return exchanges_; }
+    // A swap starts: the idle time restarts and a running hint stops.
+    void stopTip();
+    void resetStatePassTime() { statePassTime_ = 0; }
+    // Spends one move; the previous move's per-move runs happen first if they have not yet.
+    void resetSpecialCandyRun();
+    void specialCandyRun();
+    void specialCandyRun2();
+    // The result of the last stability test.
+    bool getMapState() const { return mapState_; }
+
+    // Every used cell is in state 0 or 1; each success raises "EVENT_GRID_STABLE".
+    bool isGridMapStable();
+    void update(float dt);
+
+    // The per-frame steps, public for the board view and for tests.
+    void checkTipAndRello(float dt);
+    void checkNeedFill(const engine::Vec2& pos);
+    void checkDropPosition(const engine::Vec2& pos, float dt);
+    void checkJumpMove(const engine::Vec2& pos);
+    void checkFilbertCollect(const engine::Vec2& pos);
+    void checkMerge();
+    void checkExchangeCandy();
+
+    float getIdleTime() const { return idleTime_; }
+    float getStatePassTime() const { return statePassTime_; }
+    float getWinElapsed() const { return winElapsed_; }
+
+private:
+    CtlGridMap() = default;
+
+    struct UsedRect {
+        int minX, maxX, minY, maxY;
+    };
+    // The view's used board rectangle, or the whole board when no view is up.
+    static UsedRect usedRect();
+    static bool onBoard(const engine::Vec2& pos);
+    static int cellIndex(const engine::Vec2& pos);
+    void deleteCells();
+    void rampTimeScale(float dt);
+    void takePieceFrom(CtlGrid* grid, CtlGrid* source);
+    void moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next);
+    void runEndChecks();
+
+    struct GridOrder {
+        bool operator()(const CtlGrid* a, const CtlGrid* b) const;
+    };
+
+    std::array<CtlGrid*, COLUMNS * ROWS> cells_{};
+    bool needMoveCheck_ = true;
+    std::vector<s_grid_exchange> exchanges_;
+    engine::Vec2 offset_;
+    // Row-major, each cell once.
+    std::set<CtlGrid*, GridOrder> mergeQueue_;
+    float idleTime_ = 0;
+    bool tipShown_ = false;
+    // Set when the board object is made, so no per-move run happens before the first move.
+    bool specialRunDone_ = true;
+    float winElapsed_ = 0;
+    float statePassTime_ = 0;
+    bool mapState_ = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Helpers that build the game's JSON particle bursts for pieces and effects. Each system is a
+// node at (0, 0), not yet in the scene: the caller places it, adds it and removes it.
+#include <string>
+
+class QuorParticleSystemQuad;
+
+class ParticleTool {
+public:
+    // A system from the file drawing the one named sprite frame.
+    static QuorParticleSystemQuad* getSingleCustomParticle(const std::string& file, const std::string& frameName);
+    // A system from the file drawing the frames prefix + i + ".png", i from 0 to count - 1.
+    static QuorParticleSystemQuad* getMultiCustomParticle(const std::string& file, const std::string& framePrefix,
+                                                          int count);
+};

@@ -1,0 +1,132 @@
+#pragma once
+// The board's view: four 810 x 900 layers (touch surface, board edge, tiles and pieces, static
+// tile objects) read from a layout file. On scene entry it resets every level controller, lays the
+// board out on screen, builds the tiles, the starting pieces, the spawn points and portals, and
+// raises "EVENT_START_LEVEL"; on exit it ends the controllers again. Once the level's opening is
+// over it drives the board update every frame.
+//
+// There is one board view at a time: M3GVar::_IG_TileMap points to it from construction to
+// destruction. Engine thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Match3-Class/Common/M3Define.h"
+#include "Match3-Class/Common/Utils/QCoreLayer.h"
+#include "Match3-Class/Common/ZelDir.h"
+#include "engine/base/Geometry.h"
+
+class CtlGrid;
+class GameCandy;
+class TileEdgeBuilder;
+
+namespace engine {
+class DrawNode;
+}
+
+inline constexpr const char* EVENT_START_LEVEL = "EVENT_START_LEVEL";
+inline constexpr const char* EVENT_LYGAMETIP_OUT = "EVENT_LYGAMETIP_OUT";
+
+class IG_TileMap : public QCoreLayer {
+public:
+    static constexpr float kCellSize = 90.0f;
+    static constexpr int kColumns = 9;
+    static constexpr int kRows = 10;
+    static constexpr float kMinScale = 0.8f;
+    static constexpr float kMaxScale = 0.9090909f;
+
+    static IG_TileMap* create();
+    // A board view read alone from the layout file "IG_TileMap".
+    static IG_TileMap* Layer();
+
+    ~IG_TileMap() override;
+
+    void onEnter() override;
+    void onExit() override;
+    // One frame of play: the board update, then the play record.
+    void update(float dt) override;
+    bool onAssignLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+
+    engine::Node* getLyCandy() const { return lyCandy_; }
+    engine::Node* getLyEdge() const { return lyEdge_; }
+    engine::Node* getLyStaticObj() const { return lyStaticObj_; }
+    engine::Node* getLyTouch() const { return lyTouch_; }
+    void addChildToLyCandy(engine::Node* node, int32_t zOrder);
+    int32_t getMapMinX() const { return mapMinX_; }
+    int32_t getMapMaxX() const { return mapMaxX_; }
+    int32_t getMapMinY() const { return mapMinY_; }
+    int32_t getMapMaxY() const { return mapMaxY_; }
+    // The draw node the tiles draw their backgrounds into, made on the edge layer on first call.
+    engine::DrawNode* getTileBg();
+    // The 90 x 90 rectangle centred on the cell's board point.
+    engine::Rect getCandyRect(const engine::Vec2& cell) const;
+    // Direction from one cell to another: by column when the columns differ, else by row.
+    static ZEL_DIR getDir(const engine::Vec2& from, const engine::Vec2& to);
+
+    // A new piece of the kind put into the cell, the piece layer and the cell's board point; null
+    // (logged, cell untouched) for a kind without a piece class.
+    GameCandy* createCandy(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data);
+
+    // Swaps the pieces of two neighbouring cells: a player swap leaves both cells waiting for the
+    // match test, a swap back returns both to rest. The pieces change cells at once.
+    void playTouchMoveNormal(const engine::Vec2& from, const engine::Vec2& to, bool isSwapBack);
+    // Drops the selection marker when it marks this cell.
+    void resetSelectGrid(CtlGrid* cell);
+
+    // The board's entry and exit fades, radiating from the centre of the used rectangle (entry)
+    // or from the last drag target (exit); each returns the largest delay it gave.
+    float doInAction();
+    float doQuitAction();
+    // The level's opening is over: the board comes in, then play starts (first call only).
+    void lyGameTipFinish();
+    void showBoost();
+    // Play starts: the per-frame update runs and the first-start lock is lifted.
+    void startUpdate();
+    void recordLevelStatus();
+    engine::Vec2 getCenterPos() const;
+
+    float getTileMapScale() const { return scale_; }
+    bool isStarted() const { return isScheduled(kUpdateKey); }
+
+protected:
+    IG_TileMap();
+    bool init() override;
+
+    static constexpr const char* kUpdateKey = "IG_TileMap_update";
+
+    // Lays the board out: the used rectangle, the board offset that centres it, and the scale.
+    void layoutMap();
+    void initTileLayer();
+    void initCandyLayer();
+    void initMapObj();
+
+private:
+    void resetControllersOnEnter();
+    void endControllersOnExit();
+    // A layer member the layout did not provide is replaced by an empty one, so the board still
+    // builds.
+    engine::Node* ensureLayer(engine::Node*& member, const char* name);
+    // Creates the piece a starting cell's candy word describes; a kind without a class falls back
+    // to a plain candy of a colour from the initial list.
+    GameCandy* createStartCandy(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data);
+    float radialDelay(const engine::Vec2& cell, const engine::Vec2& centre, float step) const;
+
+    engine::Vec2 selPos_{-1, -1};
+    engine::Vec2 targetPos_;
+    int32_t mapMinX_ = 8;
+    int32_t mapMaxX_ = 0;
+    int32_t mapMinY_ = 9;
+    int32_t mapMaxY_ = 0;
+    engine::Vec2 touchStart_;
+    CtlGrid* selected_ = nullptr;
+    QCoreLayer* selectMarker_ = nullptr;
+    bool gestureDone_ = false;
+    std::unique_ptr<TileEdgeBuilder> edgeBuilder_;
+    bool tipFinished_ = false;
+    engine::DrawNode* tileBg_ = nullptr;
+    engine::Node* lyTouch_ = nullptr;
+    engine::Node* lyEdge_ = nullptr;
+    engine::Node* lyCandy_ = nullptr;
+    engine::Node* lyStaticObj_ = nullptr;
+    float scale_ = kMinScale;
+};
