@@ -49,6 +49,11 @@ void appendCandidates(Search& search, const engine::Vec2& cell, std::vector<Boar
 
 }  // namespace
 
+template <typename Search>
+constexpr bool offersHints = requires(Search& search) { search.getShowTipInfo(); };
+
+bool searchAvailable() { return offersHints<CtlCandyIdel>; }
+
 bool bestHintSwap(BoardSwap& swap) { return hintOf(*CtlCandyIdel::getInstance(), swap); }
 
 std::vector<BoardSwap> validSwaps() {

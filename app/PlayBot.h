@@ -31,6 +31,8 @@ std::string swapText(const BoardSwap& swap);
 
 // The game's move search over the settled board.
 namespace botmoves {
+// The game's search offers hints.
+bool searchAvailable();
 // The hint: the swap of the best-ranked candidate; false when the board has no move.
 bool bestHintSwap(BoardSwap& swap);
 // Every swap the search accepts, in its scan order.

@@ -68,7 +68,7 @@ void runPlay(const PlayFlags& flags, const GlobalOptions& options) {
         std::printf("%s\n", summaryText(summary).c_str());
     }
     std::fflush(stdout);
-    if (summary.result == "unfinished") fail("the level did not end within " + std::to_string(summary.frames) + " frames");
+    if (!summary.fault.empty()) fail(summary.fault);
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     bool moveInFlight = false;
     BoardSwap lastSwap;
     std::string result = "unfinished";
+    std::string fault;
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
         const LevelEnd end = levelEnd();
@@ -194,8 +195,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         PlayBot::drag(swap);
         if (CtlMoveLimit::getInstance()->getUnreservedMoves() == reservedBefore) {
             if (++refused >= kMaxRefusedDrags) {
-                engine::Log::format(engine::LogLevel::Error, "marlowen", "the board did not take the swap %s",
-                                    swapText(swap).c_str());
+                fault = "the board did not take the swap " + swapText(swap);
                 break;
             }
             continue;
@@ -206,8 +206,14 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         ++move;
         if (observer.onSwap) observer.onSwap(move, swap);
     }
+    if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
+    if (result == "unfinished" && fault.empty() && options_.maxFrames == 0) {
+        fault = "the level did not end within " + std::to_string(bound) + " frames";
+    }
     engine::UserDefault::getInstance().flush();
-    return summarise(result);
+    PlaySummary summary = summarise(result);
+    summary.fault = fault;
+    return summary;
 }
 
 std::string summaryJson(const PlaySummary& summary) {

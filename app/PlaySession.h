@@ -44,6 +44,9 @@ struct PlaySummary {
     std::vector<std::pair<int, int>> goalsLeft;  // (goal kind, count still needed)
     uint64_t frames = 0;
     double gameSeconds = 0;
+    // Why the run stopped before the level ended, when that is a fault (not in the JSON): the
+    // frame bound of a run without --frames, or a board that did not take the bot's swaps.
+    std::string fault;
 };
 
 // What the session reports while it plays.
