@@ -154,7 +154,7 @@ PlaySummary PlaySession::summarise(const std::string& result) const {
         summary.goalsLeft.emplace_back(static_cast<int>(goals[i].kind), left);
     }
     summary.frames = engine::Director::getInstance()->getTotalFrames();
-    summary.gameSeconds = engine::Clock::frameTime();
+    summary.gameSeconds = static_cast<double>(summary.frames) / 60.0;  // frames of 1/60 s, unscaled
     return summary;
 }
 
