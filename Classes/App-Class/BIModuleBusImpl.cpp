@@ -1,5 +1,6 @@
 #include "App-Class/BIModuleBusImpl.h"
 
+#include "App-Class/AppPlatform.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
@@ -19,4 +20,4 @@ void BIModuleBusImpl::setSoundEnabled(bool enabled) { CtlAudioMgr::getInstance()
 
 engine::Layer* BIModuleBusImpl::getLyExitGame() { return nullptr; }
 engine::Layer* BIModuleBusImpl::getLyRate() { return nullptr; }
-void BIModuleBusImpl::reportLog(const std::string&) {}
+void BIModuleBusImpl::reportLog(const std::string& text) { AppPlatform::getInstance()->reportLog(text); }

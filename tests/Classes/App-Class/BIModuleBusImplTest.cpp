@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/AudioFixture.h"
+#include "ReportLogCapture.h"
 #include "Match3-Class/Common/M3GVar.h"
 
 namespace {
@@ -20,6 +21,10 @@ TEST_F(BIModuleBusImplTest, AnswersFromThePuzzleSide) {
     EXPECT_EQ(bus.getMaxLevel(), 2);
     PlayerData::getInstance()->getLevelMes(4)->failCounter = 6;
     EXPECT_EQ(bus.getLevelFailCounter(4), 6);
+
+    ReportLogCapture capture;
+    bus.reportLog("map entered");
+    EXPECT_EQ(capture.lines, (std::vector<std::string>{"map entered"}));
 }
 
 TEST_F(BIModuleBusImplTest, TheMusicSlotsDriveTheAudioManager) {

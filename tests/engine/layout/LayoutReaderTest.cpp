@@ -229,5 +229,22 @@ TEST_F(LayoutReaderTest, TheGamesDefaultLoadersJoinEveryDefaultLibrary) {
     EXPECT_EQ(NodeLoaderLibrary::create()->getNodeLoader("Layer"), nullptr);
 }
 
+TEST_F(LayoutReaderTest, TheShippedSampleLayoutsLoadWithTheirNestedButton) {
+    FileUtils::getInstance().setResourceRoot(std::string(MARLOWEN_SOURCE_DIR) + "/assets");
+    FileUtils::getInstance().addSearchPath("layouts");
+    CapturingLog log;
+    LayoutReader* r = reader();
+    Node* panel = r->readNodeGraphFromFile("sample_panel");
+    for (const LogRecord& record : log.records())  // its plain layer root answers no selector: a warning
+        EXPECT_LT(record.level, LogLevel::Error) << record.text;
+    ASSERT_EQ(r->getAnimationManagers()->size(), 2u);
+    EXPECT_EQ(r->getAnimationManager()->getRunningTimelineName(), "in");  // auto-play
+    Node* rootNd = panel->getChildren().at(0);
+    ASSERT_EQ(rootNd->getChildrenCount(), 2u);
+    Node* button = rootNd->getChildren().at(1);
+    EXPECT_EQ(button->getPosition(), Vec2(200, 120));
+    EXPECT_TRUE(r->getAnimationManagers()->at(button)->hasTimeline("tap"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,7 +11,7 @@ using engine::Node;
 using ClippingNodeTest = engine::testing::EngineTest;
 
 TEST_F(ClippingNodeTest, TheStencilEntersAndLeavesWithTheClippingNode) {
-    Node* stencil = Node::create();
+    engine::RefPtr<Node> stencil = Node::create();
     ClippingNode* clip = ClippingNode::create(stencil);
     clip->setInverted(false);
     clip->setAlphaThreshold(0.5f);
