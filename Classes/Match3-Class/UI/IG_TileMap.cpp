@@ -42,8 +42,11 @@
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Outline/TileEdgeBuilder.h"
+#include "Match3-Class/Common/Utils/QCoreLayer.h"
 #include "Match3-Class/Tile/GameTile.h"
+#include "Match3-Class/Tile/TileObj.h"
 #include "Match3-Class/UI/IG_TileMapLoader.h"
+#include "Match3-Class/UI/LayoutFallback.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
@@ -70,14 +73,6 @@ constexpr float kPalaceFade = 0.5f;
 bool isColoredKind(CANDY_TYPE type) {
     const int32_t count = hascolor_candy_array_len();
     return std::find(HASCOLOR_CANDY_ARRAY, HASCOLOR_CANDY_ARRAY + count, type) != HASCOLOR_CANDY_ARRAY + count;
-}
-
-// An empty layer when the layout file cannot be read, so the board still builds.
-QCoreLayer* layerOrEmpty(const std::string& file) {
-    if (QCoreLayer* layer = QCoreLayer::Layer(file)) return layer;
-    QCoreLayer* empty = QCoreLayer::create();
-    if (empty) empty->setLayoutName(file);
-    return empty;
 }
 
 }  // namespace
@@ -160,7 +155,7 @@ void IG_TileMap::onEnter() {
     CtlTileObjCurtain::getInstance()->hideCandy();
 
     if (!selectMarker_) {
-        selectMarker_ = layerOrEmpty("efxSelectGrid");
+        selectMarker_ = layoutLayerOrEmpty("efxSelectGrid");
         if (selectMarker_) lyCandy_->addChild(selectMarker_, kSelectMarkerZ);
     }
     if (selectMarker_) selectMarker_->setVisible(false);
