@@ -4,7 +4,7 @@ namespace ad {
 
 bool AdUtilsVideo::hasVideo(const std::string& pageName) const { return readyPages_.count(pageName) != 0; }
 
-void AdUtilsVideo::markVideoReady(const std::string& pageName, bool ready) {
+void AdUtilsVideo::markReady(const std::string& pageName, bool ready) {
     if (ready) {
         readyPages_.insert(pageName);
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // The rewarded-video manager: tells whether a placement page has a video ready. Until the
-// mediation loads videos no page has one; markVideoReady is where a finished load reports it.
+// mediation loads videos no page has one; markReady is where a finished load reports it.
 // Engine thread only.
 #include <set>
 #include <string>
@@ -18,7 +18,7 @@ public:
     // Whether the page has a video ready to show.
     bool hasVideo(const std::string& pageName) const;
     // A load for the page finished (true) or its video was used up or lost (false).
-    void markVideoReady(const std::string& pageName, bool ready);
+    void markReady(const std::string& pageName, bool ready);
 
 protected:
     AdUtilsVideo() = default;

@@ -18,10 +18,10 @@ TEST(AdUtilsTest, OneFacadeHoldsItsManagersAcrossFrames) {
 TEST(AdUtilsTest, AVideoIsReadyOnlyForThePagesThatLoadedOne) {
     ad::AdUtilsVideo* video = ad::AdUtils::shared()->video;
     EXPECT_FALSE(video->hasVideo("Video1"));
-    video->markVideoReady("Video1", true);
+    video->markReady("Video1", true);
     EXPECT_TRUE(video->hasVideo("Video1"));
     EXPECT_FALSE(video->hasVideo("Video2"));
-    video->markVideoReady("Video1", false);
+    video->markReady("Video1", false);
     EXPECT_FALSE(video->hasVideo("Video1"));
 }
 
