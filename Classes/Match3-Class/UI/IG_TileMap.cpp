@@ -58,6 +58,7 @@
 #include "engine/core/Touch.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -433,26 +434,6 @@ const char* IG_TileMap::swapTimelineName(ZEL_DIR dir) {
     }
 }
 
-engine::Action* IG_TileMap::getEaseMoveAction(const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
-                                              QCoreLayer* layer) {
-    // candy2 moves the piece of the swap's first cell, candy1 that of the second.
-    const char* node = "candy1";
-    switch (dir) {
-        case ZEL_DIR_LEFT: node = to.x > from.x ? "candy1" : "candy2"; break;
-        case ZEL_DIR_RIGHT: node = to.x > from.x ? "candy2" : "candy1"; break;
-        case ZEL_DIR_UP: node = to.y > from.y ? "candy1" : "candy2"; break;
-        case ZEL_DIR_DOWN: node = to.y > from.y ? "candy2" : "candy1"; break;
-        default: break;
-    }
-    CtlGridMap* map = CtlGridMap::getInstance();
-    const char* timeline = swapTimelineName(dir);
-    if (layer) {
-        if (engine::Action* track = layer->getNodeAniByName(timeline, node, map->getGridPosition(from))) return track;
-    }
-    const float duration = layer ? layer->iAnimTime(timeline) : 0.0f;
-    return engine::MoveTo::create(duration, map->getGridPosition(to));
-}
-
 void IG_TileMap::playTouchMoveNormal(const engine::Vec2& from, const engine::Vec2& to, bool isSwapBack) {
     CtlGridMap* map = CtlGridMap::getInstance();
     CtlAudioMgr::getInstance()->playEffect("sound_play_moveOk.mp3", kSoundGateMs);
@@ -507,14 +488,14 @@ void IG_TileMap::playTouchMoveNormal(const engine::Vec2& from, const engine::Vec
 
     engine::RefPtr<GameCandy> keptFrom(fromCandy);
     fromCandy->runAction(engine::Sequence::create(
-        static_cast<engine::FiniteTimeAction*>(getEaseMoveAction(from, to, dir, swapLayer)),
+        getEaseMoveAction(from, to, dir, swapLayer),
         engine::CallFunc::create([keptFrom, zFrom] {
             keptFrom->setLocalZOrder(zFrom);
             keptFrom->setTouchMerge(false);
         })));
 
     // The second piece arrives first; its arrival ends the swap.
-    auto* toMove = static_cast<engine::FiniteTimeAction*>(getEaseMoveAction(to, from, dir, swapLayer));
+    engine::FiniteTimeAction* toMove = getEaseMoveAction(to, from, dir, swapLayer);
     const float swapTime = swapLayer ? swapLayer->iAnimTime(timeline) : 0.0f;
     toMove->setDuration(kSecondPieceShare * swapTime);
     engine::RefPtr<GameCandy> keptTo(toCandy);
@@ -580,6 +561,26 @@ void IG_TileMap::playEfxInLogicPos(const std::string& layoutName, const std::str
     }
     layer->setPosition(CtlGridMap::getInstance()->getGridPosition(cell));
     layer->iPlayAnimOnce(timeline);
+}
+
+engine::FiniteTimeAction* IG_TileMap::getEaseMoveAction(const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
+                                                        QCoreLayer* layer) {
+    // candy2 carries the piece of the swap's first cell, candy1 that of the second.
+    const char* node = "candy1";
+    switch (dir) {
+        case ZEL_DIR_LEFT: node = to.x > from.x ? "candy1" : "candy2"; break;
+        case ZEL_DIR_RIGHT: node = to.x > from.x ? "candy2" : "candy1"; break;
+        case ZEL_DIR_UP: node = to.y > from.y ? "candy1" : "candy2"; break;
+        case ZEL_DIR_DOWN: node = to.y > from.y ? "candy2" : "candy1"; break;
+        default: break;
+    }
+    const char* timeline = swapTimelineName(dir);
+    CtlGridMap* map = CtlGridMap::getInstance();
+    if (layer) {
+        engine::Action* track = layer->getNodeAniByName(timeline, node, map->getGridPosition(from));
+        if (auto* timed = dynamic_cast<engine::FiniteTimeAction*>(track)) return timed;
+    }
+    return engine::MoveTo::create(layer ? layer->iAnimTime(timeline) : 0.0f, map->getGridPosition(to));
 }
 
 void IG_TileMap::resetSelectGrid(CtlGrid* cell) {

@@ -21,9 +21,9 @@ class GameCandy;
 class TileEdgeBuilder;
 
 namespace engine {
-class Action;
 class DrawNode;
 class EventListenerTouchOneByOne;
+class FiniteTimeAction;
 }
 
 inline constexpr const char* EVENT_START_LEVEL = "EVENT_START_LEVEL";
@@ -81,11 +81,13 @@ public:
     void playTouchMoveNormal(const engine::Vec2& from, const engine::Vec2& to, bool isSwapBack);
     // The piece bumps toward a cell it cannot swap with and comes back; no move is counted.
     void playTouchMoveToBlock(const engine::Vec2& from, const engine::Vec2& to);
-    // The move of the piece at `from` toward `to`: the swap layer's track of the matching node in
-    // the direction's timeline, placed at from's board point. Without such a track, a plain move
-    // over the timeline's length.
-    engine::Action* getEaseMoveAction(const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir, QCoreLayer* layer);
-    // The name of the swap timeline of a direction: "up", "down", "left" or "right".
+    // The move of a swapped piece from one cell to the other: the track of the swap layout's node
+    // "candy1" or "candy2" in the direction's timeline ("up", "down", "left", "right"), offset to
+    // from's board point. A layout without that track gives a straight move over the timeline's
+    // length instead.
+    engine::FiniteTimeAction* getEaseMoveAction(const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
+                                                QCoreLayer* layer);
+    // The name of the swap timeline of a direction.
     static const char* swapTimelineName(ZEL_DIR dir);
     // Drops the selection marker when it marks this cell.
     void resetSelectGrid(CtlGrid* cell);
