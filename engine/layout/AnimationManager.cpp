@@ -24,8 +24,8 @@ std::vector<AnimationManager::PlayRecord>& records() {
 
 // The value a node's property had when the file was read: the property of that name, if the
 // node lists one.
-const json11::Json* baseValue(const LayoutNodeSpec& spec, const std::string& property) {
-    for (const LayoutProperty& p : spec.properties)
+const json11::Json* baseValue(const LayoutNodeSpec& nodeSpec, const std::string& property) {
+    for (const LayoutProperty& p : nodeSpec.properties)
         if (p.name == property) return &p.value;
     return nullptr;
 }
@@ -39,7 +39,7 @@ AnimationManager* AnimationManager::create(std::shared_ptr<const LayoutDocument>
     manager->file_ = file;
     manager->root_ = root;
     manager->nodes_ = nodes;
-    for (const auto& [spec, node] : nodes)
+    for (const auto& [nodeSpec, node] : nodes)
         if (node != root) manager->retainedNodes_.emplace_back(node);
     manager->autorelease();
     return manager;
@@ -86,9 +86,9 @@ void AnimationManager::playTimeline(const std::string& name) {
 
     applyStartValues(*timeline);
     std::vector<TimelineAction::Track> tracks;
-    for (const auto& [spec, node] : nodes_) {
-        auto it = spec->keyframes.find(name);
-        if (it == spec->keyframes.end()) continue;
+    for (const auto& [nodeSpec, node] : nodes_) {
+        auto it = nodeSpec->keyframes.find(name);
+        if (it == nodeSpec->keyframes.end()) continue;
         for (const auto& [property, keyframes] : it->second) {
             if (keyframes.back().time <= 0) continue;  // the start values cover it
             if (ActionInterval* action = TimelineTrackBuilder::build(property, keyframes))
@@ -102,20 +102,20 @@ void AnimationManager::playTimeline(const std::string& name) {
 }
 
 void AnimationManager::applyStartValues(const LayoutTimeline& timeline) {
-    for (const auto& [spec, node] : nodes_) {
-        auto own = spec->keyframes.find(timeline.name);
+    for (const auto& [nodeSpec, node] : nodes_) {
+        auto own = nodeSpec->keyframes.find(timeline.name);
         std::set<std::string> animated;
-        for (const auto& [name, tracks] : spec->keyframes)
+        for (const auto& [name, tracks] : nodeSpec->keyframes)
             for (const auto& [property, keyframes] : tracks) animated.insert(property);
         for (const std::string& property : animated) {
             const TimelinePropertyAnimator* animator = TimelineProperties::find(property);
             if (animator == nullptr || !animator->set) continue;
             const json11::Json* value = nullptr;
-            if (own != spec->keyframes.end()) {
+            if (own != nodeSpec->keyframes.end()) {
                 auto track = own->second.find(property);
                 if (track != own->second.end()) value = &track->second.front().value;
             }
-            if (value == nullptr) value = baseValue(*spec, property);
+            if (value == nullptr) value = baseValue(*nodeSpec, property);
             if (value != nullptr) animator->set(node, *value);
         }
     }
@@ -166,10 +166,10 @@ void AnimationManager::runCallback(const std::string& name) {
 void AnimationManager::playSound(const LayoutSoundKey& sound) { playTimelineSound(sound); }
 
 Action* AnimationManager::getNodeAniByName(const std::string& timeline, Node* node, const Vec2& offset) const {
-    for (const auto& [spec, animated] : nodes_) {
+    for (const auto& [nodeSpec, animated] : nodes_) {
         if (animated != node) continue;
-        auto it = spec->keyframes.find(timeline);
-        if (it == spec->keyframes.end()) return nullptr;
+        auto it = nodeSpec->keyframes.find(timeline);
+        if (it == nodeSpec->keyframes.end()) return nullptr;
         std::vector<FiniteTimeAction*> tracks;
         for (const auto& [property, keyframes] : it->second)
             if (ActionInterval* action = TimelineTrackBuilder::build(property, keyframes, offset))

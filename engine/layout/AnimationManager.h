@@ -35,7 +35,7 @@ class AnimationManager : public Ref {
 public:
     static constexpr const char* DEFAULT_TIMELINE = "Default Timeline";
 
-    // The nodes of one file that carry keyframes, with the specs they were read from.
+    // The nodes of one file that carry keyframes, with the node descriptions they were read from.
     using AnimatedNodes = std::vector<std::pair<const LayoutNodeSpec*, Node*>>;
 
     // Every play request, for tests.

@@ -84,7 +84,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, c
     topManager_ = nullptr;
 
     std::shared_ptr<const LayoutDocument> document = loadDocument(name);
-    Node* root = document ? readFile(document, name, nullptr, 0) : nullptr;
+    Node* root = document ? readFile(document, name, nullptr) : nullptr;
     if (root == nullptr) root = makeFallbackRoot(name, fallbackClass);
     topManager_ = (*managers_)[root];
     owner_ = nullptr;
@@ -100,8 +100,7 @@ Node* LayoutReader::makeFallbackRoot(const std::string& file, const std::string&
 }
 
 Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file,
-                             Node* parent, int depth) {
-    (void)depth;
+                             Node* parent) {
     FileContext context;
     context.document = document;
     context.file = file;
@@ -124,29 +123,29 @@ NodeLoader* LayoutReader::loaderFor(const std::string& className) {
     return plain;
 }
 
-Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& spec, Node* parent) {
-    if (spec.isNestedFile()) {
-        Node* nested = readNestedFile(context, spec, parent);
-        if (!spec.keyframes.empty()) context.animated.emplace_back(&spec, nested);
-        bindMember(context, spec, nested);
+Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* parent) {
+    if (nodeSpec.isNestedFile()) {
+        Node* nested = readNestedFile(context, nodeSpec, parent);
+        if (!nodeSpec.keyframes.empty()) context.animated.emplace_back(&nodeSpec, nested);
+        bindMember(context, nodeSpec, nested);
         return nested;
     }
 
-    NodeLoader* loader = loaderFor(spec.className);
-    Node* node = loader->loadNode(parent, spec, this);
+    NodeLoader* loader = loaderFor(nodeSpec.className);
+    Node* node = loader->loadNode(parent, nodeSpec, this);
     if (node == nullptr) {
         Log::format(LogLevel::Error, kTag, "%s: %s: the loader of \"%s\" made no node", context.file.c_str(),
-                    spec.place.c_str(), spec.className.c_str());
+                    nodeSpec.place.c_str(), nodeSpec.className.c_str());
         return nullptr;
     }
     RefPtr<Node> keepAlive(node);
     if (context.root == nullptr) context.root = node;
-    if (!spec.name.empty()) node->setName(spec.name);
-    if (!spec.keyframes.empty()) context.animated.emplace_back(&spec, node);
-    deliverCustomProperties(node, loader, spec);
-    bindMember(context, spec, node);
+    if (!nodeSpec.name.empty()) node->setName(nodeSpec.name);
+    if (!nodeSpec.keyframes.empty()) context.animated.emplace_back(&nodeSpec, node);
+    deliverCustomProperties(node, loader, nodeSpec);
+    bindMember(context, nodeSpec, node);
 
-    for (const LayoutNodeSpec& childSpec : spec.children)
+    for (const LayoutNodeSpec& childSpec : nodeSpec.children)
         if (Node* child = readNode(context, childSpec, node)) addChild(node, child);
 
     loader->onNodeLoaded(node, this);
@@ -154,31 +153,31 @@ Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& spec, N
     return node;
 }
 
-Node* LayoutReader::readNestedFile(FileContext& context, const LayoutNodeSpec& spec, Node* parent) {
-    const std::string file = withExtension(spec.nestedFile());
+Node* LayoutReader::readNestedFile(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* parent) {
+    const std::string file = withExtension(nodeSpec.nestedFile());
     bool cycle = std::any_of(contexts_.begin(), contexts_.end(), [&](FileContext* c) { return c->file == file; });
     if (cycle || contexts_.size() >= static_cast<size_t>(kMaxNesting)) {
-        Log::format(LogLevel::Error, kTag, "%s: %s: \"%s\" %s", context.file.c_str(), spec.place.c_str(),
+        Log::format(LogLevel::Error, kTag, "%s: %s: \"%s\" %s", context.file.c_str(), nodeSpec.place.c_str(),
                     file.c_str(), cycle ? "includes itself" : "is nested too deep");
         return Node::create();
     }
 
     std::shared_ptr<const LayoutDocument> document = loadDocument(file);
-    Node* root = document ? readFile(document, file, parent, static_cast<int>(contexts_.size())) : nullptr;
+    Node* root = document ? readFile(document, file, parent) : nullptr;
     if (root == nullptr) return makeFallbackRoot(file, "Node");
 
     // The rest of the stand-in's properties apply to the nested root, through its own loader.
     NodeLoader* loader = loaderFor(document->root().className);
-    for (const LayoutProperty& property : spec.properties)
+    for (const LayoutProperty& property : nodeSpec.properties)
         if (property.type != LayoutPropertyType::File) loader->applyProperty(root, parent, property, this);
-    deliverCustomProperties(root, nullptr, spec);
+    deliverCustomProperties(root, nullptr, nodeSpec);
     return root;
 }
 
-void LayoutReader::deliverCustomProperties(Node* node, NodeLoader* loader, const LayoutNodeSpec& spec) {
+void LayoutReader::deliverCustomProperties(Node* node, NodeLoader* loader, const LayoutNodeSpec& nodeSpec) {
     std::vector<std::pair<std::string, Value>> properties;
     if (loader != nullptr) properties = loader->getCustomProperties();
-    for (const LayoutCustomProperty& property : spec.customProperties)
+    for (const LayoutCustomProperty& property : nodeSpec.customProperties)
         properties.emplace_back(property.name, toValue(property));
 
     auto* own = dynamic_cast<LayoutMemberAssigner*>(node);
@@ -191,21 +190,21 @@ void LayoutReader::deliverCustomProperties(Node* node, NodeLoader* loader, const
     }
 }
 
-void LayoutReader::bindMember(FileContext& context, const LayoutNodeSpec& spec, Node* node) {
-    if (spec.member.empty()) return;
-    Ref* target = spec.memberTarget == LayoutTarget::Owner ? owner_ : static_cast<Ref*>(context.root);
+void LayoutReader::bindMember(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* node) {
+    if (nodeSpec.member.empty()) return;
+    Ref* target = nodeSpec.memberTarget == LayoutTarget::Owner ? owner_ : static_cast<Ref*>(context.root);
     if (target == nullptr) {
         Log::format(LogLevel::Warning, kTag, "%s: member \"%s\" is for the owner, and the read has none",
-                    context.file.c_str(), spec.member.c_str());
+                    context.file.c_str(), nodeSpec.member.c_str());
         return;
     }
     bool handled = false;
     if (auto* assigner = dynamic_cast<LayoutMemberAssigner*>(target))
-        handled = assigner->onAssignLayoutMember(target, spec.member, node);
-    if (!handled && assigner_ != nullptr) handled = assigner_->onAssignLayoutMember(target, spec.member, node);
+        handled = assigner->onAssignLayoutMember(target, nodeSpec.member, node);
+    if (!handled && assigner_ != nullptr) handled = assigner_->onAssignLayoutMember(target, nodeSpec.member, node);
     if (!handled)
         Log::format(LogLevel::Debug, kTag, "%s: member \"%s\" bound by nobody", context.file.c_str(),
-                    spec.member.c_str());
+                    nodeSpec.member.c_str());
 }
 
 void LayoutReader::notifyNodeLoaded(Node* node, NodeLoader* loader) {

@@ -92,13 +92,12 @@ private:
 
     LayoutReader() = default;
 
-    Node* readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file, Node* parent,
-                   int depth);
-    Node* readNode(FileContext& context, const LayoutNodeSpec& spec, Node* parent);
-    Node* readNestedFile(FileContext& context, const LayoutNodeSpec& spec, Node* parent);
+    Node* readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file, Node* parent);
+    Node* readNode(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* parent);
+    Node* readNestedFile(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* parent);
     Node* makeFallbackRoot(const std::string& file, const std::string& className);
-    void deliverCustomProperties(Node* node, NodeLoader* loader, const LayoutNodeSpec& spec);
-    void bindMember(FileContext& context, const LayoutNodeSpec& spec, Node* node);
+    void deliverCustomProperties(Node* node, NodeLoader* loader, const LayoutNodeSpec& nodeSpec);
+    void bindMember(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* node);
     void notifyNodeLoaded(Node* node, NodeLoader* loader);
     void addChild(Node* parent, Node* child);
     void applyCascadeSwitches(Node* node);

@@ -28,11 +28,11 @@ NodeLoader* NodeLoader::create() {
 
 Node* NodeLoader::createNode(Node*, LayoutReader*) { return Node::create(); }
 
-Node* NodeLoader::loadNode(Node* parent, const LayoutNodeSpec& spec, LayoutReader* reader) {
+Node* NodeLoader::loadNode(Node* parent, const LayoutNodeSpec& nodeSpec, LayoutReader* reader) {
     customProperties_.clear();
     Node* node = createNode(parent, reader);
     if (node == nullptr) return nullptr;
-    for (const LayoutProperty& property : spec.properties) {
+    for (const LayoutProperty& property : nodeSpec.properties) {
         if (property.type == LayoutPropertyType::File) continue;  // read by the reader
         applyProperty(node, parent, property, reader);
     }

@@ -39,8 +39,8 @@ public:
     // A loader of plain nodes, autoreleased.
     static NodeLoader* create();
 
-    // Creates the node and applies the spec's properties; null when the node cannot be made.
-    virtual Node* loadNode(Node* parent, const LayoutNodeSpec& spec, LayoutReader* reader);
+    // Creates the node and applies the nodeSpec's properties; null when the node cannot be made.
+    virtual Node* loadNode(Node* parent, const LayoutNodeSpec& nodeSpec, LayoutReader* reader);
     // Hands one property to the hook of its type.
     void applyProperty(Node* node, Node* parent, const LayoutProperty& property, LayoutReader* reader);
     // Called by the reader once the node and its children are read.

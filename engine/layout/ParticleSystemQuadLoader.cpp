@@ -65,35 +65,35 @@ void ParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* parent,
 
 void ParticleSystemQuadLoader::onHandlePropTypeFloatVar(Node* node, Node* parent, const std::string& name,
                                                         const LayoutFloatVar& v, LayoutReader* reader) {
-    ParticleSystemQuad* p = asParticles(node);
-    if (p == nullptr) return NodeLoader::onHandlePropTypeFloatVar(node, parent, name, v, reader);
-    if (name == "life") {
-        p->setLife(v.value), p->setLifeVar(v.variance);
-    } else if (name == "startSize") {
-        p->setStartSize(v.value), p->setStartSizeVar(v.variance);
-    } else if (name == "endSize") {
-        p->setEndSize(v.value), p->setEndSizeVar(v.variance);
-    } else if (name == "startSpin") {
-        p->setStartSpin(v.value), p->setStartSpinVar(v.variance);
-    } else if (name == "endSpin") {
-        p->setEndSpin(v.value), p->setEndSpinVar(v.variance);
-    } else if (name == "angle") {
-        p->setAngle(v.value), p->setAngleVar(v.variance);
-    } else if (name == "speed") {
-        p->setSpeed(v.value), p->setSpeedVar(v.variance);
-    } else if (name == "tangentialAccel") {
-        p->setTangentialAccel(v.value), p->setTangentialAccelVar(v.variance);
-    } else if (name == "radialAccel") {
-        p->setRadialAccel(v.value), p->setRadialAccelVar(v.variance);
-    } else if (name == "startRadius") {
-        p->setStartRadius(v.value), p->setStartRadiusVar(v.variance);
-    } else if (name == "endRadius") {
-        p->setEndRadius(v.value), p->setEndRadiusVar(v.variance);
-    } else if (name == "rotatePerSecond") {
-        p->setRotatePerSecond(v.value), p->setRotatePerSecondVar(v.variance);
-    } else {
-        NodeLoader::onHandlePropTypeFloatVar(node, parent, name, v, reader);
+    using Setter = void (ParticleSystem::*)(float);
+    struct Pair {
+        const char* name;
+        Setter value;
+        Setter variance;
+    };
+    static const Pair pairs[] = {
+        {"life", &ParticleSystem::setLife, &ParticleSystem::setLifeVar},
+        {"startSize", &ParticleSystem::setStartSize, &ParticleSystem::setStartSizeVar},
+        {"endSize", &ParticleSystem::setEndSize, &ParticleSystem::setEndSizeVar},
+        {"startSpin", &ParticleSystem::setStartSpin, &ParticleSystem::setStartSpinVar},
+        {"endSpin", &ParticleSystem::setEndSpin, &ParticleSystem::setEndSpinVar},
+        {"angle", &ParticleSystem::setAngle, &ParticleSystem::setAngleVar},
+        {"speed", &ParticleSystem::setSpeed, &ParticleSystem::setSpeedVar},
+        {"tangentialAccel", &ParticleSystem::setTangentialAccel, &ParticleSystem::setTangentialAccelVar},
+        {"radialAccel", &ParticleSystem::setRadialAccel, &ParticleSystem::setRadialAccelVar},
+        {"startRadius", &ParticleSystem::setStartRadius, &ParticleSystem::setStartRadiusVar},
+        {"endRadius", &ParticleSystem::setEndRadius, &ParticleSystem::setEndRadiusVar},
+        {"rotatePerSecond", &ParticleSystem::setRotatePerSecond, &ParticleSystem::setRotatePerSecondVar},
+    };
+    if (ParticleSystemQuad* p = asParticles(node)) {
+        for (const Pair& pair : pairs) {
+            if (name != pair.name) continue;
+            (p->*pair.value)(v.value);
+            (p->*pair.variance)(v.variance);
+            return;
+        }
     }
+    NodeLoader::onHandlePropTypeFloatVar(node, parent, name, v, reader);
 }
 
 void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent, const std::string& name,

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-LayoutSwitches& LayoutSwitches::shared() {
-    static LayoutSwitches switches;
-    return switches;
-}
-
 int playTimelineSound(const LayoutSoundKey& sound) {
     const LayoutSwitches& switches = LayoutSwitches::shared();
     if (!switches.timelineAudioOn()) return AudioEngine::INVALID_AUDIO_ID;

@@ -53,11 +53,6 @@ Color4F scaledRGB(const Color4F& color, float factor) {
 
 }  // namespace
 
-ParticleSwitches& ParticleSwitches::shared() {
-    static ParticleSwitches switches;
-    return switches;
-}
-
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* system = new ParticleSystem();
     if (system->initWithFile(plistFile)) {

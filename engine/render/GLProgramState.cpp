@@ -7,10 +7,17 @@
 namespace engine {
 namespace {
 
-// One shared state per program; the map holds a reference to both.
+// One shared state per program, each holding a reference; released at exit like any cache.
+struct SharedStates {
+    std::unordered_map<GLProgram*, GLProgramState*> states;
+    ~SharedStates() {
+        for (auto& [program, state] : states) state->release();
+    }
+};
+
 std::unordered_map<GLProgram*, GLProgramState*>& sharedStates() {
-    static std::unordered_map<GLProgram*, GLProgramState*> states;
-    return states;
+    static SharedStates shared;
+    return shared.states;
 }
 
 void releaseTexture(const GLProgramState::UniformValue& value) {

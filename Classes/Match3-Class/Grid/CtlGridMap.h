@@ -71,6 +71,8 @@ public:
     void honeyEffect(const engine::Vec2& from, const engine::Vec2& to);
 
     void addCheckMergeGrid(CtlGrid* grid);
+    // The cells waiting for the match test, row-major.
+    std::vector<CtlGrid*> getMergeQueue() const { return {mergeQueue_.begin(), mergeQueue_.end()}; }
     void pushExchangeList(const s_grid_exchange& exchange);
     const std::vector<s_grid_exchange>& getExchangeList() const { return exchanges_; }
     // A swap starts: the idle time restarts and a running hint stops.

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "Match3-Class/Common/Utils/QCoreLayer.h"
+#include "Match3-Class/Tile/TileObj.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
-class QCoreLayer;
-class TileObj;
 class TileObjHorseRoad;
 struct s_portal;
 

@@ -3,7 +3,9 @@
 // cell is given back (at rest with a piece, empty without one) when the break animation ends.
 #include "Match3-Class/Tile/TileObj.h"
 
-class QCoreSpine;
+namespace engine {
+class SkeletonAnimation;
+}
 
 class TileObjLock : public TileObj {
 public:
@@ -20,5 +22,5 @@ public:
 private:
     void playTouch();
 
-    QCoreSpine* spine_ = nullptr;  // child of the lock
+    engine::SkeletonAnimation* spine_ = nullptr;  // child of the lock
 };

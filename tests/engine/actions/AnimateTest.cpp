@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TempAssets.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 
 using engine::Animate;
@@ -20,7 +21,10 @@ protected:
         TempAssets::SetUp();
         writePng("efx.png", 90, 30);
         texture_ = engine::TextureCache::getInstance()->addImage("efx.png");
-        for (int i = 0; i < 3; ++i) frames_.push_back(SpriteFrame::createWithTexture(texture_, Rect(30.0f * i, 0, 30, 30)));
+        for (int i = 0; i < 3; ++i) {
+            frames_.push_back(SpriteFrame::createWithTexture(texture_, Rect(30.0f * i, 0, 30, 30)));
+            held_.emplace_back(frames_.back());
+        }
         scene_ = runScene();
         sprite_ = Sprite::createWithTexture(texture_, Rect(0, 0, 9, 9));
         scene_->addChild(sprite_);
@@ -36,6 +40,7 @@ protected:
 
     engine::Texture2D* texture_ = nullptr;
     std::vector<SpriteFrame*> frames_;
+    std::vector<engine::RefPtr<SpriteFrame>> held_;  // frames outlive the animations that used them
     engine::Scene* scene_ = nullptr;
     Sprite* sprite_ = nullptr;
 };

@@ -30,7 +30,7 @@ Bytes jpeg(int width, int height) {
 
 Bytes riff(const char* chunk, const Bytes& data) {
     Bytes out = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'};
-    out.insert(out.end(), chunk, chunk + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(chunk[i]));
     out.insert(out.end(), {Bytes::value_type(data.size()), 0, 0, 0});
     out.insert(out.end(), data.begin(), data.end());
     out.resize(std::max<size_t>(out.size(), 40), 0);

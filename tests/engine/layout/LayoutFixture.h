@@ -17,6 +17,7 @@
 #include "engine/layout/LayoutSwitches.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelineProperties.h"
+#include "engine/render/GLProgramCache.h"
 
 namespace engine::testing {
 
@@ -51,6 +52,7 @@ protected:
         AudioEngine::reset();
         SpriteFrameCache::getInstance()->reset();
         TextureCache::getInstance()->reset();
+        GLProgramCache::getInstance()->reset();  // also drops the shared program states
     }
 
     void write(const std::string& name, const std::string& text) {

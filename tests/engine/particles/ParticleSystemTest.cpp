@@ -251,3 +251,74 @@ TEST_F(ParticleSystemTest, ABatchNodeHoldsTheQuadsAndBlanksTheDeadOnes) {
 
 }  // namespace
 }  // namespace engine
+
+// Systems read from particle-designer property lists.
+#include "TempAssets.h"
+
+namespace engine {
+namespace {
+
+const char* kPlist = R"(<?xml version="1.0"?><plist version="1.0"><dict>
+  <key>maxParticles</key><integer>20</integer>
+  <key>duration</key><real>-1</real>
+  <key>particleLifespan</key><real>2</real>
+  <key>particleLifespanVariance</key><real>0</real>
+  <key>emitterType</key><integer>1</integer>
+  <key>maxRadius</key><real>40</real>
+  <key>minRadius</key><real>10</real>
+  <key>rotatePerSecond</key><real>180</real>
+  <key>startParticleSize</key><real>8</real>
+  <key>finishParticleSize</key><real>-1</real>
+  <key>startColorRed</key><real>1</real>
+  <key>startColorAlpha</key><real>1</real>
+  <key>blendFuncSource</key><integer>770</integer>
+  <key>blendFuncDestination</key><integer>1</integer>
+  <key>sourcePositionx</key><real>30</real>
+  <key>sourcePositiony</key><real>40</real>
+  <key>textureFileName</key><string>spark.png</string>
+</dict></plist>)";
+
+class ParticleFileTest : public TempAssets {
+protected:
+    void SetUp() override {
+        TempAssets::SetUp();
+        scene_ = runScene();
+        step();
+    }
+    Scene* scene_ = nullptr;
+};
+
+TEST_F(ParticleFileTest, ReadsTheEmitterFromAPropertyList) {
+    writeFile("fx/p_candy.plist", kPlist);
+    testing_support::writePng(path("fx/spark.png"), 8, 8);
+    ParticleSystemQuad* system = ParticleSystemQuad::create("fx/p_candy.plist");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getTotalParticles(), 20);
+    EXPECT_EQ(system->getEmitterMode(), ParticleSystem::Mode::RADIUS);
+    EXPECT_EQ(system->getStartRadius(), 40);
+    EXPECT_EQ(system->getEndRadius(), 10);
+    EXPECT_EQ(system->getEmissionRate(), 10);  // total / life
+    EXPECT_EQ(system->getPosition(), Vec2(30, 40));
+    EXPECT_EQ(system->getBlendFunc(), BlendFunc::ADDITIVE);
+    ASSERT_NE(system->getTexture(), nullptr);  // found beside the list
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 8);
+    EXPECT_EQ(ParticleSystemQuad::create("fx/absent.plist"), nullptr);
+}
+
+TEST_F(ParticleFileTest, TheExitCallbackGetsTheFileNameOfSystemsReadFromFiles) {
+    writeFile("p.plist", kPlist);
+    std::vector<std::string> exits;
+    auto onExit = [&](const std::string& file, ParticleSystem*) { exits.push_back(file); };
+    ParticleSystemQuad* fromFile = ParticleSystemQuad::create("p.plist");
+    ParticleSystemQuad* built = ParticleSystemQuad::createWithTotalParticles(5);
+    fromFile->setCbOnExit(onExit);
+    built->setCbOnExit(onExit);
+    scene_->addChild(fromFile);
+    scene_->addChild(built);
+    fromFile->removeFromParent();
+    built->removeFromParent();
+    EXPECT_EQ(exits, std::vector<std::string>{"p.plist"});
+}
+
+}  // namespace
+}  // namespace engine

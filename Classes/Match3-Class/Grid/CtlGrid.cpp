@@ -1,0 +1,89 @@
+#include "Match3-Class/Grid/CtlGrid.h"
+
+#include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/Tile/GameTile.h"
+#include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/UI/IG_TileMap.h"
+
+namespace {
+constexpr CANDY_TYPE kHorseKind = static_cast<CANDY_TYPE>(23);
+}
+
+void CtlGrid::setCandy(GameCandy* candy) {
+    candy_ = candy;
+    if (candy_ != nullptr) candy_->updateLogicPos(logicPos_);
+}
+
+void CtlGrid::setState(GRID_STATE state) {
+    state_ = state;
+    mask_ = gridStateMask(state, mask_);
+    // Setting the state a cell already has does not queue it again.
+    if (state != preState_ && canMerge()) CtlGridMap::getInstance()->addCheckMergeGrid(this);
+    if (preState_ == GRID_STATE_JUMP && candy_ != nullptr) candy_->resetJumpCount();
+    preState_ = state;
+    if (M3GVar::_IG_TileMap != nullptr) M3GVar::_IG_TileMap->resetSelectGrid(this);
+    CtlGridMap::getInstance()->resetStatePassTime();
+}
+
+void CtlGrid::setPreState(GRID_STATE state) {
+    preState_ = state_;
+    state_ = state;
+}
+
+bool CtlGrid::isTileLock() const { return tile_ != nullptr && tile_->isLock(); }
+
+bool CtlGrid::isTilePuzzle() const { return tile_ != nullptr && tile_->getObjPuzzle() != nullptr; }
+
+bool CtlGrid::isFakeTile() const { return tile_ != nullptr && tile_->isFakeTile(); }
+
+bool CtlGrid::openWith(uint32_t bit) const { return hasBit(bit) && !isFakeTile() && !isTileLock(); }
+
+bool CtlGrid::canVerDrop() const {
+    if (!openWith(GridMask::VER_DROP)) return false;
+    return candy_ == nullptr || candy_->canDropBase();
+}
+
+bool CtlGrid::canDrop() const {
+    if (!openWith(GridMask::DROP)) return false;
+    return candy_ != nullptr && candy_->canDropBase();
+}
+
+bool CtlGrid::canSlopeDrop() const {
+    if (!openWith(GridMask::DROP)) return false;
+    return candy_ == nullptr || candy_->canSlopeDropBase();
+}
+
+bool CtlGrid::needCheckFill() const { return openWith(GridMask::CHECK_FILL); }
+
+bool CtlGrid::canTouchMove() const {
+    return openWith(GridMask::TOUCH) && candy_ != nullptr && candy_->canMoveBase();
+}
+
+bool CtlGrid::canMerge() const {
+    if (!hasBit(GridMask::MERGE) || isFakeTile()) return false;
+    if (tile_ != nullptr && !tile_->canMergeBase()) return false;
+    return candy_ != nullptr && candy_->canMergeBase();
+}
+
+// A locked empty cell can still be hit: the hit breaks the lock.
+bool CtlGrid::canBeat() const {
+    if (isTilePuzzle()) return false;
+    return hasBit(GridMask::BEAT) || (state_ == GRID_STATE_EMPTY && isTileLock());
+}
+
+bool CtlGrid::canFakeBeat() const {
+    if (isTilePuzzle()) return false;
+    return hasBit(GridMask::FAKE_BEAT) || (state_ == GRID_STATE_EMPTY && isTileLock());
+}
+
+int CtlGrid::canHorseExchange() const {
+    if (!hasBit(GridMask::HORSE_EXCHANGE)) return 1;
+    if (isTileLock()) return 2;
+    if (candy_ == nullptr || candy_->canMoveBase() || candy_->getType() == kHorseKind) return 0;
+    return 2;
+}
+
+void CtlGrid::setNeedBeatNaber() {
+    if (!isTileLock() && candy_ != nullptr) candy_->setNeedBeatNaber();
+}

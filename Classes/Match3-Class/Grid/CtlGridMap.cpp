@@ -1,0 +1,564 @@
+#include "Match3-Class/Grid/CtlGridMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App-Class/CtlSdkEvent.h"
+#include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Candy/GameCandyFilbert.h"
+#include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/CtlAudioMgr.h"
+#include "Match3-Class/Controller/CtlCandyFilbert.h"
+#include "Match3-Class/Controller/CtlCandyIdel.h"
+#include "Match3-Class/Controller/CtlCandyMerge.h"
+#include "Match3-Class/Controller/CtlCandyReroll.h"
+#include "Match3-Class/Controller/CtlCandy16.h"
+#include "Match3-Class/Controller/CtlCandy20.h"
+#include "Match3-Class/Controller/CtlCandy23.h"
+#include "Match3-Class/Controller/CtlGameInput.h"
+#include "Match3-Class/Controller/CtlGameLose.h"
+#include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/Controller/CtlMoveLimit.h"
+#include "Match3-Class/Controller/CtlSpawnRate.h"
+#include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/Grid/CtlGrid.h"
+#include "Match3-Class/Grid/DropJumpConf.h"
+#include "Match3-Class/Tile/GameTile.h"
+#include "Match3-Class/UI/CtlTutorial.h"
+#include "Match3-Class/UI/IG_TileMap.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
+
+namespace {
+
+// Tile word bits the board map reads.
+constexpr int32_t kAttrExist = 0x1;
+constexpr int32_t kAttrSpawn = 0x8;
+constexpr int32_t kAttrCollect = 0x20;
+
+// Falling, in layer units and seconds.
+constexpr float kStartSpeed = 490.0f;
+constexpr float kGravity = 1780.0f;
+constexpr float kMaxSpeed = 1500.0f;
+constexpr float kReleaseDistance = 13.5f;
+constexpr float kHalfCell = 45.0f;
+
+constexpr float kTipDelay = 5.0f;
+constexpr float kStuckDelay = 3.0f;
+constexpr CANDY_TYPE kFilbertKind = CANDY_TYPE_FILBERT;
+
+engine::Vec2 above(const engine::Vec2& pos) { return {pos.x, pos.y - 1}; }
+engine::Vec2 below(const engine::Vec2& pos) { return {pos.x, pos.y + 1}; }
+engine::Vec2 entranceOf(const s_portal& portal) {
+    return {static_cast<float>(portal.beginColumn), static_cast<float>(portal.beginRow)};
+}
+engine::Vec2 exitOf(const s_portal& portal) {
+    return {static_cast<float>(portal.endColumn), static_cast<float>(portal.endRow)};
+}
+
+float moveToward(float from, float to, float step) {
+    if (from < to) return std::min(from + step, to);
+    return std::max(from - step, to);
+}
+
+// Opacity and scale of a piece going through a teleport portal; w runs from 0 (vanished) to 1.
+void applyPortalFade(GameCandy* candy, float w) {
+    w = std::clamp(w, 0.0f, 1.0f);
+    candy->setOpacity(static_cast<uint8_t>(20.0f + 235.0f * w));
+    candy->setScale(0.2f + 0.8f * w);
+}
+
+// The time scale after the last goal: the remaining falls and clears run faster the longer they
+// last.
+float winTimeScale(float elapsed) {
+    static constexpr std::pair<float, float> kSteps[] = {{1.0f, 1.0f}, {1.5f, 1.1f}, {2.0f, 1.2f},
+                                                         {2.5f, 1.3f}, {3.5f, 1.4f}, {4.5f, 1.5f}};
+    for (const auto& [below, scale] : kSteps) {
+        if (elapsed < below) return scale;
+    }
+    return 1.6f;
+}
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+}  // namespace
+
+bool CtlGridMap::GridOrder::operator()(const CtlGrid* a, const CtlGrid* b) const {
+    const engine::Vec2& pa = a->getLogicPos();
+    const engine::Vec2& pb = b->getLogicPos();
+    return pa.y < pb.y || (pa.y == pb.y && pa.x < pb.x);
+}
+
+CtlGridMap* CtlGridMap::getInstance() {
+    static CtlGridMap instance;
+    return &instance;
+}
+
+bool CtlGridMap::onBoard(const engine::Vec2& pos) {
+    return pos.x >= 0 && pos.x < COLUMNS && pos.y >= 0 && pos.y < ROWS;
+}
+
+int CtlGridMap::cellIndex(const engine::Vec2& pos) {
+    return static_cast<int>(pos.y) * COLUMNS + static_cast<int>(pos.x);
+}
+
+CtlGridMap::UsedRect CtlGridMap::usedRect() {
+    if (IG_TileMap* view = M3GVar::_IG_TileMap) {
+        return {view->getMapMinX(), view->getMapMaxX(), view->getMapMinY(), view->getMapMaxY()};
+    }
+    return {0, COLUMNS - 1, 0, ROWS - 1};
+}
+
+// --- Life cycle ---------------------------------------------------------------------------------
+
+void CtlGridMap::deleteCells() {
+    // Queued cells and swaps point into the cells.
+    mergeQueue_.clear();
+    exchanges_.clear();
+    for (CtlGrid*& cell : cells_) {
+        delete cell;
+        cell = nullptr;
+    }
+}
+
+void CtlGridMap::init() {
+    deleteCells();
+    const int32_t* tiles = CtlLevelData::getInstance()->getTileMap();
+    building::CtlSdkEvent::getInstance()->setAvgConNum(tiles);
+    for (int index = 0; index < COLUMNS * ROWS; ++index) {
+        if ((tiles[index] & kAttrExist) == 0) continue;
+        auto* cell = new CtlGrid();
+        cell->init({static_cast<float>(index % COLUMNS), static_cast<float>(index / COLUMNS)});
+        cells_[index] = cell;
+    }
+    tipShown_ = false;
+    needMoveCheck_ = true;
+    idleTime_ = 0;
+    winElapsed_ = 0;
+    statePassTime_ = 0;
+}
+
+void CtlGridMap::exit() {
+    deleteCells();
+    mapState_ = false;
+}
+
+// --- Position queries -------------------------------------------------------------------------
+
+CtlGrid* CtlGridMap::getCtlGrid(const engine::Vec2& pos) const {
+    return onBoard(pos) ? cells_[cellIndex(pos)] : nullptr;
+}
+
+GameTile* CtlGridMap::getTile(const engine::Vec2& pos) const {
+    CtlGrid* grid = getCtlGrid(pos);
+    return grid != nullptr ? grid->getTile() : nullptr;
+}
+
+GameCandy* CtlGridMap::getCandy(const engine::Vec2& pos) const {
+    CtlGrid* grid = getCtlGrid(pos);
+    return grid != nullptr ? grid->getCandy() : nullptr;
+}
+
+void CtlGridMap::setTile(const engine::Vec2& pos, GameTile* tile) {
+    if (CtlGrid* grid = getCtlGrid(pos)) grid->setTile(tile);
+}
+
+void CtlGridMap::setCandy(const engine::Vec2& pos, GameCandy* candy) {
+    if (CtlGrid* grid = getCtlGrid(pos)) grid->setCandy(candy);
+}
+
+void CtlGridMap::setState(const engine::Vec2& pos, GRID_STATE state) {
+    if (CtlGrid* grid = getCtlGrid(pos)) grid->setState(state);
+}
+
+GRID_STATE CtlGridMap::getState(const engine::Vec2& pos) const {
+    CtlGrid* grid = getCtlGrid(pos);
+    return grid != nullptr ? grid->getState() : GRID_STATE_EMPTY;
+}
+
+bool CtlGridMap::canTouchMove(const engine::Vec2& pos) const {
+    CtlGrid* grid = getCtlGrid(pos);
+    return grid != nullptr && grid->canTouchMove();
+}
+
+bool CtlGridMap::isContainAttr(const engine::Vec2& pos, int32_t bits) const {
+    if (!onBoard(pos)) return false;
+    return (CtlLevelData::getInstance()->getTileMap()[cellIndex(pos)] & bits) != 0;
+}
+
+engine::Vec2 CtlGridMap::getGridPosition(const engine::Vec2& pos) const {
+    return {(pos.x + 0.5f) * CELL_SIZE + offset_.x, (ROWS - pos.y - 0.5f) * CELL_SIZE + offset_.y};
+}
+
+const s_portal* CtlGridMap::isPortalBegin(const engine::Vec2& pos) const {
+    GameTile* tile = getTile(pos);
+    return tile != nullptr ? tile->isPortalBegin() : nullptr;
+}
+
+const s_portal* CtlGridMap::isPortalEnd(const engine::Vec2& pos) const {
+    GameTile* tile = getTile(pos);
+    return tile != nullptr ? tile->isPortalEnd() : nullptr;
+}
+
+// --- Hits, touches and honey --------------------------------------------------------------------
+
+bool CtlGridMap::beat(const engine::Vec2& pos, bool ignoreChangeState) {
+    CtlGrid* grid = getCtlGrid(pos);
+    if (grid == nullptr || !grid->canBeat()) return false;
+    if (grid->isTileLock()) {
+        grid->getTile()->beat();
+        return true;
+    }
+    GameCandy* candy = grid->getCandy();
+    if (candy == nullptr) return false;
+    candy->beat(ignoreChangeState);
+    return true;
+}
+
+bool CtlGridMap::fakeBeat(const engine::Vec2& pos) {
+    CtlGrid* grid = getCtlGrid(pos);
+    if (grid == nullptr || !grid->canFakeBeat() || grid->getCandy() == nullptr) return false;
+    grid->getCandy()->fakeBeat();
+    return true;
+}
+
+void CtlGridMap::playTouchAni(const engine::Vec2& pos) {
+    CtlGrid* grid = getCtlGrid(pos);
+    if (grid == nullptr) return;
+    const bool tilePlayed = grid->getTile() != nullptr && grid->getTile()->playTouchAni();
+    if (!tilePlayed && grid->getCandy() != nullptr) grid->getCandy()->playTouchAni();
+}
+
+void CtlGridMap::playLockIdelAni(const engine::Vec2& pos) {
+    if (GameTile* tile = getTile(pos)) tile->playLockIdelAni();
+}
+
+void CtlGridMap::stopLockIdelAni(const engine::Vec2& pos) {
+    if (GameTile* tile = getTile(pos)) tile->stopLockIdelAni();
+}
+
+bool CtlGridMap::canInfectHoney(const engine::Vec2& pos) const {
+    GameTile* tile = getTile(pos);
+    if (tile == nullptr || tile->isLock() || !tile->hasHoney()) return false;
+    GameCandy* candy = getCandy(pos);
+    return candy == nullptr || candy->canMoveBase();
+}
+
+void CtlGridMap::honeyEffect(const engine::Vec2& pos) {
+    GameTile* tile = getTile(pos);
+    if (tile == nullptr || tile->isLock()) return;
+    GameCandy* candy = getCandy(pos);
+    if (candy == nullptr || candy->canMoveBase()) tile->honeyEffect();
+}
+
+void CtlGridMap::honeyEffect(const engine::Vec2& from, const engine::Vec2& to) {
+    if (canInfectHoney(from)) honeyEffect(to);
+}
+
+// --- Queues and moves ---------------------------------------------------------------------------
+
+void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
+    if (grid != nullptr) mergeQueue_.insert(grid);
+}
+
+void CtlGridMap::pushExchangeList(const s_grid_exchange& exchange) { exchanges_.push_back(exchange); }
+
+void CtlGridMap::stopTip() {
+    idleTime_ = 0;
+    CtlCandyIdel::getInstance()->stopTip();
+    tipShown_ = false;
+}
+
+void CtlGridMap::resetSpecialCandyRun() {
+    if (!specialRunDone_) specialCandyRun();
+    specialRunDone_ = false;
+    CtlMoveLimit::getInstance()->reduceMoveNum();
+}
+
+void CtlGridMap::specialCandyRun() {
+    CtlCandyFilbert::getInstance()->addFilbertStep();
+    CtlCandy23::getInstance()->candy23Run();
+}
+
+void CtlGridMap::specialCandyRun2() {
+    CtlCandy16::getInstance()->candy16Run();
+    CtlCandy20::getInstance()->candy20Run();
+}
+
+// --- One frame ----------------------------------------------------------------------------------
+
+void CtlGridMap::update(float dt) {
+    // The win flow or the lose popup has taken over.
+    if (CtlWinCondition::getInstance()->isPopGameWinLy() || CtlGameLose::getInstance()->isPopGameLose()) {
+        scheduler()->setTimeScale(1.0f);
+        return;
+    }
+    statePassTime_ += dt;
+    if (CtlWinCondition::getInstance()->isGameWin()) rampTimeScale(dt);
+
+    // Per cell, top to bottom and left to right. A piece handed down to the next row is moved
+    // again by that row's drop step in the same frame.
+    const UsedRect used = usedRect();
+    for (int y = used.minY; y <= used.maxY; ++y) {
+        for (int x = used.minX; x <= used.maxX; ++x) {
+            const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
+            checkJumpMove(pos);
+            checkNeedFill(pos);
+            checkDropPosition(pos, dt);
+            checkFilbertCollect(pos);
+        }
+    }
+
+    checkMerge();
+    checkExchangeCandy();
+
+    // The per-move runs of the last spent move, once the board has settled.
+    if (!specialRunDone_ && isGridMapStable()) {
+        specialCandyRun();
+        specialCandyRun2();
+        specialRunDone_ = true;
+    }
+    CtlCandy23::getInstance()->checkContinueRun();
+    checkTipAndRello(dt);
+}
+
+void CtlGridMap::rampTimeScale(float dt) {
+    winElapsed_ += dt;
+    scheduler()->setTimeScale(winTimeScale(winElapsed_));
+}
+
+// --- Filling, falling, bouncing ----------------------------------------------------------------
+
+void CtlGridMap::checkNeedFill(const engine::Vec2& pos) {
+    CtlGrid* grid = getCtlGrid(pos);
+    if (grid == nullptr || !grid->needCheckFill()) return;
+
+    if (isContainAttr(pos, kAttrSpawn)) {
+        GameCandy* candy = CtlSpawnRate::getInstance()->spawnDropCandy(pos);
+        if (candy == nullptr) return;
+        candy->setPosition(getGridPosition(above(pos)));
+        candy->spawnDropAni();
+        grid->setState(GRID_STATE_DROP_IN);
+        return;
+    }
+
+    // A portal exit is fed from its entrance instead of from the cell above.
+    const s_portal* portal = isPortalEnd(pos);
+    CtlGrid* upper = getCtlGrid(portal != nullptr ? entranceOf(*portal) : above(pos));
+    if (upper != nullptr && upper->canVerDrop()) {
+        if (!upper->canDrop()) {
+            // The piece above is not free yet (or its cell is still reserved): wait for it
+            // rather than take a diagonal piece.
+            grid->setState(GRID_STATE_WAIT);
+            return;
+        }
+        takePieceFrom(grid, upper);
+        if (portal != nullptr && portal->teleport) grid->setDropingUp(false);
+        return;
+    }
+
+    CtlGrid* upperLeft = getCtlGrid({pos.x - 1, pos.y - 1});
+    if (upperLeft != nullptr && upperLeft->canSlopeDrop()) {
+        if (upperLeft->canDrop()) takePieceFrom(grid, upperLeft);
+        else grid->setState(GRID_STATE_WAIT);
+        return;
+    }
+
+    // The right diagonal gives way to a right neighbour that is itself waiting for a piece.
+    CtlGrid* upperRight = getCtlGrid({pos.x + 1, pos.y - 1});
+    if (upperRight != nullptr && upperRight->canSlopeDrop()) {
+        CtlGrid* right = getCtlGrid({pos.x + 1, pos.y});
+        if (upperRight->canDrop() && (right == nullptr || !right->needCheckFill())) takePieceFrom(grid, upperRight);
+        else grid->setState(GRID_STATE_WAIT);
+        return;
+    }
+    grid->setState(GRID_STATE_EMPTY);
+}
+
+void CtlGridMap::takePieceFrom(CtlGrid* grid, CtlGrid* source) {
+    GameCandy* candy = source->getCandy();
+    candy->resetJumpCount();
+    grid->setCandy(candy);
+    grid->setState(GRID_STATE_DROP_IN);
+    source->setCandy(nullptr);
+    source->setState(GRID_STATE_LENT);
+    grid->setLendGrid(source);
+}
+
+void CtlGridMap::checkDropPosition(const engine::Vec2& pos, float dt) {
+    CtlGrid* grid = getCtlGrid(pos);
+    if (grid == nullptr || !grid->needChangeDopPosition() || grid->getCandy() == nullptr) return;
+    GameCandy* candy = grid->getCandy();
+    const engine::Vec2 target = getGridPosition(pos);
+
+    if (candy->getInitSpeed() == 0) candy->setInitSpeed(kStartSpeed);
+    const float speed = candy->getInitSpeed() + kGravity * candy->getDropTotalTime();
+    const float step = speed >= kMaxSpeed ? kMaxSpeed * dt : speed * dt + 0.5f * kGravity * dt * dt;
+    candy->addDropTotalTime(dt);
+
+    const engine::Vec2 current = candy->getPosition();
+    engine::Vec2 next(moveToward(current.x, target.x, step), current.y - step);
+    const s_portal* portal = isPortalEnd(pos);
+    if (portal != nullptr && portal->teleport) moveThroughPortal(grid, *portal, next);
+
+    if (next.y <= target.y && grid->getDropingUp()) {
+        const s_portal* entrance = isPortalBegin(pos);
+        CtlGrid* lower = getCtlGrid(entrance != nullptr ? exitOf(*entrance) : below(pos));
+        if (lower != nullptr && lower->needCheckFill()) {
+            // The cell below wants the piece: it passes through without stopping.
+            grid->setState(GRID_STATE_DROP_THROUGH);
+            candy->addDropCount();
+        } else {
+            next = target;
+            grid->setState(GRID_STATE_JUMP);
+            candy->resetDropMes();
+        }
+    }
+    candy->setPosition(next);
+
+    CtlGrid* lent = grid->getLendGrid();
+    if (lent != nullptr && std::fabs(candy->getPositionY() - getGridPosition(lent->getLogicPos()).y) > kReleaseDistance) {
+        lent->setState(GRID_STATE_EMPTY);
+        grid->setLendGrid(nullptr);
+    }
+}
+
+// A piece coming out of a teleport portal first shrinks and fades into the entrance, then
+// reappears half a cell above the exit and grows back while it falls into it.
+void CtlGridMap::moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next) {
+    GameCandy* candy = grid->getCandy();
+    const engine::Vec2 target = getGridPosition(grid->getLogicPos());
+    if (!grid->getDropingUp()) {
+        const engine::Vec2 entrance = getGridPosition(entranceOf(portal));
+        next.x = entrance.x;
+        const float edge = entrance.y - kHalfCell;
+        if (next.y > edge) {
+            applyPortalFade(candy, (next.y - edge) / kHalfCell);
+            return;
+        }
+        grid->setDropingUp(true);
+        next = {target.x, target.y + kHalfCell};
+        candy->setCascadeOpacityEnabled(true);
+        applyPortalFade(candy, 0.0f);
+        return;
+    }
+    if (next.y > target.y) {
+        applyPortalFade(candy, 1.0f - (next.y - target.y) / kHalfCell);
+    } else {
+        candy->setOpacity(255);
+        candy->setScale(1.0f);
+    }
+}
+
+void CtlGridMap::checkJumpMove(const engine::Vec2& pos) {
+    CtlGrid* grid = getCtlGrid(pos);
+    if (grid == nullptr || !grid->needJumpMove() || grid->getCandy() == nullptr) return;
+    GameCandy* candy = grid->getCandy();
+    const int frame = candy->getJumpCount();
+    const std::vector<s_drop_jump_conf>& frames = dropJumpFrames(candy->getDropCount());
+    if (frame >= static_cast<int>(frames.size())) {
+        candy->resetJumpCount();
+        candy->resetDropCount();
+        grid->setState(GRID_STATE_STAND);
+        return;
+    }
+    const s_drop_jump_conf& entry = frames[frame];
+    const engine::Vec2 offset(entry.offsetX, entry.offsetY * 10.0f * static_cast<float>(frame + 1) / 9.0f);
+    candy->setPosition(getGridPosition(pos) + offset);
+    candy->setScale(entry.scaleX, entry.scaleY);
+    candy->addJumpCount();
+}
+
+void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
+    CtlGrid* grid = getCtlGrid(pos);
+    if (grid == nullptr || !grid->canTouchMove() || !isContainAttr(pos, kAttrCollect)) return;
+    GameCandy* candy = grid->getCandy();
+    if (candy->getType() == kFilbertKind) static_cast<GameCandyFilbert*>(candy)->collect();
+}
+
+// --- Matching and swaps -------------------------------------------------------------------------
+
+void CtlGridMap::checkMerge() {
+    const std::vector<CtlGrid*> cells(mergeQueue_.begin(), mergeQueue_.end());
+    mergeQueue_.clear();
+    CtlCandyMerge::getInstance()->startCheckMerge(cells);
+}
+
+void CtlGridMap::checkExchangeCandy() {
+    std::vector<s_grid_exchange> pending = std::move(exchanges_);
+    exchanges_.clear();
+    std::vector<s_grid_exchange> kept;
+    for (const s_grid_exchange& exchange : pending) {
+        CtlGrid* a = getCtlGrid(exchange.from);
+        CtlGrid* b = getCtlGrid(exchange.to);
+        if (a == nullptr || b == nullptr) continue;
+        if (a->getState() == GRID_STATE_EXCHANGED && b->getState() == GRID_STATE_EXCHANGED) {
+            // The swap matched nothing: swap back and give the reserved move back.
+            if (M3GVar::_IG_TileMap != nullptr) M3GVar::_IG_TileMap->playTouchMoveNormal(exchange.from, exchange.to, true);
+            CtlMoveLimit::getInstance()->changeFakeMoveNum(1);
+            continue;
+        }
+        if (a->getState() == GRID_STATE_EXCHANGE && b->getState() == GRID_STATE_EXCHANGE) {
+            kept.push_back(exchange);
+            continue;
+        }
+        // A match took at least one of the two cells: the move is spent.
+        resetSpecialCandyRun();
+        for (CtlGrid* grid : {a, b}) {
+            if (grid->getState() == GRID_STATE_EXCHANGE || grid->getState() == GRID_STATE_EXCHANGED) {
+                grid->setState(GRID_STATE_STAND);
+            }
+        }
+    }
+    // Swaps queued while settling come after the ones still running.
+    kept.insert(kept.end(), exchanges_.begin(), exchanges_.end());
+    exchanges_ = std::move(kept);
+}
+
+// --- The settled board --------------------------------------------------------------------------
+
+bool CtlGridMap::isGridMapStable() {
+    mapState_ = true;
+    const UsedRect used = usedRect();
+    for (int y = used.minY; y <= used.maxY; ++y) {
+        for (int x = used.minX; x <= used.maxX; ++x) {
+            const CtlGrid* grid = cells_[y * COLUMNS + x];
+            if (grid == nullptr) continue;
+            if (grid->getState() != GRID_STATE_EMPTY && grid->getState() != GRID_STATE_STAND) {
+                mapState_ = false;
+                return false;
+            }
+        }
+    }
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("EVENT_GRID_STABLE");
+    building::CtlSdkEvent::getInstance()->updateMapStableTime();
+    return true;
+}
+
+void CtlGridMap::runEndChecks() {
+    if (!CtlWinCondition::getInstance()->checkPopGameWinLy()) CtlGameLose::getInstance()->checkPopGameLoseLy();
+}
+
+void CtlGridMap::checkTipAndRello(float dt) {
+    if (!isGridMapStable()) {
+        needMoveCheck_ = true;
+        // A board that never settles still reaches the end checks once no cell has changed
+        // state for a while.
+        if (statePassTime_ > kStuckDelay) runEndChecks();
+        return;
+    }
+    CtlGameInput* input = CtlGameInput::getInstance();
+    if (needMoveCheck_ && input->canInput()) {
+        CtlAudioMgr::getInstance()->resetFallAudio();
+        if (!CtlCandyIdel::getInstance()->checkHaveEffectiveCandyExchange()) CtlCandyReroll::getInstance()->startReroll();
+        needMoveCheck_ = false;
+    }
+    idleTime_ += dt;
+    if (idleTime_ > kTipDelay && !tipShown_ && input->canInput()) {
+        if (CtlTutorial::getInstance()->getCurrentTutorial() == nullptr) CtlCandyIdel::getInstance()->startTip();
+        tipShown_ = true;
+    }
+    runEndChecks();
+    if (statePassTime_ > kStuckDelay) runEndChecks();
+}

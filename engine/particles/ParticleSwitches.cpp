@@ -1,0 +1,10 @@
+#include "engine/particles/ParticleSwitches.h"
+
+namespace engine {
+
+ParticleSwitches& ParticleSwitches::shared() {
+    static ParticleSwitches switches;
+    return switches;
+}
+
+}  // namespace engine
