@@ -1,15 +1,25 @@
 #pragma once
-// The tutorial overlay over the level scene. What the board asks of it: whether the running step
-// lets the player touch a cell, and whether a cell is the step's match target. The steps come
-// with the tutorials; until then an overlay guides nothing: every cell may be touched and none is
-// a target.
-#include "engine/base/Create.h"
+// The overlay that shows one tutorial step. Layers that a step may point into register here by
+// name; the overlay itself comes with the tutorials. What the board asks of it: whether the
+// running step lets the player touch a cell, and whether a cell is the step's match target; until
+// the steps come an overlay guides nothing: every cell may be touched and none is a target.
+// Engine thread only.
+#include <map>
+#include <string>
+
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
 class TutorialNode : public engine::Node {
 public:
-    ENGINE_CREATE_FUNC(TutorialNode)
+    // Registers or replaces a focus layer (not retained: the layer unregisters before it dies).
+    static void registerFocusLayer(const std::string& name, engine::Node* layer);
+    // Forgets the name when it still names that layer.
+    static void unregisterFocusLayer(const std::string& name, engine::Node* layer);
+    // Null when no layer is registered under the name.
+    static engine::Node* getRegisteredFocusLayer(const std::string& name);
+
+    static std::map<std::string, engine::Node*> _registeredFocusLayers;
 
     bool isTouchGuideCandy(const engine::Vec2& cell) const;
     bool isMergeGuideCandy(const engine::Vec2& cell) const;

@@ -8,8 +8,8 @@ namespace {
 
 TEST(AdUtilsTest, OneFacadeHoldsItsManagersAcrossFrames) {
     ad::AdUtils* facade = ad::AdUtils::shared();
-    ASSERT_NE(facade->video.get(), nullptr);
-    ASSERT_NE(facade->interstitial.get(), nullptr);
+    ASSERT_NE(facade->video, nullptr);
+    ASSERT_NE(facade->interstitial, nullptr);
     engine::Director::getInstance()->stepFrames(1);  // the autorelease pool drains
     EXPECT_EQ(ad::AdUtils::shared(), facade);
     EXPECT_EQ(facade->video->getReferenceCount(), 1u);
