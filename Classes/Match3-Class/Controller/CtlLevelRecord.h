@@ -1,25 +1,154 @@
 #pragma once
-// The level's play record for the statistics upload: the touches, and a snapshot of the board
-// each frame. Engine thread only.
+// The play record of one level: a JSON text written piece by piece while the level runs and
+// handed, closed and scrambled, to the level statistics.
+//
+// The text holds the whole board at the first recorded frame, then, per later frame, only the
+// cells whose state changed; pieces and tiles appear as small indexes into two dictionaries that
+// are written when the record closes, together with how each goal count went down, the cells the
+// player touched and the frame at which each move count was reached. A frame without changes
+// adds nothing. Engine thread only.
+//
+// Document, compact ("," and ":" without spaces):
+//   {"level_id":N,"record_version":2,"record_info":{"0f":"<all cells>",  "7f":"<changed cells>",
+//    ...,"<last frame>f":"RECORD_END"},"candy_idx_map":[...],"tile_idx_map":[...],
+//    "win_type_map":[{"win_type":K,"change_info":"<frame key>|<count>|..."}],
+//    "user_play_info":"<frame key>|<cell index>|...","move_step":"<frame key>|<moves left>|..."}
+// where a cell is "cell index|tile index|piece index|x|y|" and a frame key is the frame number
+// followed by "f".
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/base/Geometry.h"
 
 class GameCandy;
+class GameTile;
+
+// One cell as recorded: the cell index (row x 9 + column), the tile's and the piece's dictionary
+// indexes (0: none) and the piece's position on the board view (0, 0 without a piece).
+struct GridStatus {
+    int32_t cellIndex = 0;
+    int32_t tileIndex = 0;
+    int32_t candyIndex = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// What the record reads of one cell of the board (the live board view, or a test's board).
+struct s_record_cell {
+    int32_t index = 0;
+    bool hasTile = false;
+    int32_t tileAttr = 0;
+    int32_t tileData = 0;   // as getTileData gives it
+    int32_t honey = 0;      // 1 with honey, else 0
+    bool hasCandy = false;  // the piece itself, or the piece inside an ice block
+    int32_t candyType = 0;
+    int32_t candyColor = 0;
+    int32_t candyData = 0;  // as getCandyData gives it
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// One goal of the level with its remaining count.
+struct s_record_goal {
+    int32_t kind = 0;
+    int32_t remaining = 0;
+};
+
+// The board in one frame: every cell in row order (rows 0 to 9, columns 0 to 8), the level's
+// goals in their order, and the moves left.
+struct s_record_board {
+    std::vector<s_record_cell> cells;
+    std::vector<s_record_goal> goals;
+    int32_t movesLeft = 0;
+};
 
 class CtlLevelRecord {
 public:
-    static CtlLevelRecord* getInstance();
+    using BoardReader = std::function<s_record_board()>;
 
-    void init(int32_t lvId) { lvId_ = lvId; }
-    // Once per frame of play.
-    void recordLevel() {}
-    // A touched cell; (9, 10), outside the board, ends a gesture.
+    static CtlLevelRecord* getInstance();
+    static void destroyInstance();
+
+    // Opens a new record for the level.
+    void init(int32_t levelId);
+    // Frame -1, no level, nothing recorded, not paused or stopped, dictionary indexes from 1.
+    void resetCtlLevelRecord();
+
+    // One frame of play: counts the frame, and unless paused or stopped records the board.
+    void recordLevel();
+    // A touched cell (column, row); the cell (9, 10), index 99, marks a touch off the board or a
+    // swap gesture.
     void addUserPlayInfo(const engine::Vec2& cell);
-    // A piece's word in the record.
-    int32_t getCandyData(GameCandy* candy);
+
+    // Closes the document; later calls do nothing.
+    void stopRecord();
+    // Closes the document and returns it scrambled for upload; "" when nothing was recorded.
+    std::string getEncryptedRecordInfo();
+    // Closes the document and returns "" (the plain text is not handed out).
+    std::string getRecordInfo();
+
+    void pauseRecord();
+    void resumeRecord();
+    void saveLocal() {}
+
+    // Dictionary index of a piece description (kind, colour, data) or a tile description
+    // (attribute, data, honey); a new description gets the next index.
+    int32_t getCandyIdx(int32_t kind, int32_t color, int32_t data);
+    int32_t getTileIdx(int32_t attr, int32_t data, int32_t honey);
+
+    // A piece's data as recorded: its data word with the state of the kinds that keep more
+    // (seal, penguin and opening, square direction, skin, group) folded in.
+    static int32_t getCandyData(GameCandy* candy);
+    // The hits the tile's objects still take, summed over its hit stack.
+    static int32_t getTileData(GameTile* tile);
+    static bool isAbsoluteEqual(const GridStatus& a, const GridStatus& b);
+
+    // Where recordLevel reads the board; the default (an empty reader) reads the live board, its
+    // goals and moves.
+    void setBoardReader(BoardReader reader);
+    static s_record_board readLiveBoard();
+
+    // The text written so far, and the frame counter (diagnostics and tests).
+    const std::string& getDocument() const { return document_; }
+    int32_t getFrame() const { return frame_; }
+    bool isStopped() const { return stopped_; }
 
 private:
-    CtlLevelRecord() = default;
+    struct CandyEntry {
+        int32_t index, type, color, data;
+    };
+    struct TileEntry {
+        int32_t index, attr, data, honey;
+    };
 
-    int32_t lvId_ = 0;
+    CtlLevelRecord();
+
+    std::string frameKey() const;
+    std::vector<GridStatus> takeSnapshot(const s_record_board& board);
+    void writeFirstSnapshot(const s_record_board& board);
+    void writeChanges();
+    void noteGoalsAndMoves(const s_record_board& board);
+    static void appendCell(std::string& out, const GridStatus& cell);
+    void writeDictionaries();
+    void writeHistories();
+
+    int32_t frame_ = -1;
+    int32_t levelId_ = 0;
+    std::vector<GridStatus> previous_;
+    std::vector<GridStatus> current_;
+    std::string document_;
+    bool paused_ = false;
+    bool stopped_ = false;
+    bool recordOpened_ = false;  // the record_info object has been opened by a first snapshot
+    std::map<std::string, CandyEntry> candyDictionary_;
+    std::map<std::string, TileEntry> tileDictionary_;
+    int32_t nextCandyIndex_ = 1;
+    int32_t nextTileIndex_ = 1;
+    std::map<int32_t, std::map<std::string, int32_t>> goalHistory_;  // kind -> frame key -> remaining
+    std::map<int32_t, int32_t> touchHistory_;                        // frame -> cell index
+    std::map<int32_t, int32_t> moveHistory_;                         // moves left -> frame
+    BoardReader boardReader_;
 };
