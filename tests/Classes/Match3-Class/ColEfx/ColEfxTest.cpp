@@ -91,7 +91,9 @@ TEST_F(ColEfxTest, StripesSlowDownByTenPercentAndTheCountHoldsUntilTheLastLandin
             times.push_back(frame / 60.0f);
             countAtLanding.push_back(ColEfx::getEfxCount());
         }
-        if (seen < 3) EXPECT_GT(ColEfx::getEfxCount(), 0) << frame;
+        if (seen < 3) {
+            EXPECT_GT(ColEfx::getEfxCount(), 0) << frame;
+        }
     }
     expectLandings(times, {1.201f, 1.322f, 1.443f});
     EXPECT_EQ(countAtLanding, (std::vector<int>{2, 1, 0}));
