@@ -9,11 +9,9 @@ enum class LevelEnd {
     Lost,  // the lose popup is open
 };
 
-// Runs a new scene holding the level scene (tag 1987, as the loading transition adds it).
+// Runs a new scene and starts the level-bound loading transition in it, which builds the level
+// scene; its goal tip then starts the board.
 void openLevelScene();
-// The loading transition's closing timeline has ended: "EVENT_ENTER_GAME", which lets the goal
-// tip play and then starts the board.
-void finishLoadingTransition();
 LevelEnd levelEnd();
 
 }  // namespace marlowen

@@ -18,6 +18,7 @@
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Level/LevelFiles.h"
+#include "Match3-Class/UI/IG_TileMap.h"
 #include "WindowSize.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
@@ -105,6 +106,9 @@ void PlaySession::startEngine() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(fs::absolute(options_.assets).string());
     files.setWritablePath(fs::absolute(options_.data).string());
+    // The shipped folder keeps layouts and skeletons in folders of their own.
+    files.addSearchPath("layouts");
+    files.addSearchPath("skeletons");
 
     engine::Director* director = engine::Director::getInstance();
     const engine::Size window = parseWindowSize(options_.window);
@@ -165,20 +169,23 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
 
     engine::Director* director = engine::Director::getInstance();
     openLevelScene();
-    director->mainLoop(kFrame);  // the level scene enters
-    moveLimit_ = CtlMoveLimit::getInstance()->getMoveLimit();
-    finishLoadingTransition();
 
     PlayBot bot(options_.policy, options_.seed);
     const int bound = frameBound();
     int move = 0;
     int refused = 0;
     bool moveInFlight = false;
+    bool movesKnown = false;
     BoardSwap lastSwap;
     std::string result = "unfinished";
     std::string fault;
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
+        // The board entering the scene gives the level its moves.
+        if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
+            moveLimit_ = CtlMoveLimit::getInstance()->getMoveLimit();
+            movesKnown = true;
+        }
         const LevelEnd end = levelEnd();
         if (end != LevelEnd::Playing) {
             result = end == LevelEnd::Won ? "win" : "lose";
