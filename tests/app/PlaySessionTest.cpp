@@ -59,6 +59,10 @@ TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
     observer.onMoveSettled = [&](int move, const marlowen::BoardSwap& swap, const PlaySummary&) {
         settled.push_back(move);
         EXPECT_EQ(std::abs(swap.from.x - swap.to.x) + std::abs(swap.from.y - swap.to.y), 1.0f) << swapText(swap);
+        // Level 1 is a full board: ten rows of nine cells, none of them a hole or an unknown piece.
+        const std::string board = marlowen::boardText();
+        EXPECT_EQ(board.size(), 100u) << board;
+        EXPECT_EQ(board.find_first_of(" ?"), std::string::npos) << board;
     };
     PlaySummary summary = PlaySession(optionsFor(1)).run(observer);
     ASSERT_FALSE(swaps.empty());
