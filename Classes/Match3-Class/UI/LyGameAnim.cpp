@@ -93,9 +93,15 @@ int cellIndex(const engine::Vec2& cell) { return static_cast<int>(cell.y) * 9 + 
 // --- Board shakes ----------------------------------------------------------------------------
 
 LyGame::ShakeTables LyGame::parseShakeText(const std::string& text) {
+    ShakeTables tables;
+    if (text.empty()) {
+        engine::Log::write(engine::LogLevel::Warning, kTag, "no shake text: the board does not shake");
+        tables.offsets.resize(SHAKE_TYPE_COUNT);
+        tables.frames.resize(SHAKE_TYPE_COUNT);
+        return tables;
+    }
     size_t starts[SHAKE_TYPE_COUNT];
     for (int i = 0; i < SHAKE_TYPE_COUNT; ++i) starts[i] = text.find(kShakeNames[i]);
-    ShakeTables tables;
     for (int i = 0; i < SHAKE_TYPE_COUNT; ++i) {
         tables.offsets.emplace_back();
         tables.frames.emplace_back();
