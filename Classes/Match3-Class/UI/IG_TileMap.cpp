@@ -70,6 +70,7 @@ namespace {
 
 constexpr const char* kTag = "IG_TileMap";
 constexpr const char* kTipFinishKey = "IG_TileMap_lyGameTipFinish";
+constexpr const char* kSceneInKey = "fsdxxxx";
 constexpr int32_t kTileExistBit = 0x1;
 constexpr int32_t kTileIceBoxBit = 0x40;   // kind-13 box compartment, index in bits 25 and 26
 constexpr int32_t kTileIceBlockBit = 0x200; // kind-28 ice block, layers - 1 in bit 24
@@ -644,6 +645,26 @@ float IG_TileMap::doQuitAction() {
 void IG_TileMap::lyGameTipFinish() {
     if (tipFinished_) return;
     tipFinished_ = true;
+    LyGame* game = M3GVar::_lyGame;
+    if (!game) {
+        engine::Log::write(engine::LogLevel::Warning, kTag, "opening without a level scene: the board comes in at once");
+        bringBoardIn();
+        return;
+    }
+    // The scene's own entrance first; the board follows when it ends.
+    game->iPlayAnim(
+        "in",
+        [this](float) {
+            if (M3GVar::_lyGame) {
+                M3GVar::_lyGame->enableSetting(true);
+                M3GVar::_lyGame->waterPlayAniUp();
+            }
+            bringBoardIn();
+        },
+        kSceneInKey);
+}
+
+void IG_TileMap::bringBoardIn() {
     const float duration = doInAction();
     scheduleOnce(
         [this](float) {

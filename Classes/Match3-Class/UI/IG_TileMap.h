@@ -96,7 +96,8 @@ public:
     // or from the last drag target (exit); each returns the largest delay it gave.
     float doInAction();
     float doQuitAction();
-    // The level's opening is over: the board comes in, then play starts (first call only).
+    // The level's goal tip has closed (first call only): the level scene plays "in", then the
+    // board comes in, then play starts and "EVENT_LYGAMETIP_OUT" is raised.
     void lyGameTipFinish();
     void showBoost();
     // Play starts: the per-frame update runs and the first-start lock is lifted.
@@ -146,6 +147,8 @@ private:
     void showMarkerAt(CtlGrid* cell);
     void hideMarker();
     static bool isNeighbour(const engine::Vec2& a, const engine::Vec2& b);
+    // The board's entry, then play starts once its longest delay has passed.
+    void bringBoardIn();
     // The end of a swap animation: the cells take each other's pieces.
     void finishSwap(const engine::Vec2& from, const engine::Vec2& to, bool isSwapBack);
 
