@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/archive/Base64.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -42,7 +43,7 @@ public:
         if (kind == "true") return Value(true);
         if (kind == "false") return Value(false);
         if (kind == "date") return Value(trimmed(node.text().get()));
-        if (kind == "data") return Value(withoutSpace(node.text().get()));
+        if (kind == "data") return readData(node);
         complain(node, "unknown element");
         return std::nullopt;
     }
@@ -105,6 +106,15 @@ private:
             return std::nullopt;
         }
         return Value(number);
+    }
+
+    std::optional<Value> readData(const pugi::xml_node& node) {
+        auto bytes = archive::Base64::decode(withoutSpace(node.text().get()));
+        if (!bytes) {
+            complain(node, "not base64");
+            return std::nullopt;
+        }
+        return Value(std::move(*bytes));
     }
 
     static std::string withoutSpace(const char* text) {

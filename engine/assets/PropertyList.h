@@ -2,7 +2,7 @@
 // Reader of XML property lists (sprite sheets, language tables, frame lists) into engine values.
 //   dict -> ValueMap, array -> ValueVector, string -> string, integer -> int (a double when it
 //   does not fit), real -> double, true/false -> bool, date -> its ISO text,
-//   data -> its base64 text with the white space removed.
+//   data -> its decoded bytes (base64, white space ignored) as a string.
 // A file that is missing, not well-formed XML, or whose root is not of the asked kind gives an
 // empty result and a log line naming the file; a malformed element inside gives a log line and is
 // skipped. Files are read through the file utilities, so the resource-pack hooks apply.

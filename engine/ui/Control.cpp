@@ -105,7 +105,8 @@ void Control::removeTargetWithActionForControlEvents(Ref* target, EventType even
 // dispatch, and an action removed by an earlier one is not called.
 void Control::sendActionsForControlEvents(EventType events) {
     RefPtr<Control> keep(this);
-    for (const auto& [event, name] : kEventNames) {
+    for (const auto& entry : kEventNames) {
+        const EventType event = entry.event;
         if (!hasEvent(events, event)) continue;
         const std::vector<Invocation> snapshot = invocations_;
         for (const auto& invocation : snapshot) {

@@ -8,7 +8,7 @@ GameCandyDoughnut::GameCandyDoughnut() {
 }
 
 void GameCandyDoughnut::candyInit(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data,
-                            bool uncounted) {
+                                  bool uncounted) {
     GameCandy::candyInit(cell, type, color, data, uncounted);
     if (!uncounted) CtlCandyDoughnut::getInstance()->addCandy(this);
 }

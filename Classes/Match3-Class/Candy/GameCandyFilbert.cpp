@@ -10,7 +10,7 @@ GameCandyFilbert::GameCandyFilbert() {
 }
 
 void GameCandyFilbert::candyInit(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data,
-                            bool uncounted) {
+                                 bool uncounted) {
     // A penguin made with data 0 draws its look (1 to 3).
     if (data == 0) data = ZelUtil::randomInt(1, 3);
     GameCandy::candyInit(cell, type, color, data, uncounted);

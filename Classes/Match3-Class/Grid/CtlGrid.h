@@ -53,9 +53,9 @@ public:
     bool canTouchMove() const;
     bool beTouching() const { return canTouchMove(); }
     bool canMerge() const;
-    bool canStopMerge() const { return (mask_ & GridMask::STOP_MERGE) != 0; }
-    bool needChangeDopPosition() const { return (mask_ & GridMask::DROP_MOVE) != 0; }
-    bool needJumpMove() const { return (mask_ & GridMask::JUMP_MOVE) != 0; }
+    bool canStopMerge() const { return hasBit(GridMask::STOP_MERGE) && !isFakeTile(); }
+    bool needChangeDopPosition() const { return hasBit(GridMask::DROP_MOVE) && !isFakeTile(); }
+    bool needJumpMove() const { return hasBit(GridMask::JUMP_MOVE) && !isFakeTile(); }
     // Fake tiles are not excluded from these three.
     bool canBeat() const;
     bool canFakeBeat() const;

@@ -288,17 +288,30 @@ void CtlGridMap::specialCandyRun2() {
 
 // --- One frame ----------------------------------------------------------------------------------
 
+// One frame, in named phases. Nothing runs once the win flow or the lose popup has taken over.
 void CtlGridMap::update(float dt) {
-    // The win flow or the lose popup has taken over.
-    if (CtlWinCondition::getInstance()->isPopGameWinLy() || CtlGameLose::getInstance()->isPopGameLose()) {
+    if (endFlowTookOver()) {
         scheduler()->setTimeScale(1.0f);
         return;
     }
     statePassTime_ += dt;
     if (CtlWinCondition::getInstance()->isGameWin()) rampTimeScale(dt);
+    updateCells(dt);
+    checkMerge();
+    checkExchangeCandy();
+    runPerMoveHooksOnceSettled();
+    CtlCandy23::getInstance()->checkContinueRun();
+    checkTipAndRello(dt);
+}
 
-    // Per cell, top to bottom and left to right. A piece handed down to the next row is moved
-    // again by that row's drop step in the same frame.
+bool CtlGridMap::endFlowTookOver() const {
+    return CtlWinCondition::getInstance()->isPopGameWinLy() || CtlGameLose::getInstance()->isPopGameLose();
+}
+
+// Bounces, fills, falls and collections, cell by cell from the top row down and left to right.
+// All four run on one cell before the next, so a piece handed down to the next row is moved again
+// by that row's drop step in the same frame.
+void CtlGridMap::updateCells(float dt) {
     const UsedRect used = usedRect();
     for (int y = used.minY; y <= used.maxY; ++y) {
         for (int x = used.minX; x <= used.maxX; ++x) {
@@ -309,18 +322,14 @@ void CtlGridMap::update(float dt) {
             checkFilbertCollect(pos);
         }
     }
+}
 
-    checkMerge();
-    checkExchangeCandy();
-
-    // The per-move runs of the last spent move, once the board has settled.
-    if (!specialRunDone_ && isGridMapStable()) {
-        specialCandyRun();
-        specialCandyRun2();
-        specialRunDone_ = true;
-    }
-    CtlCandy23::getInstance()->checkContinueRun();
-    checkTipAndRello(dt);
+// The per-move runs of the last spent move happen on the first settled frame after it.
+void CtlGridMap::runPerMoveHooksOnceSettled() {
+    if (specialRunDone_ || !isGridMapStable()) return;
+    specialCandyRun();
+    specialCandyRun2();
+    specialRunDone_ = true;
 }
 
 void CtlGridMap::rampTimeScale(float dt) {

@@ -113,7 +113,10 @@ private:
     static bool onBoard(const engine::Vec2& pos);
     static int cellIndex(const engine::Vec2& pos);
     void deleteCells();
+    bool endFlowTookOver() const;
     void rampTimeScale(float dt);
+    void updateCells(float dt);
+    void runPerMoveHooksOnceSettled();
     void takePieceFrom(CtlGrid* grid, CtlGrid* source);
     void moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next);
     void runEndChecks();

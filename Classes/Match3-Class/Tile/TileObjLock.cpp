@@ -1,7 +1,7 @@
 #include "Match3-Class/Tile/TileObjLock.h"
 
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
-#include "engine/skeleton/SkeletonAnimation.h"
+#include "Match3-Class/Common/Utils/QCoreSpine.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Tile/GameTile.h"
 
@@ -15,7 +15,7 @@ void TileObjLock::objInit(const engine::Vec2& logicPos, int data) {
     TileObj::objInit(logicPos, data);
     objType_ = TYPE_LOCK;
     placeInCandyLayer(kZOrder);
-    spine_ = engine::SkeletonAnimation::createWithBinaryFile("s_tile_map_lock.skel", "s_tile_map_lock.atlas", 1.0f);
+    spine_ = QCoreSpine::createWithBinaryFile("s_tile_map_lock.skel", "s_tile_map_lock.atlas", 1.0f);
     if (spine_ == nullptr) return;
     addChild(spine_);
     spine_->setAnimation(0, "jingzhi", false);
@@ -24,7 +24,7 @@ void TileObjLock::objInit(const engine::Vec2& logicPos, int data) {
 bool TileObjLock::beat() {
     CtlGridMap* map = CtlGridMap::getInstance();
     map->setState(logicPos_, GRID_STATE_BUSY);
-    const float breakSeconds = spine_ != nullptr ? spine_->getAnimationDuration("sui") : 0.0f;
+    const float breakSeconds = spine_ != nullptr ? spine_->getTimeLineDuration("sui") : 0.0f;
     if (spine_ != nullptr) spine_->setAnimation(0, "sui", false);
     scheduleOnce(
         [this](float) {

@@ -3,9 +3,7 @@
 // cell is given back (at rest with a piece, empty without one) when the break animation ends.
 #include "Match3-Class/Tile/TileObj.h"
 
-namespace engine {
-class SkeletonAnimation;
-}
+class QCoreSpine;
 
 class TileObjLock : public TileObj {
 public:
@@ -22,5 +20,5 @@ public:
 private:
     void playTouch();
 
-    engine::SkeletonAnimation* spine_ = nullptr;  // child of the lock
+    QCoreSpine* spine_ = nullptr;  // child of the lock
 };

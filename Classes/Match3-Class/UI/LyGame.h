@@ -118,6 +118,8 @@ public:
     static ShakeTables parseShakeText(const std::string& text);
     const ShakeTables& getShakeTables() const { return shakes_; }
     void shakePlay(SHAKE_TYPE type);
+    // The shakes asked for so far, in order, played or not.
+    const std::vector<SHAKE_TYPE>& getShakeLog() const { return shakeLog_; }
     void shakeKillAll();
     void tilemapShakeH(float delay, engine::Node* node);
     void tilemapShakeV(float delay, engine::Node* node);
@@ -139,6 +141,11 @@ public:
     bool isFilbertLevel() const { return water_ != nullptr; }
     // The raised water surface's y in the board view's space; 0 before it rises.
     float getWaterY() const { return waterY_; }
+    // The capture node that wraps the board; the bombs add their shock waves to it. Null until
+    // the scene's layout is read.
+    CaptureNode* getCaptureNode() const { return captureNode_; }
+    // Tests of the effects: a capture node of their own in a scene without its layout.
+    void setCaptureNode(CaptureNode* node) { captureNode_ = node; }
     engine::Node* getWater() const { return water_; }
 
     // A non-empty name replaces the stored sound, a non-zero interval (seconds) the stored one.
@@ -197,6 +204,7 @@ private:
     std::string loopAudioName_;
     float loopAudioInterval_ = 0;
     ShakeTables shakes_;
+    std::vector<SHAKE_TYPE> shakeLog_;
     engine::Vec2 shakeStartPos_;
     std::vector<engine::Vec2> jumpFrontier_;
     std::array<bool, 90> jumpVisited_{};

@@ -125,6 +125,7 @@ LyGame::ShakeTables LyGame::parseShakeText(const std::string& text) {
 void LyGame::initShakeArr() { shakes_ = parseShakeText(VeeConfig::_shake); }
 
 void LyGame::shakePlay(SHAKE_TYPE type) {
+    shakeLog_.push_back(type);
     if (!ndShake2_ || type < 0 || type >= static_cast<int>(shakes_.offsets.size())) return;
     ndShake2_->stopAllActions();
     ndShake2_->setPosition(shakeStartPos_);

@@ -37,4 +37,11 @@ enum ZORDER_IN_LYEFX : int32_t {
     ZORDER_IN_LYEFX_8 = 8,
     ZORDER_IN_LYEFX_10 = 10,
     ZORDER_IN_LYEFX_13 = 13,
+    // The names the pieces and effects use.
+    ZORDER_IN_LYEFX_MERGE = 4,          // merge animation
+    ZORDER_IN_LYEFX_DEAD = 5,           // death and hit layouts of pieces
+    ZORDER_IN_LYEFX_EFX = 8,            // most clearing effects
+    ZORDER_IN_LYEFX_RAINBOW_HIT = 10,   // rainbow light's hit and shine layers, snow pieces
+    ZORDER_IN_LYEFX_RAINBOW_LIGHT = 11, // rainbow light at creation, X flyer once it takes off
+    ZORDER_IN_LYEFX_KILL_ALL = 12,      // rainbow kill-all, rainbow light once started
 };

@@ -15,3 +15,7 @@ engine::Node* TutorialNode::getRegisteredFocusLayer(const std::string& name) {
     const auto found = _registeredFocusLayers.find(name);
     return found == _registeredFocusLayers.end() ? nullptr : found->second;
 }
+
+bool TutorialNode::isTouchGuideCandy(const engine::Vec2&) const { return true; }
+
+bool TutorialNode::isMergeGuideCandy(const engine::Vec2&) const { return false; }

@@ -1,9 +1,13 @@
 #pragma once
 // The overlay that shows one tutorial step. Layers that a step may point into register here by
-// name; the overlay itself comes with the tutorials. Engine thread only.
+// name; the overlay itself comes with the tutorials. What the board asks of it: whether the
+// running step lets the player touch a cell, and whether a cell is the step's match target; until
+// the steps come an overlay guides nothing: every cell may be touched and none is a target.
+// Engine thread only.
 #include <map>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
 class TutorialNode : public engine::Node {
@@ -16,6 +20,9 @@ public:
     static engine::Node* getRegisteredFocusLayer(const std::string& name);
 
     static std::map<std::string, engine::Node*> _registeredFocusLayers;
+
+    bool isTouchGuideCandy(const engine::Vec2& cell) const;
+    bool isMergeGuideCandy(const engine::Vec2& cell) const;
 
 protected:
     TutorialNode() = default;

@@ -23,6 +23,7 @@
 #include "Match3-Class/Tile/GameTile.h"
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +56,7 @@ protected:
         putResource(CtlLevelData::levelFileName(1), level.dump());
         ASSERT_TRUE(CtlLevelData::getInstance()->initLvMesById(1));
         CtlWinCondition::getInstance()->init();
+        if (view_ != nullptr) view_->removeFromParent();  // the previous board ends
         view_ = IG_TileMap::create();
         scene_->addChild(view_);
     }
@@ -101,6 +103,7 @@ protected:
     static GameCandy* candy(int x, int y) { return map()->getCandy(pos(x, y)); }
     static engine::Vec2 pos(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
     static engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+    static engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
     engine::Scene* scene_ = nullptr;
     engine::Node* layer_ = nullptr;  // a parent for nodes a test adds

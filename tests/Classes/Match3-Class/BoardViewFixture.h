@@ -96,6 +96,8 @@ protected:
             {"tileMap", tileRows},
             {"tileCandy", candyRows},
             {"filbertMes", Json::object{{"minExist", 1}, {"maxExist", 2}, {"minStep", 3}}},
+            {"portals", portals},
+            {"spawnTiles", spawnTiles},
         };
         putResource(CtlLevelData::levelFileName(1), level.dump());
         ASSERT_TRUE(CtlLevelData::getInstance()->initLvMesById(1));
@@ -123,6 +125,9 @@ protected:
     std::vector<int> initColors{1, 2, 3, 4};
     std::vector<std::pair<int, int>> goals;
     bool dropLevel = false;
+    // [[row, column], [row, column], "teleport flag"] entries; {"x", "y", "rule"} entries.
+    json11::Json::array portals;
+    json11::Json::array spawnTiles;
     int moves = 20;
     LyGame* game = nullptr;
     IG_TileMap* view = nullptr;

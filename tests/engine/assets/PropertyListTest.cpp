@@ -61,7 +61,7 @@ TEST(PropertyListTest, ReadsEveryValueKindAndNesting) {
     EXPECT_EQ(root.at("off").getType(), Value::Type::BOOLEAN);
     EXPECT_FALSE(root.at("off").asBool());
     EXPECT_EQ(root.at("when").asString(), "2026-01-02T03:04:05Z");
-    EXPECT_EQ(root.at("blob").asString(), "aGVsbG8=");
+    EXPECT_EQ(root.at("blob").asString(), "hello");
 
     const ValueMap& frames = root.at("frames").asValueMap();
     EXPECT_EQ(frames.at("a.png").asValueMap().at("frame").asString(), "{{0,0},{3,6}}");
@@ -97,6 +97,7 @@ TEST(PropertyListTest, MalformedEntriesAreSkippedAndTheRestKept) {
     const ValueMap root = parseDictionary(plist(R"(<dict>
         <key>bad</key><integer>12abc</integer>
         <key>odd</key><color>red</color>
+        <key>blob</key><data>not*base64</data>
         <string>value without key</string>
         <key>good</key><string>kept</string>
         <key>dangling</key>
@@ -105,6 +106,7 @@ TEST(PropertyListTest, MalformedEntriesAreSkippedAndTheRestKept) {
     EXPECT_EQ(root.at("good").asString(), "kept");
     EXPECT_TRUE(log.contains("not an integer"));
     EXPECT_TRUE(log.contains("unknown element"));
+    EXPECT_TRUE(log.contains("not base64"));
     EXPECT_TRUE(log.contains("value without a key"));
     EXPECT_TRUE(log.contains("key without a value"));
 }

@@ -25,12 +25,14 @@ QCoreLayer* QCoreLayer::create() {
     return nullptr;
 }
 
-QCoreLayer* QCoreLayer::Layer(const std::string& file) {
+engine::NodeLoaderLibrary* QCoreLayer::createLoaderLibrary() {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
     library->registerNodeLoader("QCoreLayer", QCoreLayerLoader::create());
     library->registerNodeLoader("QCoreBtn", QCoreBtnLoader::create());
-    return readLayer<QCoreLayer>(file, library, true);
+    return library;
 }
+
+QCoreLayer* QCoreLayer::Layer(const std::string& file) { return readLayer<QCoreLayer>(file, createLoaderLibrary(), true); }
 
 void QCoreLayer::setCbOnExit(ExitCallback callback) {
     if (!callback) {

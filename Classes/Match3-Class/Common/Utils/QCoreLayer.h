@@ -21,6 +21,9 @@ public:
     // A layer read from the layout file, with the managers of its files and its layout name;
     // null (logged) when the file cannot be had or its root is not a QCoreLayer.
     static QCoreLayer* Layer(const std::string& file);
+    // The default loaders plus "QCoreLayer" and "QCoreBtn"; factories of subclasses start from it
+    // and add their own class loaders (then call readLayer).
+    static engine::NodeLoaderLibrary* createLoaderLibrary();
 
     ~QCoreLayer() override;
 

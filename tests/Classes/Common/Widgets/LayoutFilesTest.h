@@ -1,12 +1,14 @@
 #pragma once
 // Small layout and skeleton files written by tests into a fresh folder put in front of the
-// search paths; every parsed file and play record is forgotten before and after.
+// search paths; every parsed file and play record is forgotten before and after. The layers'
+// play log lines go to a capture instead of the missing Java side.
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Classes/App-Class/ReportLogCapture.h"
 #include "EngineTestFixture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/layout/AnimationManager.h"
@@ -52,6 +54,7 @@ private:
     }
 
     std::filesystem::path folder_;
+    ReportLogCapture playLog_;
 };
 
 // An engine test with a layout folder.

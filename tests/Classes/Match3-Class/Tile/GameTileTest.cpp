@@ -6,6 +6,7 @@
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Tile/TileObj.h"
 #include "engine/assets/AudioEngine.h"
+#include "engine/scene/DrawNode.h"
 
 namespace game_test {
 namespace {
@@ -97,6 +98,23 @@ TEST_F(GameTileTest, ObjectsAreMadeInHitOrder) {
     EXPECT_EQ(all, (std::vector<int>{5, 8, 1, 3, 2, 4, 7, 9}));
     EXPECT_EQ(hitStackTypes(tile), (std::vector<int>{8, 1, 3, 2, 9}));
     EXPECT_EQ(tile->getLockCount(), 3);
+}
+
+TEST_F(GameTileTest, TilesDrawACheckeredBackgroundButAFakeTileDrawsNone) {
+    build({"1 1 1F", "# 1"});
+    const auto& squares = view_->getTileBg()->getShapes();
+    ASSERT_EQ(squares.size(), 3u);  // (0, 0), (1, 0) and (1, 1)
+    const engine::Color4F even(engine::Color4B(57, 86, 111, 224));
+    const engine::Color4F odd(engine::Color4B(57, 95, 120, 224));
+    EXPECT_EQ(squares[0].fillColor, even);
+    EXPECT_EQ(squares[1].fillColor, odd);
+    EXPECT_EQ(squares[2].fillColor, even);
+    // A 90 x 90 square centred on the cell.
+    const engine::Vec2 centre = map()->getGridPosition(pos(1, 0));
+    EXPECT_EQ(squares[1].points.front(), centre - engine::Vec2(45, 45));
+    EXPECT_EQ(squares[1].points[2], centre + engine::Vec2(45, 45));
+    EXPECT_EQ(map()->getTile(pos(2, 0))->getTileObjs().size(), 0u);
+    EXPECT_TRUE(map()->getTile(pos(2, 0))->isFakeTile());
 }
 
 TEST_F(GameTileTest, ASpawnSignIsOddOnAFilbertSpawnPoint) {

@@ -12,6 +12,7 @@
 #include "Match3-Class/UI/LySettings.h"
 #include "Match3-Class/UI/TutorialNode.h"
 #include "Match3-Class/UI/lyGameContinue.h"
+#include "Match3-Class/Controller/CtlGameScore.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
 #include "SceneFixture.h"
 #include "engine/base/Log.h"
@@ -96,15 +97,13 @@ TEST_F(LyGameTest, TheMoveCounterPlaysItsTipFromTenMovesOnUntilTheLevelIsWon) {
     EXPECT_EQ(moveText(game), "11");
     EXPECT_EQ(count(timelinesOf("lyMoveLimit"), "tip"), 0u);
 
-    CtlMoveLimit::getInstance()->reduceMoveNum();
-    game->updateMove();
+    CtlMoveLimit::getInstance()->reduceMoveNum();  // refreshes the counter
     EXPECT_EQ(moveText(game), "10");
     EXPECT_EQ(count(timelinesOf("lyMoveLimit"), "tip"), 1u);
 
     CtlWinCondition::getInstance()->checkWinCandyCondition(WIN_CANDY_COLOR_1);
     ASSERT_TRUE(CtlWinCondition::getInstance()->isGameWin());
     CtlMoveLimit::getInstance()->reduceMoveNum();
-    game->updateMove();
     EXPECT_EQ(moveText(game), "9");
     EXPECT_EQ(count(timelinesOf("lyMoveLimit"), "tip"), 1u);
 }
@@ -236,8 +235,8 @@ TEST_F(LyGameEndTest, ASkippedBonusTimeOpensTheDialogAtOnceAndKeepsTheWater) {
     LyGame* game = enterLevel();
     ASSERT_TRUE(game->isFilbertLevel());
     engine::Node* water = game->getWater();
-    CtlWinCondition::getInstance()->skipBonusTime();
-    game->onGameWin(3);
+    CtlGameScore::getInstance()->addScore(1000000);  // three stars
+    CtlWinCondition::getInstance()->skipBonusTime();  // opens the win dialog
     EXPECT_TRUE(winDialog(game)->isVisible());
     EXPECT_EQ(count(timelinesOf("lyGame"), "out1"), 0u);
     EXPECT_EQ(count(timelinesOf("lyGameWin"), "in3-1"), 1u);

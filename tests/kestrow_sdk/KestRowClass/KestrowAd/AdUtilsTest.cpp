@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineTestFixture.h"
+#include "engine/core/Director.h"
 
 namespace {
 
@@ -59,6 +60,34 @@ TEST_F(AdUtilsTest, AVideoRewardsThenClosesAndAMissingVideoReportsNoReward) {
     video()->onVideoAdClosed(nullptr);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"close", "reward", "close"}));
     EXPECT_FALSE(video()->isShowing());
+}
+
+TEST(AdUtilsFacade, OneFacadeHoldsItsManagersAcrossFrames) {
+    ad::AdUtils* facade = ad::AdUtils::shared();
+    ASSERT_NE(facade->video, nullptr);
+    ASSERT_NE(facade->interstitial, nullptr);
+    engine::Director::getInstance()->stepFrames(1);  // the autorelease pool drains
+    EXPECT_EQ(ad::AdUtils::shared(), facade);
+    EXPECT_EQ(facade->video->getReferenceCount(), 1u);
+}
+
+TEST(AdUtilsFacade, AVideoIsReadyOnlyForThePagesThatLoadedOne) {
+    ad::AdUtilsVideo* video = ad::AdUtils::shared()->video;
+    EXPECT_FALSE(video->hasVideo("Video1"));
+    video->markReady("Video1", true);
+    EXPECT_TRUE(video->hasVideo("Video1"));
+    EXPECT_FALSE(video->hasVideo("Video2"));
+    video->markReady("Video1", false);
+    EXPECT_FALSE(video->hasVideo("Video1"));
+}
+
+TEST(AdUtilsFacade, AnInterstitialThatCannotShowEndsAtOnceWithItsCallback) {
+    int closed = 0;
+    ad::AdUtils::shared()->interstitial->show("LuckOut", [&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    ad::AdUtils::shared()->interstitial->show("Before", nullptr);  // no callback: nothing to call
+    ad::AdUtils::shared()->interstitial->preload("Before");
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

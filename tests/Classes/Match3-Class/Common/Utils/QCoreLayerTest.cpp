@@ -8,6 +8,7 @@
 #include "Match3-Class/Common/Utils/QCoreBtn.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
@@ -160,7 +161,7 @@ TEST_F(QCoreLayerTest, PlayOnceWithoutDelayAddsNoTimerNode) {
 }
 
 TEST_F(QCoreLayerTest, ADelayedPlayWaitsOnATimerChild) {
-    QCoreLayer* layer = outer();
+    engine::RefPtr<QCoreLayer> layer(outer());  // outlives its removal
     const size_t children = layer->getChildrenCount();
     layer->iPlayAnim1("out", [this] { ++calls; }, true, false, 0.5f, true);
     EXPECT_EQ(layer->getChildrenCount(), children + 1);
@@ -187,7 +188,7 @@ TEST_F(QCoreLayerTest, ASecondPlayReplacesThePendingCallback) {
 }
 
 TEST_F(QCoreLayerTest, PlayOnceRemovesTheLayerOnlyWhenItsOwnTimelineCompletes) {
-    QCoreLayer* layer = outer();
+    engine::RefPtr<QCoreLayer> layer(outer());
     layer->iPlayAnimOnce("out");
     layer->iPlayAnim("in");
     step(31);  // "in" completed

@@ -9,6 +9,7 @@
 #include "Classes/Common/Widgets/LayoutFilesTest.h"
 #include "Match3-Class/Common/Utils/QCoreSpineLoader.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/base/RefPtr.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 using strings = std::vector<std::string>;
@@ -130,7 +131,7 @@ TEST_F(QCoreSpineTest, ImmediateFormKeepsANewCallbackSetByTheCallbackButTheDelay
 }
 
 TEST_F(QCoreSpineTest, ADelayedPlayLetsTheCurrentAnimationGoOn) {
-    QCoreSpine* node = spine();
+    engine::RefPtr<QCoreSpine> node(spine());  // outlives its removal
     node->setAnimation(0, "idle", true);
     const size_t children = node->getChildrenCount();
     node->playSpineAnim("out", [this] { ++calls; }, true, false, 0.5f, false);
