@@ -9,6 +9,7 @@
 #include "Match3-Class/Efx/EfxCandyH.h"
 #include "Match3-Class/Efx/EfxCandyV.h"
 #include "Match3-Class/Tile/GameTile.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(GameCandySpecialTest, StripeClearsItsLineUnlessSpentAndLeavesAfterAThirdO
     ASSERT_EQ(effectsOn<EfxCandyV>(game->getLyEfx()).size(), 1u);
     EXPECT_EQ(effectsOn<EfxCandyV>(game->getLyEfx())[0]->getColor(), CANDY_COLOR_2);
 
-    GameCandy* spent = candy(6, 3);
+    engine::RefPtr<GameCandy> spent(candy(6, 3));  // kept to look at it after it has left
     spent->setSpe(true);
     map()->beat(Vec2(6, 3), false);
     EXPECT_EQ(effectsOn<EfxCandyV>(game->getLyEfx()).size(), 1u);
@@ -78,7 +79,7 @@ TEST_F(GameCandySpecialTest, BombHandsItsBlastTheRainbowFlagAndLeavesAfterFiveTw
     special(1, 1, CANDY_TYPE_BOMB, 4);
     special(6, 6, CANDY_TYPE_BOMB, 5);
     start();
-    GameCandy* rainbowHit = candy(1, 1);
+    engine::RefPtr<GameCandy> rainbowHit(candy(1, 1));
     const int32_t scoreBefore = CtlGameScore::getInstance()->getScore();
     hitBy(1, 1, EFX_TYPE_RAINBOW_BOMB, Vec2(-1, -1));
     EXPECT_EQ(CtlGameScore::getInstance()->getScore() - scoreBefore, 100);
@@ -115,7 +116,7 @@ TEST_F(GameCandySpecialTest, RainbowSurvivesHitsAndIsNeverAnXTarget) {
 TEST_F(GameCandySpecialTest, SpentRainbowLeavesAfterAQuarterSecondAndKeepsItsCellBusy) {
     special(4, 5, CANDY_TYPE_RAINBOW, 0);
     start();
-    GameCandy* rainbow = candy(4, 5);
+    engine::RefPtr<GameCandy> rainbow(candy(4, 5));
     rainbow->setSpe(true);
     map()->beat(Vec2(4, 5), true);
     EXPECT_EQ(candy(4, 5), nullptr);

@@ -126,8 +126,8 @@ protected:
 };
 
 TEST_F(MergePassBoard, RowOfFourPutsAVerticalStripeOnTheMovedCell) {
-    setBoard({"231111232", "123412341", "341234123", "#########", "#########", "#########", "#########",
-              "#########", "#########", "#########"});
+    setBoard({"231111232", "123412341", "341234123", ".........", ".........", ".........", ".........",
+              ".........", ".........", "........."});
     start();
     CtlCandyMerge::getInstance()->resetAutoMerge();
     pass({Vec2(3, 0)});
@@ -145,8 +145,8 @@ TEST_F(MergePassBoard, RowOfFourPutsAVerticalStripeOnTheMovedCell) {
 }
 
 TEST_F(MergePassBoard, StripeInAGroupSparesThePlainCandiesOfItsRow) {
-    setBoard({"111232323", "124141414", "132323232", "#########", "#########", "#########", "#########",
-              "#########", "#########", "#########"});
+    setBoard({"111232323", "124141414", "132323232", ".........", ".........", ".........", ".........",
+              ".........", ".........", "........."});
     candyAt(1, 0) = encodeCandyWord(CANDY_TYPE_HOR, 1, 0);
     start();
     pass({Vec2(0, 0)});
@@ -159,6 +159,26 @@ TEST_F(MergePassBoard, StripeInAGroupSparesThePlainCandiesOfItsRow) {
     ASSERT_EQ(effectsOn<EfxCandyH>(game->getLyEfx()).size(), 1u);
     frames(5);  // the first step of the sweep reaches it
     EXPECT_EQ(candy(2, 0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's swap through the running board update, from the move to the new special.
+TEST_F(MergePassBoard, SwapThatMakesARowOfFourGrowsAStripeWhereThePieceLanded) {
+    setBoard({"231121232", "342313413", "123432121", ".........", ".........", ".........", ".........",
+              ".........", ".........", "........."});
+    start();
+    view->startUpdate();
+    frames(1);
+    ASSERT_EQ(emptyColumns(0), std::vector<int>{});
+    view->playTouchMoveNormal(Vec2(4, 1), Vec2(4, 0), false);
+    frames(3);
+    ASSERT_NE(dynamic_cast<GameCandyVer*>(candy(4, 0)), nullptr);
+    EXPECT_EQ(candy(4, 0)->getColor(), CANDY_COLOR_1);
+    for (int x : {2, 3, 5}) EXPECT_EQ(candy(x, 0), nullptr) << x;
+    EXPECT_EQ(candy(4, 1)->getColor(), CANDY_COLOR_2);
 }
 
 }  // namespace
