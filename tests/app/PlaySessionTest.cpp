@@ -73,12 +73,12 @@ TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
 
 TEST_F(PlaySessionTest, TheFrameBoundStopsARunWithoutAFault) {
     PlayOptions options = optionsFor(1);
-    options.maxFrames = 30;
+    options.maxFrames = 90;  // past the loading transition, before the level can end
     PlaySummary summary = PlaySession(options).run();
     EXPECT_EQ(summary.result, "unfinished");
     EXPECT_EQ(summary.fault, "");
-    EXPECT_EQ(summary.frames, 30u);
-    EXPECT_DOUBLE_EQ(summary.gameSeconds, 30.0 / 60.0);
+    EXPECT_EQ(summary.frames, 90u);
+    EXPECT_DOUBLE_EQ(summary.gameSeconds, 1.5);
     EXPECT_EQ(summary.moveLimit, 20);  // level 1 of the sample set
 }
 
