@@ -18,17 +18,35 @@ void openLevelScene() {
     scene->addChild(AppLoading::Layer(RES_LOAD_TYPE_LEVEL), 0, AppLoading::kTransitionTag);
 }
 
+namespace {
+
+// The win dialog is built hidden and shown once the scene's closing timeline has run.
+const LyGameWin* openWinDialog(const LyGame& game) {
+    for (engine::Node* child : game.getChildren()) {
+        if (const auto* win = dynamic_cast<const LyGameWin*>(child); win != nullptr && win->isVisible()) return win;
+    }
+    return nullptr;
+}
+
+bool losePopupOpen(const LyGame& game) {
+    for (engine::Node* child : game.getChildren()) {
+        if (dynamic_cast<const LyGameLose*>(child) != nullptr) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 LevelEnd levelEnd() {
     const LyGame* game = M3GVar::_lyGame;
     if (game == nullptr) return LevelEnd::Playing;
-    for (engine::Node* child : game->getChildren()) {
-        // The win dialog is built hidden and shown once the scene's closing timeline has run.
-        if (const auto* win = dynamic_cast<const LyGameWin*>(child); win != nullptr && win->isVisible()) {
-            return LevelEnd::Won;
-        }
-        if (dynamic_cast<const LyGameLose*>(child) != nullptr) return LevelEnd::Lost;
-    }
-    return LevelEnd::Playing;
+    if (openWinDialog(*game) != nullptr) return LevelEnd::Won;
+    return losePopupOpen(*game) ? LevelEnd::Lost : LevelEnd::Playing;
+}
+
+int winDialogStars() {
+    const LyGameWin* win = M3GVar::_lyGame != nullptr ? openWinDialog(*M3GVar::_lyGame) : nullptr;
+    return win != nullptr ? win->getStars() : 0;
 }
 
 }  // namespace marlowen

@@ -13,5 +13,7 @@ enum class LevelEnd {
 // scene; its goal tip then starts the board.
 void openLevelScene();
 LevelEnd levelEnd();
+// The stars the open win dialog shows; 0 when none is open.
+int winDialogStars();
 
 }  // namespace marlowen

@@ -147,7 +147,7 @@ PlaySummary PlaySession::summarise(const std::string& result) const {
     summary.seed = options_.seed;
     summary.result = result;
     summary.score = CtlGameScore::getInstance()->getScore();
-    summary.stars = result == "win" ? CtlGameScore::getInstance()->getStar() : 0;
+    summary.stars = winDialogStars();
     const CtlMoveLimit* moves = CtlMoveLimit::getInstance();
     summary.movesUsed = moves->getUseMoveLimit();
     summary.moveLimit = moveLimit_;

@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "BoardText.h"
+#include "Match3-Class/Common/Utils/PlayerData.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/UserDefault.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -69,6 +72,23 @@ TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
     EXPECT_EQ(swaps, settled);
     EXPECT_EQ(swaps.back(), static_cast<int>(swaps.size()));
     EXPECT_GE(static_cast<int>(swaps.size()), summary.movesUsed);
+}
+
+TEST_F(PlaySessionTest, AWonLevelIsStoredAndUnlocksTheNextInTheDataFolder) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    PlaySummary summary = PlaySession(optionsFor(1)).run();
+    ASSERT_EQ(summary.result, "win");
+
+    engine::FileUtils::getInstance().setWritablePath(data_.string());
+    PlayerData* player = PlayerData::getInstance();
+    EXPECT_EQ(player->getMaxLevel(), 2);
+    const PlayLvMes* record = player->getLevelMes(1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->star, summary.stars);
+    EXPECT_EQ(record->score, summary.score);
+    PlayerData::destroyInstance();
+    engine::UserDefault::getInstance().reset();
+    engine::FileUtils::getInstance().reset();
 }
 
 TEST_F(PlaySessionTest, TheFrameBoundStopsARunWithoutAFault) {
