@@ -74,6 +74,24 @@ TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
     EXPECT_GE(static_cast<int>(swaps.size()), summary.movesUsed);
 }
 
+TEST_F(PlaySessionTest, TheRandomBotDrawsTheSameSwapsFromTheSameSeed) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    auto swapsOf = [this](uint32_t seed) {
+        std::vector<std::string> swaps;
+        marlowen::PlayObserver observer;
+        observer.onSwap = [&](int, const marlowen::BoardSwap& swap) { swaps.push_back(swapText(swap)); };
+        PlayOptions options = optionsFor(2, seed);
+        options.policy = marlowen::PlayPolicy::Random;
+        fs::remove_all(data_);
+        const PlaySummary summary = PlaySession(options).run(observer);
+        EXPECT_TRUE(summary.result == "win" || summary.result == "lose") << summary.fault;
+        return swaps;
+    };
+    const std::vector<std::string> first = swapsOf(5);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, swapsOf(5));
+}
+
 TEST_F(PlaySessionTest, AWonLevelIsStoredAndUnlocksTheNextInTheDataFolder) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
     PlaySummary summary = PlaySession(optionsFor(1)).run();
