@@ -48,7 +48,9 @@ TEST_F(LyGameTest, TheLayoutBuildsTheSceneWithEveryMember) {
     engine::CapturingLog log;
     LyGame* game = enterLevel();
     for (const auto& record : log.records()) {
-        if (record.tag == "Layout" || record.tag == "LyGame") EXPECT_LT(record.level, engine::LogLevel::Error) << record.text;
+        if (record.tag == "Layout" || record.tag == "LyGame") {
+            EXPECT_LT(record.level, engine::LogLevel::Error) << record.text;
+        }
     }
     EXPECT_EQ(M3GVar::_lyGame, game);
     EXPECT_EQ(game->getLabel("lbLevel")->getString(), "1");
