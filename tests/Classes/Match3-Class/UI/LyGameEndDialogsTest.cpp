@@ -15,20 +15,37 @@ namespace {
 
 class LyGameContinueTest : public game_test::SceneFixture {
 protected:
+    // Out of moves with a video ready: the lose controller makes the offer.
     lyGameContinue* offer(int moves) {
         loadLevel({{0, 10}}, moves);
         game_ = enterLevel();
+        videos()->markReady("Video1", true);
         CtlGameLose::getInstance()->showGameLose(LOSE_TYPE_MOVE_LIMIT);
-        game_->onGameContinue(LOSE_TYPE_MOVE_LIMIT);
+        lyGameContinue* dialog = childOf<lyGameContinue>();
+        EXPECT_NE(dialog, nullptr) << "no continue offer";
+        return dialog;
+    }
+    template <class T>
+    T* childOf() const {
         for (engine::Node* child : game_->getChildren())
-            if (auto* dialog = dynamic_cast<lyGameContinue*>(child)) return dialog;
-        ADD_FAILURE() << "no continue offer";
+            if (auto* typed = dynamic_cast<T*>(child)) return typed;
         return nullptr;
+    }
+    // The lose dialog follows once the board has left.
+    bool loseDialogFollows() {
+        seconds(3);
+        return childOf<LyGameLose>() != nullptr;
     }
     static void press(QCoreLayer* dialog, const char* name) {
         QCoreBtn* button = dialog->getCoreBtn(name);
         ASSERT_NE(button, nullptr) << name;
         button->clickCallback(button, 0);
+    }
+    void leaveLevel() {
+        runningScene()->removeChild(game_);
+        game_ = nullptr;
+        frames(1);
+        ad::AdUtils::destroyInstance();
     }
     static ad::AdUtilsVideo* videos() { return ad::AdUtils::shared()->video; }
 
@@ -38,61 +55,60 @@ protected:
 TEST_F(LyGameContinueTest, AWatchedVideoGivesFiveMovesWhenFourOrFewerAreLeft) {
     const std::pair<int, int> cases[] = {{0, 5}, {4, 5}, {6, 6}};
     for (const auto& [left, after] : cases) {
-        videos()->markReady("Video1", true);
         lyGameContinue* dialog = offer(left);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getLoseType(), LOSE_TYPE_MOVE_LIMIT);
         press(dialog, "btnRetry");
         EXPECT_EQ(videos()->getShows(), (strings{"Video1"}));
         videos()->onVideoAdRewardGot(nullptr);
         EXPECT_EQ(CtlMoveLimit::getInstance()->getMoveLimit(), after) << left << " moves left";
         EXPECT_EQ(building::CtlSdkEvent::getInstance()->getResurgeByVideo(), 1);
-        EXPECT_FALSE(CtlGameLose::getInstance()->isPopGameLose()) << "a later loss is detected again";
         EXPECT_TRUE(game_->getSettings()->isCanTouch());
         EXPECT_EQ(dialog->getParent(), nullptr);
         videos()->onVideoAdClosed(nullptr);  // the close that follows every video
-        EXPECT_FALSE(CtlGameLose::getInstance()->isPopGameLose()) << "one outcome only";
-        runningScene()->removeChild(game_);
-        frames(1);
-        ad::AdUtils::destroyInstance();
+        EXPECT_FALSE(loseDialogFollows()) << "one outcome only";
+        leaveLevel();
     }
 }
 
 TEST_F(LyGameContinueTest, GivingUpOrNoVideoHandsTheLossBack) {
     for (bool pressClose : {true, false}) {
         lyGameContinue* dialog = offer(0);
-        CtlGameLose::getInstance()->resetPopLoseLy();
-        press(dialog, pressClose ? "btnClose" : "btnRetry");  // no video is ready
-        EXPECT_TRUE(CtlGameLose::getInstance()->isPopGameLose()) << pressClose;
+        ASSERT_NE(dialog, nullptr);
+        videos()->markReady("Video1", false);  // spent meanwhile: the show reports no reward
+        press(dialog, pressClose ? "btnClose" : "btnRetry");
         EXPECT_EQ(dialog->getParent(), nullptr) << pressClose;
+        EXPECT_TRUE(loseDialogFollows()) << pressClose;
+        EXPECT_EQ(childOf<lyGameContinue>(), nullptr) << "the offer is made once per level";
         EXPECT_EQ(CtlMoveLimit::getInstance()->getMoveLimit(), 0);
-        runningScene()->removeChild(game_);
-        frames(1);
+        leaveLevel();
     }
 }
 
 TEST_F(LyGameContinueTest, TheOfferTimesOutAfterItsIntroAndIgnoresTheBackKey) {
     lyGameContinue* dialog = offer(0);
-    CtlGameLose::getInstance()->resetPopLoseLy();
+    ASSERT_NE(dialog, nullptr);
     engine::Director::getInstance()->getEventDispatcher()->pressBackKey();
     seconds(dialog->iAnimTime("in") - 0.1f);
     EXPECT_EQ(dialog->getParent(), game_);
     const size_t before = building::CtlSdkEvent::getInstance()->getSentEvents().size();
     seconds(0.2f);
-    EXPECT_TRUE(CtlGameLose::getInstance()->isPopGameLose());
     // Gone at the end of that frame, and its report went out.
     EXPECT_EQ(building::CtlSdkEvent::getInstance()->getSentEvents().size(), before + 1);
     EXPECT_EQ(building::CtlSdkEvent::getInstance()->getSentEvents().back(), "LevelEnd");
+    EXPECT_TRUE(loseDialogFollows());
 }
 
 TEST_F(LyGameContinueTest, ARequestedVideoDisarmsTheTimeout) {
-    videos()->markReady("Video1", true);
     lyGameContinue* dialog = offer(0);
-    CtlGameLose::getInstance()->resetPopLoseLy();
+    ASSERT_NE(dialog, nullptr);
     press(dialog, "btnRetry");
     seconds(dialog->iAnimTime("in") + 1);
     EXPECT_EQ(dialog->getParent(), game_) << "waiting for the video";
+    EXPECT_EQ(childOf<LyGameLose>(), nullptr);
     videos()->onVideoAdClosed(nullptr);
-    EXPECT_TRUE(CtlGameLose::getInstance()->isPopGameLose());
     EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_TRUE(loseDialogFollows());
 }
 
 class LyGameLoseTest : public game_test::SceneFixture {};
