@@ -90,7 +90,7 @@ TEST_F(PlayLevelTest, AMatchingDragMeetsTheGoalAndTheLevelEndsInTheWinDialog) {
 
     LyGameWin* dialog = waitFor<LyGameWin>(game, 12);
     ASSERT_NE(dialog, nullptr) << "the win dialog opens after the flights, the bonus time and its banner";
-    EXPECT_EQ(game->getCellGoal(0)->getCollectedNum(), 3) << "every flight has landed";
+    EXPECT_EQ(game->getCellGoal(0)->getCollected(), 3) << "every flight has landed";
     EXPECT_EQ(CtlMoveLimit::getInstance()->getMoveLimit(), 0);
     const int32_t total = CtlGameScore::getInstance()->getScore();
     EXPECT_EQ(total, matchScore + 2 * 1125) << "two moves were left for the bonus time";

@@ -56,9 +56,9 @@ TEST_F(CtlWinConditionTest, ItemsCountOnlyWhileTheirGoalNeedsThem) {
 
     EXPECT_TRUE(goals()->checkCandyCondition(red, true));
     EXPECT_EQ(ColEfx::getEfxCount(), flightsBefore + 1) << "a flight is under way";
-    EXPECT_EQ(game->getCellGoal(0)->getCollectedNum(), 0) << "the flight counts when it lands";
+    EXPECT_EQ(game->getCellGoal(0)->getCollected(), 0) << "the flight counts when it lands";
     EXPECT_TRUE(goals()->checkCandyCondition(red, false));
-    EXPECT_EQ(game->getCellGoal(0)->getCollectedNum(), 1) << "without a flight the counter counts at once";
+    EXPECT_EQ(game->getCellGoal(0)->getCollected(), 1) << "without a flight the counter counts at once";
     EXPECT_EQ(goals()->getConditionNumArray(), (std::vector<int32_t>{0, 1}));
 
     EXPECT_FALSE(goals()->checkCandyCondition(red, true)) << "the goal is met";
