@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Candy/GameCandy12.h"
+#include "Match3-Class/Candy/GameCandy18.h"
+#include "Match3-Class/Candy/GameCandy19.h"
+#include "Match3-Class/Candy/GameCandy25.h"
+#include "Match3-Class/Candy/GameCandy28.h"
+#include "Match3-Class/Candy/GameCandy9.h"
+#include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/Controller/CtlMoveLimit.h"
+#include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/Grid/CtlGrid.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/Tile/GameTile.h"
+#include "Match3-Class/Tile/TileObj.h"
 #include "kestrow_sdk/KestRowClass/Net/RaveVeriNet.h"
 
 namespace {
@@ -74,7 +88,7 @@ void CtlLevelRecord::recordLevel() {
     ++frame_;
     if (paused_ || stopped_) return;
 
-    const s_record_board board = boardReader_ ? boardReader_() : s_record_board{};
+    const s_record_board board = boardReader_ ? boardReader_() : readLiveBoard();
     current_ = takeSnapshot(board);
     if (!recordOpened_) {
         writeFirstSnapshot(board);
@@ -223,6 +237,72 @@ int32_t CtlLevelRecord::getTileIdx(int32_t attr, int32_t data, int32_t honey) {
     auto [entry, isNew] = tileDictionary_.try_emplace(descriptionKey(attr, data, honey));
     if (isNew) entry->second = TileEntry{nextTileIndex_++, attr, data, honey};
     return entry->second.index;
+}
+
+s_record_board CtlLevelRecord::readLiveBoard() {
+    s_record_board board;
+    CtlGridMap* map = CtlGridMap::getInstance();
+    for (int row = 0; row < CtlGridMap::ROWS; ++row) {
+        for (int column = 0; column < CtlGridMap::COLUMNS; ++column) {
+            CtlGrid* grid = map->getCtlGrid(engine::Vec2(static_cast<float>(column), static_cast<float>(row)));
+            if (grid == nullptr) continue;
+            s_record_cell cell;
+            cell.index = row * CtlGridMap::COLUMNS + column;
+            if (GameTile* tile = grid->getTile()) {
+                cell.hasTile = true;
+                cell.tileAttr = static_cast<int32_t>(tile->getTileAttr());
+                cell.tileData = getTileData(tile);
+                cell.honey = tile->hasHoney() ? 1 : 0;
+            }
+            GameCandy* candy = grid->getCandy();
+            // An ice block is recorded as the piece frozen inside it.
+            if (candy != nullptr && candy->getType() == 28) {
+                if (GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) candy = inside;
+            }
+            if (candy != nullptr) {
+                cell.hasCandy = true;
+                cell.candyType = candy->getType();
+                cell.candyColor = candy->getColor();
+                cell.candyData = getCandyData(candy);
+                cell.x = static_cast<int32_t>(candy->getPositionX());
+                cell.y = static_cast<int32_t>(candy->getPositionY());
+            }
+            board.cells.push_back(cell);
+        }
+    }
+
+    const std::vector<int32_t>& remaining = CtlWinCondition::getInstance()->getConditionNumArray();
+    for (const s_win_condition& goal : *CtlLevelData::getInstance()->getWinCondition()) {
+        const int32_t index = CtlWinCondition::getInstance()->getConditionIndex(goal.kind);
+        if (index < 0 || index >= static_cast<int32_t>(remaining.size())) continue;
+        board.goals.push_back({goal.kind, remaining[index]});
+    }
+    board.movesLeft = CtlMoveLimit::getInstance()->getMoveLimit();
+    return board;
+}
+
+int32_t CtlLevelRecord::getCandyData(GameCandy* candy) {
+    const int32_t data = candy->getData();
+    switch (candy->getType()) {
+        case 25: return data * 2 + (static_cast<GameCandy25*>(candy)->hasSeal() ? 1 : 0);
+        case 9: {
+            const auto* penguinBox = static_cast<GameCandy9*>(candy);
+            const bool open = penguinBox->isOpen();
+            const bool penguin = penguinBox->hasPenguin();
+            if (open && penguin) return data | 0x3;
+            return penguin ? 1 : open ? 2 : 0;
+        }
+        case 12: return data * 8 + static_cast<GameCandy12*>(candy)->getSquareDir();
+        case 19: return data * 2 + (static_cast<GameCandy19*>(candy)->getSkinNum() != 0 ? 1 : 0);
+        case 18: return data * 2 + (static_cast<GameCandy18*>(candy)->getGroupType() != 0 ? 1 : 0);
+        default: return data;
+    }
+}
+
+int32_t CtlLevelRecord::getTileData(GameTile* tile) {
+    int32_t sum = 0;
+    for (TileObj* obj : tile->getBeatTileObjArr()) sum += obj->getTileObjData();
+    return sum;
 }
 
 bool CtlLevelRecord::isAbsoluteEqual(const GridStatus& a, const GridStatus& b) {

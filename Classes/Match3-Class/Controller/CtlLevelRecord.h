@@ -23,6 +23,9 @@
 
 #include "engine/base/Geometry.h"
 
+class GameCandy;
+class GameTile;
+
 // One cell as recorded: the cell index (row x 9 + column), the tile's and the piece's dictionary
 // indexes (0: none) and the piece's position on the board view (0, 0 without a piece).
 struct GridStatus {
@@ -33,17 +36,17 @@ struct GridStatus {
     int32_t y = 0;
 };
 
-// What the record reads of one cell of the board.
+// What the record reads of one cell of the board (the live board view, or a test's board).
 struct s_record_cell {
     int32_t index = 0;
     bool hasTile = false;
     int32_t tileAttr = 0;
-    int32_t tileData = 0;   // already folded as getTileData folds it
+    int32_t tileData = 0;   // as getTileData gives it
     int32_t honey = 0;      // 1 with honey, else 0
     bool hasCandy = false;  // the piece itself, or the piece inside an ice block
     int32_t candyType = 0;
     int32_t candyColor = 0;
-    int32_t candyData = 0;  // already folded as getCandyData folds it
+    int32_t candyData = 0;  // as getCandyData gives it
     int32_t x = 0;
     int32_t y = 0;
 };
@@ -96,10 +99,17 @@ public:
     int32_t getCandyIdx(int32_t kind, int32_t color, int32_t data);
     int32_t getTileIdx(int32_t attr, int32_t data, int32_t honey);
 
+    // A piece's data as recorded: its data word with the state of the kinds that keep more
+    // (seal, penguin and opening, square direction, skin, group) folded in.
+    static int32_t getCandyData(GameCandy* candy);
+    // The hits the tile's objects still take, summed over its hit stack.
+    static int32_t getTileData(GameTile* tile);
     static bool isAbsoluteEqual(const GridStatus& a, const GridStatus& b);
 
-    // Where recordLevel reads the board; the default reads the live board view.
+    // Where recordLevel reads the board; the default (an empty reader) reads the live board, its
+    // goals and moves.
     void setBoardReader(BoardReader reader);
+    static s_record_board readLiveBoard();
 
     // The text written so far, and the frame counter (diagnostics and tests).
     const std::string& getDocument() const { return document_; }

@@ -1,0 +1,79 @@
+// The play record on a real board: the board view opens it on entering the scene and records
+// every frame of play.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/Match3-Class/BoardFixture.h"
+#include "Match3-Class/Controller/CtlLevelRecord.h"
+#include "json/Json.h"
+
+namespace game_test {
+namespace {
+
+class CtlLevelRecordBoardTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        CtlLevelRecord::destroyInstance();
+    }
+    void TearDown() override {
+        BoardFixture::TearDown();
+        CtlLevelRecord::destroyInstance();
+    }
+
+    static CtlLevelRecord* record() { return CtlLevelRecord::getInstance(); }
+
+    static std::string cellText(int x, int y, int tileIndex, int candyIndex) {
+        GameCandy* piece = candy(x, y);
+        const int px = piece ? static_cast<int>(piece->getPositionX()) : 0;
+        const int py = piece ? static_cast<int>(piece->getPositionY()) : 0;
+        return std::to_string(y * 9 + x) + "|" + std::to_string(tileIndex) + "|" + std::to_string(candyIndex) + "|" +
+               std::to_string(px) + "|" + std::to_string(py) + "|";
+    }
+};
+
+TEST_F(CtlLevelRecordBoardTest, RecordsTheBoardItsGoalsAndMovesFromTheFirstFrameOfPlay) {
+    build({"1 2L .", "2H k28"});
+    GameCandy* bottle = place(pos(2, 0), static_cast<CANDY_TYPE>(12), CANDY_COLOR_NONE, 5);
+    ASSERT_NE(bottle, nullptr);
+    startUpdate();
+    frames(3);
+    const std::string expected = cellText(0, 0, 1, 1) + cellText(1, 0, 2, 2) + cellText(2, 0, 1, 3) +
+                                 cellText(0, 1, 3, 2) + cellText(1, 1, 1, 4);
+    clearCell(pos(0, 0));
+    frames(2);
+
+    ASSERT_EQ(record()->getFrame(), 4);
+    record()->stopRecord();
+    std::string error;
+    const json11::Json document = json11::Json::parse(record()->getDocument(), error);
+    ASSERT_TRUE(error.empty()) << error << "\n" << record()->getDocument();
+
+    EXPECT_EQ(document["level_id"].int_value(), 1);
+    // Tiles: plain 1-0-0, lock 5-1-0 (one hit left), honey 129-0-1. Pieces in scan order:
+    // 1-1-0, 1-2-0, the bottle box 12-0-45 (data 5 x 8 + corner 5), the empty ice block 28-0-0.
+    EXPECT_EQ(document["record_info"]["0f"].string_value(), expected);
+    EXPECT_EQ(document["record_info"]["3f"].string_value(), "0|1|0|0|0|") << "only the emptied cell";
+    EXPECT_EQ(document["record_info"].object_items().size(), 3u) << "a resting board writes no changes";
+
+    const json11::Json::array& candies = document["candy_idx_map"].array_items();
+    ASSERT_EQ(candies.size(), 4u);
+    EXPECT_EQ(candies[2]["CandyType"].int_value(), 12);
+    EXPECT_EQ(candies[2]["CandyData"].int_value(), 45);
+    EXPECT_EQ(candies[3]["CandyType"].int_value(), 28);
+    const json11::Json::array& tiles = document["tile_idx_map"].array_items();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0]["TileAttr"].int_value(), 1);
+    EXPECT_EQ(tiles[1]["TileAttr"].int_value(), 129);
+    EXPECT_EQ(tiles[1]["HoneyEffect"].int_value(), 1);
+    EXPECT_EQ(tiles[2]["TileAttr"].int_value(), 5);
+    EXPECT_EQ(tiles[2]["TileData"].int_value(), 1);
+
+    EXPECT_EQ(document["win_type_map"][0]["win_type"].int_value(), 0);
+    EXPECT_EQ(document["win_type_map"][0]["change_info"].string_value(), "0f|99|");
+    EXPECT_EQ(document["move_step"].string_value(), "0f|20|");
+}
+
+}  // namespace
+}  // namespace game_test
