@@ -1,0 +1,28 @@
+#pragma once
+// The single entry point of the ad mediation. It holds the format managers, which callers use
+// directly: `ad::AdUtils::shared()->interstitial->show("Before", ...)`. Engine thread only.
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsVideo.h"
+
+namespace ad {
+
+class AdUtils : public engine::Ref {
+public:
+    // Created on first use with its managers.
+    static AdUtils* shared();
+    // Tests: drops the facade and its managers; the next shared() starts afresh.
+    static void destroyInstance();
+
+    AdUtilsVideo* video = nullptr;
+    AdUtilsInterstitial* interstitial = nullptr;
+
+private:
+    AdUtils();
+
+    engine::RefPtr<AdUtilsVideo> videoHeld_;
+    engine::RefPtr<AdUtilsInterstitial> interstitialHeld_;
+};
+
+}  // namespace ad
