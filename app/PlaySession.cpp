@@ -181,6 +181,8 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     std::string fault;
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
+        // Nothing reads the Java side's record of calls here; it would only grow.
+        platform::FakeJavaBackend::shared().clearCalls();
         // The board entering the scene gives the level its moves.
         if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
             moveLimit_ = CtlMoveLimit::getInstance()->getMoveLimit();
