@@ -1,27 +1,129 @@
 #pragma once
-// Match detection and special-candy merging over the cells the board queues, and the swaps of two
-// specials into a combination. Engine thread only.
+// Turns same-colour runs on the board into clears and special candies. The board update hands it
+// the cells whose pieces changed once per frame; one pass then finds the rows, columns and 2x2
+// squares through those cells, joins the ones that share a cell into groups, decides per group
+// which special is born and where, beats the matched cells and starts the merge animations.
+// A pass is synchronous; its lists stay filled until the next pass clears them.
+//
+// It also turns a swap of two specials into their combination effect, keeps the flag telling
+// whether a merge already ran since the player's last swap, and answers the tutorial's question
+// whether a cell forms a match. Engine thread only.
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "Match3-Class/Candy/CandyDefine.h"
+#include "Match3-Class/Common/M3Define.h"
+#include "Match3-Class/Common/ZelDir.h"
+#include "Match3-Class/Efx/EfxDefine.h"
 #include "engine/base/Geometry.h"
 
 class CtlGrid;
+class MergeBoard;
+
+// One detected run: a row or column run (straight) or a 2x2 square. The cell order is fixed by
+// the detection and decides where specials are born.
+struct s_candyLine {
+    std::vector<engine::Vec2> cells;
+    uint8_t straight = 1;
+};
+
+// The decision for one group: the special to create (type 0: only cleared), its colour and birth
+// cell, and whether any cell of the group lies on honey.
+struct s_merge_result {
+    CANDY_TYPE type = CANDY_TYPE_NONE;
+    CANDY_COLOR color = CANDY_COLOR_NONE;
+    engine::Vec2 pos{-1, -1};
+    bool honey = false;
+};
 
 class CtlCandyMerge {
 public:
+    static constexpr int kColumns = 9;
+    static constexpr int kRows = 10;
+    static constexpr int kCells = kColumns * kRows;
+
     static CtlCandyMerge* getInstance();
 
-    // One pass over the queued cells.
+    // One pass over the real board's cells (row-major, each once). An empty list does nothing.
     void startCheckMerge(const std::vector<CtlGrid*>& cells);
-    // True while a cascade resolves, false while the player's own match does.
+    // The same pass over any board.
+    void startCheckMerge(MergeBoard& board, const std::vector<engine::Vec2>& cells);
+
+    // True once a pass has executed a group since the last reset (the player's swap).
     bool isAutoMerge() const { return autoMerge_; }
     void resetAutoMerge() { autoMerge_ = false; }
-    // A swap of two specials: true when they form a combination and it has started.
+
+    // A swap of two specials, the dragged cell first: true when the pair forms a combination and
+    // its exchange has started; false (nothing changed) otherwise.
     bool processSpeMerge(const engine::Vec2& from, const engine::Vec2& to);
+
+    // The tutorial's quick test: does the cell form a run of three or a square with its
+    // neighbours, by presence and colour alone.
     bool canMerge(const engine::Vec2& cell);
+    static bool canMerge(const MergeBoard& board, const engine::Vec2& cell);
+
+    // The steps of a pass, in the order startCheckMerge runs them.
+    void getHorCandyLine();
+    void getVerCandyLine();
+    void getXCandyLine();
+    void makeLineGroup();
+    void calcMergeResult();
+    void doWork();
+
+    // The combination of two swapped kinds (either order), EFX_TYPE_NONE for a pair without one.
+    // A rainbow combines only with the kinds of CANDY_RAINBOW_MATH_ARRAY.
+    static EFX_TYPE getSpeMergeType(int32_t kindA, int32_t kindB);
+    // The records the combination effect starts with, from the pieces after the swap: a is the
+    // dragged piece, now at `to`; b the other one, now at `from`.
+    static void orderSpeRecords(EFX_TYPE type, const s_candy_mes& a, const s_candy_mes& b, s_candy_mes& first,
+                                s_candy_mes& second);
+
+    // The first cell of a, in a's order, that also lies in b; (-1, -1) when none.
+    static engine::Vec2 firstCommonCell(const std::vector<engine::Vec2>& a, const std::vector<engine::Vec2>& b);
+
+    // What the last pass found, for the tests and the benchmark.
+    const std::vector<s_candyLine>& getLines() const { return lines_; }
+    const std::vector<std::vector<s_candyLine>>& getGroups() const { return groups_; }
+    const std::vector<s_merge_result>& getResults() const { return results_; }
 
 private:
     CtlCandyMerge() = default;
 
+    static int cellIndex(const engine::Vec2& cell) { return static_cast<int>(cell.y) * kColumns + static_cast<int>(cell.x); }
+    bool isChecked(const engine::Vec2& cell) const { return checkFlag_[cellIndex(cell)]; }
+    void resetPass();
+    // The cell may join a run of the given colour.
+    bool matchesColor(const engine::Vec2& cell, int32_t color) const;
+    // A straight run through the centre along (dx, dy): the cells before it nearest first, the
+    // centre, then the cells after it in order.
+    std::vector<engine::Vec2> buildRun(const engine::Vec2& centre, int dx, int dy) const;
+    void addRuns(int dx, int dy, std::array<bool, kCells>& taken);
+    bool groupHeldBack(const std::vector<s_candyLine>& group) const;
+    void spareCandiesInSpecialPaths(const std::vector<s_candyLine>& group);
+    s_merge_result decide(const std::vector<s_candyLine>& group) const;
+    // The rules in order; each yields only when the chosen cell's piece has a merge type.
+    bool rainbowRule(const std::vector<s_candyLine>& group, s_merge_result& result) const;
+    bool bombRule(const std::vector<s_candyLine>& group, s_merge_result& result) const;
+    bool stripeRule(const std::vector<s_candyLine>& group, s_merge_result& result) const;
+    bool squareRule(const std::vector<s_candyLine>& group, s_merge_result& result) const;
+    bool yieldAt(const engine::Vec2& cell, CANDY_TYPE type, s_merge_result& result) const;
+    // The first of the first three cells that was queued, else the fourth.
+    engine::Vec2 firstQueuedOfFour(const s_candyLine& line) const;
+    bool groupHasHoney(const std::vector<s_candyLine>& group) const;
+    void executeGroup(const std::vector<s_candyLine>& group, const s_merge_result& result);
+    // The end of a special swap's exchange: the cells rest, the pieces are hit and the
+    // combination effect starts.
+    static void finishSpeMerge(EFX_TYPE type, const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
+                               const s_candy_mes& first, const s_candy_mes& second);
+
+    MergeBoard* board_ = nullptr;
+    std::array<bool, kCells> checkFlag_{};
+    std::array<bool, kCells> inHorLine_{};
+    std::array<bool, kCells> inVerLine_{};
+    std::array<bool, kCells> inSquare_{};
+    std::vector<s_candyLine> lines_;
+    std::vector<std::vector<s_candyLine>> groups_;
+    std::vector<s_merge_result> results_;
     bool autoMerge_ = false;
 };

@@ -7,6 +7,8 @@
 #include "Match3-Class/Controller/CtlCandyIdel.h"
 #include "Match3-Class/Controller/CtlGameInput.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/UI/CellGoal.h"
+#include "Match3-Class/UI/LyGame.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -105,4 +107,10 @@ bool CtlWinCondition::checkPopGameWinLy() {
     winFlowStarted_ = true;
     playBonusTime();
     return winFlowStarted_;
+}
+
+engine::Vec2 CtlWinCondition::getGoalPosition(int32_t index) const {
+    if (M3GVar::_lyGame == nullptr) return engine::Vec2(0, 0);
+    CellGoal* goal = M3GVar::_lyGame->getCellGoal(index);
+    return goal ? goal->convertToWorldSpace(engine::Vec2(0, 0)) : engine::Vec2(0, 0);
 }

@@ -41,6 +41,8 @@ public:
     // The goal kinds, in level order, that still need items.
     std::vector<WIN_CANDY> getNeedColWinType() const;
     std::vector<float>& getAnimTimeArray() { return animTimes_; }
+    // Where the counter of the goal index stands, in world space; (0, 0) without a counter.
+    engine::Vec2 getGoalPosition(int32_t index) const;
     void setCaiHongWinEfx(engine::Node* layer) { rainbowWinEfx_ = layer; }
 
     bool isGameWin() const { return gameWin_; }

@@ -49,6 +49,7 @@
 #include "Match3-Class/UI/LayoutFallback.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -433,6 +434,26 @@ void IG_TileMap::playTouchMoveNormal(const engine::Vec2& from, const engine::Vec
         first->setState(GRID_STATE_STAND);
         second->setState(GRID_STATE_STAND);
     }
+}
+
+engine::FiniteTimeAction* IG_TileMap::getEaseMoveAction(const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
+                                                        QCoreLayer* layer) {
+    const char* timeline = "right";
+    const char* node = "candy1";
+    switch (dir) {
+        case ZEL_DIR_LEFT: timeline = "left"; node = to.x > from.x ? "candy1" : "candy2"; break;
+        case ZEL_DIR_RIGHT: timeline = "right"; node = to.x > from.x ? "candy2" : "candy1"; break;
+        case ZEL_DIR_UP: timeline = "up"; node = to.y > from.y ? "candy1" : "candy2"; break;
+        case ZEL_DIR_DOWN: timeline = "down"; node = to.y > from.y ? "candy2" : "candy1"; break;
+        default: break;
+    }
+    CtlGridMap* map = CtlGridMap::getInstance();
+    if (layer) {
+        if (auto* track = dynamic_cast<engine::FiniteTimeAction*>(layer->getNodeAniByName(timeline, node, map->getGridPosition(from)))) {
+            return track;
+        }
+    }
+    return engine::MoveTo::create(layer ? layer->iAnimTime(timeline) : 0.0f, map->getGridPosition(to));
 }
 
 void IG_TileMap::resetSelectGrid(CtlGrid* cell) {

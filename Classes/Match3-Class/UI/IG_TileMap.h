@@ -22,6 +22,7 @@ class TileEdgeBuilder;
 
 namespace engine {
 class DrawNode;
+class FiniteTimeAction;
 }
 
 inline constexpr const char* EVENT_START_LEVEL = "EVENT_START_LEVEL";
@@ -70,6 +71,12 @@ public:
     // Swaps the pieces of two neighbouring cells: a player swap leaves both cells waiting for the
     // match test, a swap back returns both to rest. The pieces change cells at once.
     void playTouchMoveNormal(const engine::Vec2& from, const engine::Vec2& to, bool isSwapBack);
+    // The move of a swapped piece from one cell to the other: the track of the swap layout's node
+    // "candy1" or "candy2" in the direction's timeline ("up", "down", "left", "right"), offset to
+    // from's board point. A layout without that track gives a straight move over the timeline's
+    // length instead.
+    engine::FiniteTimeAction* getEaseMoveAction(const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
+                                                QCoreLayer* layer);
     // Drops the selection marker when it marks this cell.
     void resetSelectGrid(CtlGrid* cell);
 

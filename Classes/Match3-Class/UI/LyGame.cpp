@@ -1,7 +1,17 @@
 #include "Match3-Class/UI/LyGame.h"
 
+#include "Match3-Class/Candy/GameCandy.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
+#include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/Grid/CtlGrid.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/UI/CellGoal.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -57,3 +67,41 @@ void LyGame::playLoopSoundOnce() { loopAudioId_ = CtlAudioMgr::getInstance()->pl
 void LyGame::addChildToLyEfx(engine::Node* node, int32_t zOrder) { lyEfx_->addChild(node, zOrder); }
 
 void LyGame::addChildToLyCol(engine::Node* node) { lyCol_->addChild(node); }
+
+void LyGame::shakePlay(SHAKE_TYPE type) { shakeLog_.push_back(type); }
+
+void LyGame::candyMoveActionBySpe(const engine::Vec2& cell, const engine::Vec2& offset, bool skip, bool noDelay) {
+    if (skip) return;
+    CtlGridMap* map = CtlGridMap::getInstance();
+    CtlGrid* grid = map->getCtlGrid(cell);
+    if (grid == nullptr || !grid->canBeat() || grid->getState() != GRID_STATE_STAND || grid->isTileLock()) return;
+    GameCandy* candy = grid->getCandy();
+    if (candy == nullptr || !candy->canMoveBase()) return;
+    if (candy->getCurPos() == offset && offset != engine::Vec2(0, 0)) return;
+    candy->setCurPos(offset);
+    const engine::Vec2 centre = map->getGridPosition(cell);
+    std::vector<engine::FiniteTimeAction*> steps;
+    if (!noDelay) steps.push_back(engine::DelayTime::create(0.0667f));
+    steps.push_back(engine::MoveTo::create(0.1333f, centre + offset));
+    steps.push_back(engine::MoveTo::create(0.0667f, centre));
+    steps.push_back(engine::CallFunc::create([candy, cell, centre] {
+        if (CtlGridMap::getInstance()->getState(cell) == GRID_STATE_STAND) candy->setPosition(centre);
+        candy->setCurPos(engine::Vec2(0, 0));
+    }));
+    candy->runAction(engine::Sequence::create(steps));
+}
+
+CellGoal* LyGame::getCellGoal(int32_t index) {
+    const auto* goals = CtlLevelData::getInstance()->getWinCondition();
+    const int32_t goalCount = goals ? static_cast<int32_t>(goals->size()) : 0;
+    if (index < 0 || index >= goalCount) {
+        engine::Log::format(engine::LogLevel::Error, "LyGame", "no goal counter %d of %d", index, goalCount);
+        return nullptr;
+    }
+    while (static_cast<int32_t>(cellGoals_.size()) <= index) {
+        CellGoal* goal = CellGoal::create();
+        addChild(goal);
+        cellGoals_.push_back(goal);
+    }
+    return cellGoals_[index];
+}

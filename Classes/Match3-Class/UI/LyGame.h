@@ -12,8 +12,15 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "Match3-Class/UI/LyGameDefine.h"
 #include "engine/base/Create.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+
+class CaptureNode;
+class CellGoal;
 
 class LyGame : public engine::Layer {
 public:
@@ -41,6 +48,22 @@ public:
     void addChildToLyCol(engine::Node* node);
     engine::Node* getLyCol() const { return lyCol_; }
 
+    // --- What the board's effects use ---------------------------------------------------------
+    // Shakes the board with the move list of the type. So far the shake is only recorded.
+    void shakePlay(SHAKE_TYPE type);
+    const std::vector<SHAKE_TYPE>& getShakeLog() const { return shakeLog_; }
+    // Nudges the piece of a resting, hittable, unlocked cell by the offset (board points) and
+    // back: a wait of 0.0667 s (none with noDelay), 0.1333 s out, 0.0667 s back, then the piece
+    // sits on its cell centre again while the cell still rests, and its push offset is cleared.
+    // Nothing when skip is set, the piece cannot move, or it already holds this non-zero offset.
+    void candyMoveActionBySpe(const engine::Vec2& cell, const engine::Vec2& offset, bool skip, bool noDelay);
+    // The goal counter of the goal index; null (logged) outside the level's goal list.
+    CellGoal* getCellGoal(int32_t index);
+
+    // The node that draws the board through shader effects; the bombs add their shock waves to
+    // it. Null until the scene sets one up.
+    CaptureNode* _captureNode = nullptr;
+
 protected:
     LyGame();
 
@@ -59,4 +82,6 @@ private:
     int loopAudioId_ = -1;
     std::string loopAudioName_;
     float loopAudioInterval_ = 0;
+    std::vector<SHAKE_TYPE> shakeLog_;
+    std::vector<CellGoal*> cellGoals_;  // children of this scene
 };
