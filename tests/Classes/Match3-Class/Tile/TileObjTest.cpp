@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/Match3-Class/BoardFixture.h"
+#include "Classes/Match3-Class/Tile/TileBoardFixture.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Controller/CtlCandy23.h"
 #include "Match3-Class/Tile/TileObjFilbertCollect.h"
@@ -27,51 +27,17 @@ constexpr int32_t kMask = 0x400;
 constexpr int32_t kPet = 0x800;
 constexpr int32_t kRoad = 0x100;
 
-int32_t high(int bits, int from) { return static_cast<int32_t>(static_cast<uint32_t>(bits) << from); }
-
-// A goal list of one goal.
-json11::Json::array goal(int kind, int count) {
-    json11::Json::array goals;
-    goals.push_back(json11::Json::array{kind, count});
-    return goals;
-}
-
-class TileObjTest : public BoardFixture {
+class TileObjTest : public TileBoardFixture {
 protected:
     void SetUp() override {
-        BoardFixture::SetUp();
-        engine::AudioEngine::reset();
-        CtlAudioMgr::destroyInstance();
-        engine::AnimationManager::clearPlayRecords();
-        engine::SkeletonAnimation::clearPlayRecords();
+        TileBoardFixture::SetUp();
         texture_ = new engine::Texture2D();
         texture_->initWithSize(90, 90, engine::Texture2D::PixelFormat::RGBA8888, engine::Size(90, 90));
     }
     void TearDown() override {
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         texture_->release();
-        CtlAudioMgr::destroyInstance();
-        engine::AudioEngine::reset();
-        BoardFixture::TearDown();
-    }
-
-    // A board of the rows with further tile bits on some cells and the goals given.
-    void buildWith(const std::vector<std::string>& rows, const std::map<std::pair<int, int>, int32_t>& extra,
-                   const json11::Json::array& goals = goal(0, 99)) {
-        json11::Json::object level = board_text::level(rows);
-        json11::Json::array tileRows;
-        for (int y = 0; y < 10; ++y) {
-            json11::Json::array row;
-            for (int x = 0; x < 9; ++x) {
-                int32_t word = level["tileMap"][y][x].int_value();
-                if (auto it = extra.find({x, y}); it != extra.end()) word |= it->second;
-                row.push_back(word);
-            }
-            tileRows.push_back(row);
-        }
-        level["tileMap"] = tileRows;
-        level["winCondition"] = goals;
-        buildLevel(level);
+        TileBoardFixture::TearDown();
     }
 
     // Registers a frame whose rectangle tells the frames apart.
@@ -96,21 +62,13 @@ protected:
         return nullptr;
     }
 
-    static std::vector<std::string> skeletonPlays(const std::string& file) {
-        std::vector<std::string> names;
-        for (const auto& record : engine::SkeletonAnimation::playRecords()) {
-            if (record.skeletonFile.find(file) != std::string::npos) names.push_back(record.animation);
-        }
-        return names;
-    }
-
     engine::Texture2D* texture_ = nullptr;
 };
 
 TEST_F(TileObjTest, TwoLayerPaperCountsAGoalPerLayerAndBreaksOnTheSecondHit) {
     frame("tile_map_paper2.png", 0);
     engine::SpriteFrame* one = frame("tile_map_paper1.png", 20);
-    buildWith({"1"}, {{{0, 0}, 0x2 | high(1, 23)}}, goal(7, 5));
+    buildWith({"1"}, {{{0, 0}, 0x2 | tileBits(1, 23)}}, goal(7, 5));
     GameTile* tile = map()->getTile(pos(0, 0));
     auto* paper = objOf<TileObjPaper>(0, 0);
     ASSERT_NE(paper, nullptr);
@@ -145,7 +103,7 @@ TEST_F(TileObjTest, AOneLayerPaperBreaksOnItsFirstHit) {
 TEST_F(TileObjTest, ATwoLayerPetMaskSendsTheRemoveEventOnItsSecondHit) {
     frame("tile_pet_mask2.png", 0);
     engine::SpriteFrame* oneWithPet = frame("tile_pet_mask1_1.png", 20);
-    buildWith({"1"}, {{{0, 0}, kMask | high(3, 27)}});
+    buildWith({"1"}, {{{0, 0}, kMask | tileBits(3, 27)}});
     GameTile* tile = map()->getTile(pos(0, 0));
     auto* mask = objOf<TileObjPetMask>(0, 0);
     ASSERT_NE(mask, nullptr);
@@ -193,8 +151,8 @@ TEST_F(TileObjTest, PetFootprintsAndCentres) {
 
 TEST_F(TileObjTest, AnUprightPetOfSizeTwoLeavesWhenItsLastMaskBreaks) {
     // Anchor (3, 7), masks over (3, 7) and (4, 4); (6, 7) is masked but outside the footprint.
-    buildWith({}, {{{3, 7}, 0x1 | kPet | high(4, 29) | kMask | high(2, 27)},
-                   {{4, 4}, 0x1 | kMask | high(2, 27)},
+    buildWith({}, {{{3, 7}, 0x1 | kPet | tileBits(4, 29) | kMask | tileBits(2, 27)},
+                   {{4, 4}, 0x1 | kMask | tileBits(2, 27)},
                    {{6, 7}, 0x1 | kMask}},
               goal(32, 2));
     auto* pet = objOf<TileObjPet>(3, 7);
@@ -220,7 +178,7 @@ TEST_F(TileObjTest, AnUprightPetOfSizeTwoLeavesWhenItsLastMaskBreaks) {
 }
 
 TEST_F(TileObjTest, APetWithNoMaskInItsFootprintNeverLeaves) {
-    buildWith({}, {{{3, 7}, 0x1 | kPet | high(2, 29)}, {{5, 5}, 0x1 | kMask}});
+    buildWith({}, {{{3, 7}, 0x1 | kPet | tileBits(2, 29)}, {{5, 5}, 0x1 | kMask}});
     auto* pet = objOf<TileObjPet>(3, 7);
     ASSERT_NE(pet, nullptr);
     map()->getTile(pos(5, 5))->beat();
@@ -276,11 +234,11 @@ TEST_F(TileObjTest, AHorseRoadFindsWhereItStartsAndWhereEachCellIsEnteredFrom) {
     // (0, 0) right -> (1, 0) down -> (1, 1) end; (3, 1) points up into (3, 0), as does (2, 0)
     // from the left: above-below-left-right order makes (3, 0) entered from below.
     buildWith({". . . .", ". . . ."},
-              {{{0, 0}, kRoad | high(4, 29)},
-               {{1, 0}, kRoad | high(2, 29)},
+              {{{0, 0}, kRoad | tileBits(4, 29)},
+               {{1, 0}, kRoad | tileBits(2, 29)},
                {{1, 1}, kRoad},
-               {{3, 1}, kRoad | high(1, 29)},
-               {{2, 0}, kRoad | high(4, 29)},
+               {{3, 1}, kRoad | tileBits(1, 29)},
+               {{2, 0}, kRoad | tileBits(4, 29)},
                {{3, 0}, kRoad}});
     auto* start = objOf<TileObjHorseRoad>(0, 0);
     auto* turn = objOf<TileObjHorseRoad>(1, 0);
