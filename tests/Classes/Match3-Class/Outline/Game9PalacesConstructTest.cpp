@@ -270,6 +270,21 @@ TEST_F(Game9PalacesConstructTest, FadesTouchOnlyTheCellsLivePieces) {
                                         {8, 5, 5, BOTTOM_RIGHT}}));
 }
 
+TEST_F(Game9PalacesConstructTest, FlashModeSweepsThenRestsEightSeconds) {
+    Game9PalacesConstruct* builder = builderOver({{4, 5}}, true);
+    builder->setPalaceFlash();
+    builder->reBuild();
+    frames(60);  // 1 s: 0.4 of the sweep
+    EXPECT_NEAR(GamePalace::getFlashFract(), 0.4f, 0.01f);
+    frames(47);  // past 0.7: the light rests
+    EXPECT_EQ(GamePalace::getFlashFract(), 0.0f);
+    frames(60 * 7);
+    EXPECT_EQ(GamePalace::getFlashFract(), 0.0f);
+    frames(60 + 30);  // 8 s after the sweep ended it starts again from 0
+    EXPECT_GT(GamePalace::getFlashFract(), 0.05f);
+    EXPECT_LT(GamePalace::getFlashFract(), 0.4f);
+}
+
 TEST_F(Game9PalacesConstructTest, TheBoardBorderLeavesFakeTilesOut) {
     putPng("img_edge_1_in.png", 30, 30);
     putPng("img_edge_1_out.png", 30, 30);
