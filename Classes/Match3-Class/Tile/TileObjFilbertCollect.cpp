@@ -9,11 +9,11 @@
 TileObjFilbertCollect::TileObjFilbertCollect() {
     listener_ = engine::EventListenerCustom::create(EVENT_CANDY11_DROP,
                                                     [this](engine::EventCustom* event) { onFilbertDrop(event); });
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_, 1);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(), 1);
 }
 
 TileObjFilbertCollect::~TileObjFilbertCollect() {
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
 }
 
 void TileObjFilbertCollect::objInit(const engine::Vec2& logicPos, int data) {

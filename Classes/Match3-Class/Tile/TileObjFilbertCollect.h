@@ -3,12 +3,13 @@
 // reports its cell ("EVENT_CANDY11_DROP" with the cell).
 #include "Match3-Class/ColEfx/ColEfxEvents.h"
 #include "Match3-Class/Tile/TileObj.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerCustom.h"
 
 class QCoreSpine;
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class TileObjFilbertCollect : public TileObj {
@@ -22,5 +23,6 @@ private:
     void onFilbertDrop(engine::EventCustom* event);
 
     QCoreSpine* spine_ = nullptr;  // child of the exit
-    engine::EventListenerCustom* listener_ = nullptr;
+    // Held so the destructor can remove it even after the dispatcher dropped it.
+    engine::RefPtr<engine::EventListenerCustom> listener_;
 };

@@ -26,10 +26,10 @@ bool onBoard(int x, int y) { return x >= 0 && x < 9 && y >= 0 && y < 10; }
 TileObjPet::TileObjPet() {
     listener_ = engine::EventListenerCustom::create(EVENT_CHECK_REMOVE_PET,
                                                     [this](engine::EventCustom* event) { onMaskRemoved(event); });
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_, 1);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_.get(), 1);
 }
 
-TileObjPet::~TileObjPet() { engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_); }
+TileObjPet::~TileObjPet() { engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get()); }
 
 std::vector<engine::Vec2> TileObjPet::footprint(const engine::Vec2& anchor, int dir, int size) {
     const int columns = dir == 0 ? size : 2 * size;

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "Match3-Class/Tile/TileObj.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerCustom.h"
 
 class QCoreSpine;
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class TileObjPet : public TileObj {
@@ -39,7 +40,8 @@ private:
     void onMaskRemoved(engine::EventCustom* event);
     void collectMaskedCells();
 
-    engine::EventListenerCustom* listener_ = nullptr;
+    // Held so the destructor can remove it even after the dispatcher dropped it.
+    engine::RefPtr<engine::EventListenerCustom> listener_;
     engine::Vec2 newLogicPos_;
     std::vector<engine::Vec2> maskedCells_;
     QCoreSpine* spine_ = nullptr;  // child of the pet
