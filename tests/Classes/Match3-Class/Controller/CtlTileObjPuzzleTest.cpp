@@ -72,6 +72,21 @@ TEST_F(CtlTileObjPuzzleTest, ACarrierFillsTheRegionWithTheFewestEmptySlots) {
     }
 }
 
+TEST_F(CtlTileObjPuzzleTest, RegionsWithEqualCountsAreChosenAboutEvenly) {
+    build({"1P 1P 1 1P 1P", "1 1 1 1 1"});
+    int later = 0;
+    const int trials = 400;
+    for (int i = 0; i < trials; ++i) {
+        std::srand(static_cast<unsigned>(i));
+        puzzles()->init();
+        puzzles()->beatPuzzle(pos(2, 1));
+        later += puzzles()->getPuzzleCounts()[1] == 1;
+    }
+    // Each list of the shortest length wins its draw with probability 50/101.
+    EXPECT_GT(later, trials * 35 / 100);
+    EXPECT_LT(later, trials * 65 / 100);
+}
+
 TEST_F(CtlTileObjPuzzleTest, EachCarrierTakesASlotNotYetSentAPiece) {
     build({"1P 1P 1", "1 1 1"});
     puzzles()->beatPuzzle(pos(2, 1));

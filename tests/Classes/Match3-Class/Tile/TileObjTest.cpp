@@ -142,7 +142,9 @@ TEST_F(TileObjTest, PetFootprintsAndCentres) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("dir " + std::to_string(c.dir) + " size " + std::to_string(c.size));
-        if (!c.cells.empty() || c.size == 0) EXPECT_EQ(TileObjPet::footprint(pos(3, 7), c.dir, c.size), c.cells);
+        if (!c.cells.empty() || c.size == 0) {
+            EXPECT_EQ(TileObjPet::footprint(pos(3, 7), c.dir, c.size), c.cells);
+        }
         EXPECT_EQ(TileObjPet::centre(pos(3, 7), c.dir, c.size), c.centre);
     }
     EXPECT_EQ(TileObjPet::footprint(pos(3, 7), 0, 3).size(), 18u);
