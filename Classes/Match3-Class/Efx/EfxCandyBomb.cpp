@@ -103,7 +103,7 @@ void EfxCandyBomb::startRings() {
 
 void EfxCandyBomb::addShockWave() {
     LyGame* game = M3GVar::_lyGame;
-    if (game == nullptr || game->_captureNode == nullptr) return;
+    if (game == nullptr || game->getCaptureNode() == nullptr) return;
     EffectShockWave* wave = EffectShockWave::createEffectShockWave();
     if (wave == nullptr) return;
     wave->setShockParam(30, 10.1f, 120);
@@ -114,7 +114,7 @@ void EfxCandyBomb::addShockWave() {
     engine::Node* centre = blast_ ? static_cast<engine::Node*>(blast_) : this;
     wave->setCenter(centre->convertToWorldSpace(engine::Vec2(0, 0)));
     wave->setRepeat(1);
-    game->_captureNode->addChildEffect(wave);
+    game->getCaptureNode()->addChildEffect(wave);
 }
 
 void EfxCandyBomb::step() {

@@ -1,6 +1,7 @@
 #include "Match3-Class/Particle/ParticleTool.h"
 
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 
 QuorParticleSystemQuad* ParticleTool::getSingleCustomParticle(const std::string& file, const std::string& frameName) {
@@ -26,5 +27,16 @@ void ParticleTool::playHVParticle(engine::Node* first, engine::Node* second, int
         if (node == nullptr) continue;
         if (auto* dots = getSingleCustomParticle(prefix + "dian.json", "pt_candy_dian.png")) node->addChild(dots);
         if (auto* smoke = getMultiCustomParticle(prefix + "_yan.json", "pt_pacticle_", 64)) node->addChild(smoke);
+    }
+}
+
+void ParticleTool::playBonusTimeParticle(engine::Node* left, engine::Node* right) {
+    auto restart = [](engine::Node* node) {
+        if (auto* system = dynamic_cast<engine::ParticleSystem*>(node)) system->resetSystem();
+    };
+    for (engine::Node* member : {left, right}) {
+        if (member == nullptr) continue;
+        restart(member);
+        for (engine::Node* child : member->getChildren()) restart(child);
     }
 }

@@ -27,7 +27,7 @@ protected:
         start();
         capture_ = CaptureNode::create(engine::Rect());
         game->addChild(capture_);
-        game->_captureNode = capture_;
+        game->setCaptureNode(capture_);
     }
 
     // Cells that have lost their piece since the start, but for the one that was empty.
