@@ -62,8 +62,9 @@ void Game9PalacesConstruct::build() {
 void Game9PalacesConstruct::buildAtPos(const engine::Vec2& cell) {
     const int x = static_cast<int>(cell.x);
     const int y = static_cast<int>(cell.y);
-    // Pieces are only recorded with board cells.
-    if (!query_ || !palace_rules::onBoard(x, y)) return;
+    // Pieces are only recorded with board cells; a factory without pictures makes none (and
+    // draws no random looks for them).
+    if (!query_ || !palace_rules::onBoard(x, y) || factory_ == nullptr || !factory_->canMakePieces()) return;
     auto in = [this](const engine::Vec2& p) { return query_(p, group_); };
     if (!in(cell)) return;
     const palace_rules::Neighbours n = palace_rules::readNeighbours(x, y, in);

@@ -27,6 +27,8 @@ public:
     // A new autoreleased piece of that index, null when its texture is missing.
     virtual GamePalace* getPalaces(PALACES_POS index);
 
+    // False when neither picture could be had.
+    bool canMakePieces() const { return inner_ != nullptr || outer_ != nullptr; }
     const engine::Rect& getRect(int index) const { return rects_[static_cast<size_t>(index)]; }
     engine::Texture2D* getInnerTexture() const { return inner_; }
     engine::Texture2D* getOuterTexture() const { return outer_; }
