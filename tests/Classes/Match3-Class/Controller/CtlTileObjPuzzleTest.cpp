@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "Classes/Match3-Class/Tile/TileBoardFixture.h"
+#include "Match3-Class/Outline/Game9PalacesConstruct.h"
 #include "Match3-Class/Tile/TileObjPuzzle.h"
+#include "engine/assets/TextureCache.h"
+#include "support/PngFixture.h"
 #include "Match3-Class/UI/LyGame.h"
 
 namespace game_test {
@@ -128,6 +131,37 @@ TEST_F(CtlTileObjPuzzleTest, AOneSlotRegionBreaksTwoTenthsOfASecondAfterItsPiece
     // the wait before the state returns).
     EXPECT_EQ(held->getParent(), nullptr);
     EXPECT_EQ(grid(0, 0)->getState(), GRID_STATE_STAND);
+}
+
+TEST_F(CtlTileObjPuzzleTest, ACompletedRegionLeavesTheOutlinesAndFlashesOnce) {
+    engine::TextureCache::getInstance()->reset();
+    const std::vector<unsigned char> png = testing_support::makePng(30, 30);
+    const char* const files[3][2] = {{"img_tile_puzzle_in.png", "img_tile_puzzle_out.png"},
+                                     {"img_tile_puzzle2_in.png", "img_tile_puzzle2_out.png"},
+                                     {"img_tile_puzzle3_in.png", "img_tile_puzzle3_out.png"}};
+    // The builders outlive levels; their pictures are read again now that they exist.
+    puzzles()->init();
+    for (int i = 0; i < 3; ++i) {
+        putResource(files[i][0], std::string(png.begin(), png.end()));
+        putResource(files[i][1], std::string(png.begin(), png.end()));
+        puzzles()->getBuilder(i)->init(files[i][0], files[i][1]);
+    }
+    build({"1P 1 1P", "1 1 1"});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(puzzles()->getBuilder(i)->getPalaces().size(), 8u) << i;
+    for (const auto& [id, piece] : puzzles()->getBuilder(2)->getPalaces()) EXPECT_FALSE(piece->isVisible());
+
+    puzzles()->beatPuzzle(pos(1, 1));
+    frames(60);  // landed and broken
+    EXPECT_EQ(puzzles()->getBuilder(0)->getPalaces().size(), 4u);  // only (2, 0) is left
+    EXPECT_EQ(puzzles()->getBuilder(1)->getPalaces().size(), 4u);
+    // The flash layer lights the broken cell, then follows the region 2 s later.
+    int lit = 0;
+    for (const auto& [id, piece] : puzzles()->getBuilder(2)->getPalaces()) lit += piece->isVisible();
+    EXPECT_EQ(lit, 4);
+    frames(120);
+    EXPECT_EQ(puzzles()->getBuilder(2)->getPalaces().size(), 4u);
+    for (const auto& [id, piece] : puzzles()->getBuilder(2)->getPalaces()) EXPECT_FALSE(piece->isVisible());
+    engine::TextureCache::getInstance()->reset();
 }
 
 }  // namespace
