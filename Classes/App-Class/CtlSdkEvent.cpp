@@ -1,6 +1,7 @@
 #include "App-Class/CtlSdkEvent.h"
 
 #include "Match3-Class/Controller/CtlCandyMerge.h"
+#include "engine/base/Clock.h"
 
 namespace building {
 
@@ -25,7 +26,29 @@ CtlSdkEvent* CtlSdkEvent::getInstance() {
     return &instance;
 }
 
-void CtlSdkEvent::resetLevelCounters() { *this = CtlSdkEvent(); }
+void CtlSdkEvent::resetLevelCounters() {
+    const int32_t entry = lvEntry_;
+    std::vector<std::string> sent = std::move(sent_);
+    *this = CtlSdkEvent();
+    lvEntry_ = entry;
+    sent_ = std::move(sent);
+}
+
+void CtlSdkEvent::lyGameOnEnter() {
+    resetLevelCounters();
+    levelStart_ = engine::Clock::wallSeconds();
+    sent_.push_back("LevelStart");
+}
+
+void CtlSdkEvent::addWinTypeAndGoalNum(int32_t kind, int32_t count) { winTypes_.emplace_back(kind, count); }
+
+void CtlSdkEvent::lyGameFinishAdTimeSt() { adTimeSt_ = engine::Clock::wallSeconds(); }
+
+void CtlSdkEvent::lyGameFinishAdTimeEt() { adTimeEt_ = engine::Clock::wallSeconds(); }
+
+void CtlSdkEvent::lyContinueTimeSt() { continueTimeSt_ = engine::Clock::wallSeconds(); }
+
+void CtlSdkEvent::lyContinueTimeEt() { continueTimeEt_ = engine::Clock::wallSeconds(); }
 
 void CtlSdkEvent::setAvgConNum(const int32_t*) {}
 

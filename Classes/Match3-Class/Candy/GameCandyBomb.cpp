@@ -10,8 +10,12 @@ GameCandyBomb::GameCandyBomb() {
     beatsTile_ = true;
 }
 
-void GameCandyBomb::initUI() {}
+std::string GameCandyBomb::layoutFile() const { return "Candy_Init_5_" + std::to_string(static_cast<int>(color_)) + ".ccbi"; }
 
 int32_t GameCandyBomb::getMyBeatScore() { return 100; }
 
-void GameCandyBomb::beatSelf() { playStandardDeath(kDeadDelayBomb, true); }
+void GameCandyBomb::beatSelf() {
+    playStandardDeath(kDeadDelayBomb, false);
+    if (spe_) return;
+    startOwnEffect(EFX_TYPE_BOMB);
+}

@@ -1,13 +1,18 @@
 #pragma once
-// The bomb special (kind 5): its capability flags and score. Its view and its own rules come later; a
-// hit clears it with the standard death.
-#include "Match3-Class/Candy/GameCandy.h"
+// The bomb special (kind 5). Hit, it blasts the cells around it (effect type 4) and leaves the scene
+// 5/12 s later; its blast, not its death, hits its neighbours. Spent in a combination it makes no blast.
+#include <string>
 
-class GameCandyBomb : public GameCandy {
+#include "Match3-Class/Candy/GameCandySpecial.h"
+
+class GameCandyBomb : public GameCandySpecial {
 public:
     GameCandyBomb();
 
-    void initUI() override;
     int32_t getMyBeatScore() override;
     void beatSelf() override;
+
+protected:
+    std::string layoutFile() const override;
+    const char* mergeTimerKey() const override { return "candy_bomb_update"; }
 };

@@ -10,8 +10,12 @@ GameCandyHor::GameCandyHor() {
     beatsTile_ = true;
 }
 
-void GameCandyHor::initUI() {}
+std::string GameCandyHor::layoutFile() const { return "Candy_Init_2_" + std::to_string(static_cast<int>(color_)) + ".ccbi"; }
 
 int32_t GameCandyHor::getMyBeatScore() { return 50; }
 
-void GameCandyHor::beatSelf() { playStandardDeath(kDeadDelaySweep, true); }
+void GameCandyHor::beatSelf() {
+    playStandardDeath(kDeadDelaySweep, true);
+    if (spe_) return;
+    startOwnEffect(EFX_TYPE_H);
+}

@@ -1,13 +1,18 @@
 #pragma once
-// The horizontal stripe special (kind 2): its capability flags and score. Its view and its own rules come later; a
-// hit clears it with the standard death.
-#include "Match3-Class/Candy/GameCandy.h"
+// The horizontal stripe special (kind 2). Hit, it clears its row through the row sweep (effect type 1)
+// and leaves the scene 1/3 s later; spent in a combination it makes no sweep.
+#include <string>
 
-class GameCandyHor : public GameCandy {
+#include "Match3-Class/Candy/GameCandySpecial.h"
+
+class GameCandyHor : public GameCandySpecial {
 public:
     GameCandyHor();
 
-    void initUI() override;
     int32_t getMyBeatScore() override;
     void beatSelf() override;
+
+protected:
+    std::string layoutFile() const override;
+    const char* mergeTimerKey() const override { return "candy_hor_update"; }
 };

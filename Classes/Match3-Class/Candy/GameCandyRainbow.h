@@ -1,14 +1,20 @@
 #pragma once
-// The rainbow special; it has no colour (kind 6): its capability flags and score. Its view and its own rules come later; a
-// hit clears it with the standard death.
-#include "Match3-Class/Candy/GameCandy.h"
+// The rainbow special (kind 6): colourless, never matched, never an X flyer's target. Only a swap
+// with a piece it combines with sets it off, through the board's combination effect; every other
+// hit scores it and hits its tile, and the rainbow stays.
+#include <string>
 
-class GameCandyRainbow : public GameCandy {
+#include "Match3-Class/Candy/GameCandySpecial.h"
+
+class GameCandyRainbow : public GameCandySpecial {
 public:
     GameCandyRainbow();
 
-    void initUI() override;
     int32_t getMyBeatScore() override;
     void beatSelf() override;
     bool canBeatByX() override;
+
+protected:
+    std::string layoutFile() const override { return "Candy_Init_6.ccbi"; }
+    const char* mergeTimerKey() const override { return "candy_rainbow_update"; }
 };

@@ -10,8 +10,12 @@ GameCandyVer::GameCandyVer() {
     beatsTile_ = true;
 }
 
-void GameCandyVer::initUI() {}
+std::string GameCandyVer::layoutFile() const { return "Candy_Init_3_" + std::to_string(static_cast<int>(color_)) + ".ccbi"; }
 
 int32_t GameCandyVer::getMyBeatScore() { return 50; }
 
-void GameCandyVer::beatSelf() { playStandardDeath(kDeadDelaySweep, true); }
+void GameCandyVer::beatSelf() {
+    playStandardDeath(kDeadDelaySweep, true);
+    if (spe_) return;
+    startOwnEffect(EFX_TYPE_V);
+}

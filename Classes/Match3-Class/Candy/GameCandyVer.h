@@ -1,13 +1,18 @@
 #pragma once
-// The vertical stripe special (kind 3): its capability flags and score. Its view and its own rules come later; a
-// hit clears it with the standard death.
-#include "Match3-Class/Candy/GameCandy.h"
+// The vertical stripe special (kind 3). Hit, it clears its column through the column sweep (effect
+// type 2) and leaves the scene 1/3 s later; spent in a combination it makes no sweep.
+#include <string>
 
-class GameCandyVer : public GameCandy {
+#include "Match3-Class/Candy/GameCandySpecial.h"
+
+class GameCandyVer : public GameCandySpecial {
 public:
     GameCandyVer();
 
-    void initUI() override;
     int32_t getMyBeatScore() override;
     void beatSelf() override;
+
+protected:
+    std::string layoutFile() const override;
+    const char* mergeTimerKey() const override { return "candy_ver_update"; }
 };

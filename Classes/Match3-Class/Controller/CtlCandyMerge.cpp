@@ -4,7 +4,23 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "App-Class/CtlSdkEvent.h"
+#include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Controller/GridMergeBoard.h"
 #include "Match3-Class/Controller/MergeBoard.h"
+#include "Match3-Class/Efx/EfxCandyDie.h"
+#include "Match3-Class/Efx/EfxCandyDieFactory.h"
+#include "Match3-Class/Grid/CtlGrid.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/UI/CtlTutorial.h"
+#include "Match3-Class/UI/IG_TileMap.h"
+#include "Match3-Class/UI/LayoutFallback.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 
 using engine::Vec2;
 
@@ -37,6 +53,15 @@ std::vector<Vec2> uniqueCells(const std::vector<s_candyLine>& group) {
         }
     }
     return cells;
+}
+
+bool isStripe(int32_t type) { return type == CANDY_TYPE_HOR || type == CANDY_TYPE_VER; }
+
+bool isRainbowLight(EFX_TYPE type) { return type >= EFX_TYPE_RAINBOW_CANDY && type <= EFX_TYPE_RAINBOW_HV; }
+
+bool combinesWithRainbow(int32_t type) {
+    const CANDY_TYPE* kinds = CANDY_RAINBOW_MATH_ARRAY;
+    return std::find(kinds, kinds + candy_rainbow_math_array_len(), type) != kinds + candy_rainbow_math_array_len();
 }
 
 bool isPathSpecial(int32_t type) {
@@ -338,9 +363,132 @@ bool CtlCandyMerge::canMerge(const MergeBoard& board, const Vec2& cell) {
     return false;
 }
 
-// Filled in with the combination effects.
-bool CtlCandyMerge::processSpeMerge(const Vec2&, const Vec2&) { return false; }
 
-void CtlCandyMerge::startCheckMerge(const std::vector<CtlGrid*>&) {}
+void CtlCandyMerge::startCheckMerge(const std::vector<CtlGrid*>& cells) {
+    std::vector<Vec2> positions;
+    positions.reserve(cells.size());
+    for (CtlGrid* grid : cells) {
+        if (grid) positions.push_back(grid->getLogicPos());
+    }
+    GridMergeBoard board;
+    startCheckMerge(board, positions);
+}
 
-bool CtlCandyMerge::canMerge(const Vec2&) { return false; }
+bool CtlCandyMerge::canMerge(const Vec2& cell) {
+    GridMergeBoard board;
+    return canMerge(board, cell);
+}
+
+// --- Special + special swaps ----------------------------------------------------------------
+
+EFX_TYPE CtlCandyMerge::getSpeMergeType(int32_t a, int32_t b) {
+    auto pair = [a, b](auto isFirst, auto isSecond) { return (isFirst(a) && isSecond(b)) || (isFirst(b) && isSecond(a)); };
+    auto stripe = [](int32_t k) { return isStripe(k); };
+    auto bomb = [](int32_t k) { return k == CANDY_TYPE_BOMB; };
+    auto square = [](int32_t k) { return k == CANDY_TYPE_X; };
+    auto rainbow = [](int32_t k) { return k == CANDY_TYPE_RAINBOW; };
+    const bool anyHor = a == CANDY_TYPE_HOR || b == CANDY_TYPE_HOR;
+    if (pair(stripe, stripe)) return EFX_TYPE_SMALL_CROSS;
+    if (pair(stripe, bomb)) return anyHor ? EFX_TYPE_BIG_CROSS_HOR : EFX_TYPE_BIG_CROSS_VER;
+    if (pair(bomb, bomb)) return EFX_TYPE_BIG_BOMB;
+    if (pair(stripe, square)) return anyHor ? EFX_TYPE_X_H : EFX_TYPE_X_V;
+    if (pair(bomb, square)) return EFX_TYPE_X_BOMB;
+    if (pair(square, square)) return EFX_TYPE_X_X;
+    if (!rainbow(a) && !rainbow(b)) return EFX_TYPE_NONE;
+    const int32_t partner = rainbow(a) ? b : a;
+    if (!combinesWithRainbow(partner)) return EFX_TYPE_NONE;
+    switch (partner) {
+        case CANDY_TYPE_NORMAL: case CANDY_TYPE_24: return EFX_TYPE_RAINBOW_CANDY;
+        case CANDY_TYPE_BOMB: return EFX_TYPE_RAINBOW_BOMB;
+        case CANDY_TYPE_X: return EFX_TYPE_RAINBOW_X;
+        case CANDY_TYPE_HOR: case CANDY_TYPE_VER: return EFX_TYPE_RAINBOW_HV;
+        case CANDY_TYPE_RAINBOW: return EFX_TYPE_RAINBOW_RAINBOW;
+        default: return EFX_TYPE_NONE;
+    }
+}
+
+void CtlCandyMerge::orderSpeRecords(EFX_TYPE type, const s_candy_mes& a, const s_candy_mes& b, s_candy_mes& first,
+                                    s_candy_mes& second) {
+    if (type == EFX_TYPE_RAINBOW_RAINBOW) {
+        // The piece that came from the target cell leads.
+        first = b;
+        second = a;
+    } else if (isRainbowLight(type)) {
+        const bool aIsRainbow = a.type == CANDY_TYPE_RAINBOW;
+        first = aIsRainbow ? a : b;
+        second = aIsRainbow ? b : a;
+    } else {
+        first = a;
+        second = b;
+    }
+}
+
+bool CtlCandyMerge::processSpeMerge(const Vec2& from, const Vec2& to) {
+    CtlGridMap* map = CtlGridMap::getInstance();
+    GameCandy* a = map->getCandy(from);
+    GameCandy* b = map->getCandy(to);
+    if (a == nullptr || b == nullptr) return false;
+    const EFX_TYPE type = getSpeMergeType(a->getType(), b->getType());
+    if (type == EFX_TYPE_NONE) return false;
+
+    // The records describe the pieces after the swap.
+    const s_candy_mes mesA{to.x, to.y, a->getType(), a->getColor(), a->getData()};
+    const s_candy_mes mesB{from.x, from.y, b->getType(), b->getColor(), b->getData()};
+    s_candy_mes first{};
+    s_candy_mes second{};
+    orderSpeRecords(type, mesA, mesB, first, second);
+
+    a->setSpe(true);
+    b->setSpe(true);
+    for (const Vec2& cell : {from, to}) {
+        if (CtlGrid* grid = map->getCtlGrid(cell)) grid->setNeedBeatNaber();
+        map->setState(cell, GRID_STATE_BUSY);
+    }
+    const ZEL_DIR dir = IG_TileMap::getDir(from, to);
+    map->setCandy(from, b);
+    map->setCandy(to, a);
+    const int z = std::max(a->getLocalZOrder(), b->getLocalZOrder());
+    a->setLocalZOrder(z + 1);
+    b->setLocalZOrder(z);
+
+    // The swap layout only lends its movement; it is never shown.
+    IG_TileMap* view = M3GVar::_IG_TileMap;
+    QCoreLayer* layout = layoutLayerOrEmpty("efx_exchange_candy_ok");
+    auto moveOf = [&](const Vec2& start, const Vec2& end) -> engine::FiniteTimeAction* {
+        if (view) return view->getEaseMoveAction(start, end, dir, layout);
+        return engine::MoveTo::create(0, map->getGridPosition(end));
+    };
+    a->runAction(moveOf(from, to));
+    b->runAction(engine::Sequence::create(
+        moveOf(to, from),
+        engine::CallFunc::create([type, from, to, dir, first, second] { finishSpeMerge(type, from, to, dir, first, second); })));
+    return true;
+}
+
+void CtlCandyMerge::finishSpeMerge(EFX_TYPE type, const Vec2& from, const Vec2& to, ZEL_DIR dir, const s_candy_mes& first,
+                                   const s_candy_mes& second) {
+    CtlGridMap* map = CtlGridMap::getInstance();
+    if (map->canInfectHoney(from) || map->canInfectHoney(to)) {
+        map->honeyEffect(from);
+        map->honeyEffect(to);
+    }
+    map->setState(from, GRID_STATE_STAND);
+    map->setState(to, GRID_STATE_STAND);
+    if (isRainbowLight(type)) {
+        // Only the rainbow goes; its partner stays for the rainbow's light to act on.
+        const Vec2 rainbowCell(first.x, first.y);
+        map->beat(rainbowCell, true);
+        if (GameCandy* partner = map->getCandy(Vec2(second.x, second.y))) partner->setSpe(false);
+    } else {
+        map->beat(from, true);
+        map->beat(to, true);
+    }
+    if (EfxCandyDie* effect = EfxCandyDieFactory::create(type)) {
+        effect->setDir(dir);
+        effect->start(first, second);
+    }
+    building::CtlSdkEvent::getInstance()->addComboPropNum();
+    if (CtlTutorial::getInstance()->getCurrentTutorial() != nullptr) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("EVENT_TUTORIAL_NEXTSTEP");
+    }
+}

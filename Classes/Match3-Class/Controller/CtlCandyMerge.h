@@ -12,7 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "Match3-Class/Candy/CandyDefine.h"
 #include "Match3-Class/Common/M3Define.h"
+#include "Match3-Class/Common/ZelDir.h"
+#include "Match3-Class/Efx/EfxDefine.h"
 #include "engine/base/Geometry.h"
 
 class CtlGrid;
@@ -68,6 +71,14 @@ public:
     void calcMergeResult();
     void doWork();
 
+    // The combination of two swapped kinds (either order), EFX_TYPE_NONE for a pair without one.
+    // A rainbow combines only with the kinds of CANDY_RAINBOW_MATH_ARRAY.
+    static EFX_TYPE getSpeMergeType(int32_t kindA, int32_t kindB);
+    // The records the combination effect starts with, from the pieces after the swap: a is the
+    // dragged piece, now at `to`; b the other one, now at `from`.
+    static void orderSpeRecords(EFX_TYPE type, const s_candy_mes& a, const s_candy_mes& b, s_candy_mes& first,
+                                s_candy_mes& second);
+
     // The first cell of a, in a's order, that also lies in b; (-1, -1) when none.
     static engine::Vec2 firstCommonCell(const std::vector<engine::Vec2>& a, const std::vector<engine::Vec2>& b);
 
@@ -101,6 +112,10 @@ private:
     engine::Vec2 firstQueuedOfFour(const s_candyLine& line) const;
     bool groupHasHoney(const std::vector<s_candyLine>& group) const;
     void executeGroup(const std::vector<s_candyLine>& group, const s_merge_result& result);
+    // The end of a special swap's exchange: the cells rest, the pieces are hit and the
+    // combination effect starts.
+    static void finishSpeMerge(EFX_TYPE type, const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
+                               const s_candy_mes& first, const s_candy_mes& second);
 
     MergeBoard* board_ = nullptr;
     std::array<bool, kCells> checkFlag_{};

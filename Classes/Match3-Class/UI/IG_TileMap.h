@@ -22,10 +22,13 @@ class TileEdgeBuilder;
 
 namespace engine {
 class DrawNode;
+class EventListenerTouchOneByOne;
+class FiniteTimeAction;
 }
 
 inline constexpr const char* EVENT_START_LEVEL = "EVENT_START_LEVEL";
 inline constexpr const char* EVENT_LYGAMETIP_OUT = "EVENT_LYGAMETIP_OUT";
+inline constexpr const char* EVENT_TUTORIAL_NEXTSTEP = "EVENT_TUTORIAL_NEXTSTEP";
 
 class IG_TileMap : public QCoreLayer {
 public:
@@ -46,6 +49,8 @@ public:
     // One frame of play: the board update, then the play record.
     void update(float dt) override;
     bool onAssignLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    // Once the layout is read the touch surface gets its touch listener.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     engine::Node* getLyCandy() const { return lyCandy_; }
     engine::Node* getLyEdge() const { return lyEdge_; }
@@ -67,9 +72,23 @@ public:
     // (logged, cell untouched) for a kind without a piece class.
     GameCandy* createCandy(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data);
 
-    // Swaps the pieces of two neighbouring cells: a player swap leaves both cells waiting for the
-    // match test, a swap back returns both to rest. The pieces change cells at once.
+    // Plays a layout's timeline once on the cell, in the level scene's effect layer.
+    void playEfxInLogicPos(const std::string& layoutName, const std::string& timeline, const engine::Vec2& cell);
+
+    // Swaps the pieces of two neighbouring cells with the swap layout's animation; when it ends a
+    // player swap leaves both cells waiting for the match test, a swap back returns both to rest.
+    // A player swap reserves a move at once; a special combination takes over instead.
     void playTouchMoveNormal(const engine::Vec2& from, const engine::Vec2& to, bool isSwapBack);
+    // The piece bumps toward a cell it cannot swap with and comes back; no move is counted.
+    void playTouchMoveToBlock(const engine::Vec2& from, const engine::Vec2& to);
+    // The move of a swapped piece from one cell to the other: the track of the swap layout's node
+    // "candy1" or "candy2" in the direction's timeline ("up", "down", "left", "right"), offset to
+    // from's board point. A layout without that track gives a straight move over the timeline's
+    // length instead.
+    engine::FiniteTimeAction* getEaseMoveAction(const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
+                                                QCoreLayer* layer);
+    // The name of the swap timeline of a direction.
+    static const char* swapTimelineName(ZEL_DIR dir);
     // Drops the selection marker when it marks this cell.
     void resetSelectGrid(CtlGrid* cell);
 
@@ -77,7 +96,8 @@ public:
     // or from the last drag target (exit); each returns the largest delay it gave.
     float doInAction();
     float doQuitAction();
-    // The level's opening is over: the board comes in, then play starts (first call only).
+    // The level's goal tip has closed (first call only): the level scene plays "in", then the
+    // board comes in, then play starts and "EVENT_LYGAMETIP_OUT" is raised.
     void lyGameTipFinish();
     void showBoost();
     // Play starts: the per-frame update runs and the first-start lock is lifted.
@@ -86,6 +106,10 @@ public:
     engine::Vec2 getCenterPos() const;
 
     float getTileMapScale() const { return scale_; }
+    CtlGrid* getSelectedGrid() const { return selected_; }
+    const engine::Vec2& getSelPos() const { return selPos_; }
+    const engine::Vec2& getTargetPos() const { return targetPos_; }
+    QCoreLayer* getSelectMarker() const { return selectMarker_; }
     bool isStarted() const { return isScheduled(kUpdateKey); }
 
 protected:
@@ -111,6 +135,23 @@ private:
     GameCandy* createStartCandy(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data);
     float radialDelay(const engine::Vec2& cell, const engine::Vec2& centre, float step) const;
 
+    // --- Touch input ---
+    void attachTouchListener();
+    // True when the touch is claimed, so that its moves and its end follow.
+    bool onCandyGestureBegin(const engine::Vec2& worldPoint);
+    void onCandyGestureMove(const engine::Vec2& worldPoint);
+    void onCandyGestureEnd();
+    // The touched cell becomes the selection when it can move (true); otherwise the selection is
+    // dropped and the touched cell plays its touch reaction (false).
+    bool selectTouchedCell();
+    void showMarkerAt(CtlGrid* cell);
+    void hideMarker();
+    static bool isNeighbour(const engine::Vec2& a, const engine::Vec2& b);
+    // The board's entry, then play starts once its longest delay has passed.
+    void bringBoardIn();
+    // The end of a swap animation: the cells take each other's pieces.
+    void finishSwap(const engine::Vec2& from, const engine::Vec2& to, bool isSwapBack);
+
     engine::Vec2 selPos_{-1, -1};
     engine::Vec2 targetPos_;
     int32_t mapMinX_ = 8;
@@ -128,5 +169,6 @@ private:
     engine::Node* lyEdge_ = nullptr;
     engine::Node* lyCandy_ = nullptr;
     engine::Node* lyStaticObj_ = nullptr;
+    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
     float scale_ = kMinScale;
 };

@@ -2,11 +2,28 @@
 
 namespace ad {
 
-AdUtils* AdUtils::shared() {
-    static AdUtils* instance = new AdUtils();  // kept for the life of the process
-    return instance;
+namespace {
+engine::RefPtr<AdUtils>& instance() {
+    static engine::RefPtr<AdUtils> facade;
+    return facade;
+}
+}  // namespace
+
+AdUtils::AdUtils() : videoHeld_(AdUtilsVideo::create()), interstitialHeld_(AdUtilsInterstitial::create()) {
+    video = videoHeld_.get();
+    interstitial = interstitialHeld_.get();
 }
 
-AdUtils::AdUtils() : video(AdUtilsVideo::create()), interstitial(AdUtilsInterstitial::create()) {}
+AdUtils* AdUtils::shared() {
+    engine::RefPtr<AdUtils>& facade = instance();
+    if (!facade) {
+        auto* created = new AdUtils();
+        facade = created;
+        created->release();  // the holder keeps the only reference
+    }
+    return facade.get();
+}
+
+void AdUtils::destroyInstance() { instance() = nullptr; }
 
 }  // namespace ad

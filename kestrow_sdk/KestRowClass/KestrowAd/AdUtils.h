@@ -1,8 +1,6 @@
 #pragma once
-// The ad mediation facade: the one entry point through which the game reaches the rewarded-video
-// and interstitial managers. So far it only holds the managers; reading the ad configuration,
-// the pools and the background and foreground handling come with the mediation itself.
-// Engine thread only.
+// The single entry point of the ad mediation. It holds the format managers, which callers use
+// directly: `ad::AdUtils::shared()->interstitial->show("Before", ...)`. Engine thread only.
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
@@ -12,15 +10,19 @@ namespace ad {
 
 class AdUtils : public engine::Ref {
 public:
-    // The facade, made with its managers (video first, then interstitial) on first use.
+    // Created on first use with its managers.
     static AdUtils* shared();
+    // Tests: drops the facade and its managers; the next shared() starts afresh.
+    static void destroyInstance();
 
-    // The managers; callers use them directly.
-    engine::RefPtr<AdUtilsVideo> video;
-    engine::RefPtr<AdUtilsInterstitial> interstitial;
+    AdUtilsVideo* video = nullptr;
+    AdUtilsInterstitial* interstitial = nullptr;
 
 private:
     AdUtils();
+
+    engine::RefPtr<AdUtilsVideo> videoHeld_;
+    engine::RefPtr<AdUtilsInterstitial> interstitialHeld_;
 };
 
 }  // namespace ad

@@ -1,5 +1,8 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
 
+#include <new>
+#include <utility>
+
 #include "engine/base/Log.h"
 
 namespace ad {
@@ -8,16 +11,57 @@ namespace {
 constexpr const char* kTag = "AdUtilsInterstitial";
 }
 
-void AdUtilsInterstitial::show(const std::string& pageName, Callback callback) {
-    engine::Log::write(engine::LogLevel::Info, kTag, "AdUtilsInterstitial::show");
-    // No page has an ad network behind it yet: the attempt ends at once, not shown.
-    engine::Log::format(engine::LogLevel::Info, kTag, "AdUtilsInterstitial::load error: no interstitial for %s",
-                        pageName.c_str());
-    if (callback) callback();
+AdUtilsInterstitial* AdUtilsInterstitial::create() {
+    auto* manager = new (std::nothrow) AdUtilsInterstitial();
+    if (manager) manager->autorelease();
+    return manager;
 }
 
-void AdUtilsInterstitial::preload(const std::string& pageName) {
-    engine::Log::format(engine::LogLevel::Debug, kTag, "AdUtilsInterstitial::preload %s", pageName.c_str());
+bool AdUtilsInterstitial::isReady(const std::string& page) const { return readyPages_.count(page) != 0; }
+
+void AdUtilsInterstitial::preload(const std::string& page) {
+    if (showing_) {
+        engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is on screen; no preload");
+        return;
+    }
+    requests_.push_back({"preload", page});
+}
+
+void AdUtilsInterstitial::show(const std::string& page, ClosedCallback callback) {
+    if (showing_) {
+        engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is already on screen");
+        return;
+    }
+    requests_.push_back({"show", page});
+    currentPage_ = page;
+    closedCallback_ = std::move(callback);
+    if (!isReady(page)) {
+        engine::Log::format(engine::LogLevel::Info, kTag, "page %s has no interstitial ready", page.c_str());
+        endAttempt();
+        return;
+    }
+    readyPages_.erase(page);
+    showing_ = true;
+}
+
+void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter*) {
+    if (!showing_) return;
+    showing_ = false;
+    endAttempt();
+}
+
+void AdUtilsInterstitial::endAttempt() {
+    ClosedCallback callback = std::move(closedCallback_);
+    closedCallback_ = nullptr;
+    if (callback) callback();
+    preload(currentPage_);
+}
+
+void AdUtilsInterstitial::markReady(const std::string& page, bool ready) {
+    if (ready)
+        readyPages_.insert(page);
+    else
+        readyPages_.erase(page);
 }
 
 }  // namespace ad

@@ -1,31 +1,59 @@
 #pragma once
-// The interstitial manager: shows one interstitial at a time by page name and preloads pages.
-// Until the mediation has its pages and ad networks, no page is configured, so nothing is ever on
-// screen: every show ends at once as not shown, which calls its callback, and preloads only log.
-// Engine thread only.
+// The interstitial manager of the ad mediation: shows one interstitial at a time by page name and
+// preloads pages. Until the mediation's pages and adapters are built, a page has an interstitial
+// ready only when markReady says so (what a page's adapter reports once an ad has loaded); a show
+// of a page without one fails at once. Every preload and show request is kept in order so that
+// the end-of-level rules can be observed. Engine thread only.
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 
 namespace ad {
 
+class AdAdapter;
+
 class AdUtilsInterstitial : public engine::Ref {
 public:
-    using Callback = std::function<void()>;
+    using ClosedCallback = std::function<void()>;
 
-    ENGINE_CREATE_FUNC(AdUtilsInterstitial)
+    // One request as the manager received it: "preload" or "show", and the page.
+    struct Request {
+        std::string kind;
+        std::string page;
+    };
 
-    bool init() { return true; }
-    // Shows the page's interstitial; the callback runs once when the attempt ends, whether the
-    // ad was shown and closed or not shown at all.
-    void show(const std::string& pageName, Callback callback);
-    // Loads the page's next interstitial.
-    void preload(const std::string& pageName);
+    static AdUtilsInterstitial* create();
 
-protected:
+    // Whether the page has an interstitial ready.
+    bool isReady(const std::string& page) const;
+    // Loads the page's next interstitial unless one is on screen.
+    void preload(const std::string& page);
+    // Shows the page's interstitial. Refused, without ever calling back, while one is on screen.
+    // The callback runs once when the attempt ends: at once when nothing can be shown, else when
+    // the ad closes; the page is preloaded again after it.
+    void show(const std::string& page, ClosedCallback callback);
+
+    // The adapter's report that the interstitial on screen has closed.
+    void onIntersitialAdClosed(AdAdapter* adapter);
+
+    // A loaded (or spent) interstitial of the page.
+    void markReady(const std::string& page, bool ready);
+    bool isShowing() const { return showing_; }
+    const std::vector<Request>& getRequests() const { return requests_; }
+
+private:
     AdUtilsInterstitial() = default;
+
+    void endAttempt();
+
+    std::set<std::string> readyPages_;
+    std::string currentPage_;
+    ClosedCallback closedCallback_;
+    bool showing_ = false;
+    std::vector<Request> requests_;
 };
 
 }  // namespace ad

@@ -342,7 +342,7 @@ TEST_F(CtlGridMapTest, TheTimeScaleClimbsAfterTheLastGoalAndDropsWhenTheWinFlowS
 
 TEST_F(CtlGridMapTest, NothingFallsWhileTheLosePopupIsUp) {
     build({"1", "."});
-    CtlGameLose::getInstance()->showGameLose(1);
+    CtlGameLose::getInstance()->gameLoseByReroll();
     scheduler()->setTimeScale(1.4f);
     startUpdate();
     frames(30);

@@ -292,6 +292,8 @@ TEST_F(IG_TileMapTest, TheOpeningBringsTheBoardInThenStartsPlay) {
 
     view->lyGameTipFinish();
     view->lyGameTipFinish();  // only the first call counts
+    EXPECT_FALSE(view->isVisible());
+    frames(1);  // the scene's "in" comes first; this scene has none, so it ends on the next frame
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(candy(4, 4)->getOpacity(), 0);
     // Delays grow by 0.1 s a cell from the centre (4, 4): the corner (0, 0) waits sqrt(32) x 0.1 s,

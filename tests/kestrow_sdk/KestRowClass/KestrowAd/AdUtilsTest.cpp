@@ -8,8 +8,8 @@ namespace {
 
 TEST(AdUtilsTest, OneFacadeHoldsItsManagersAcrossFrames) {
     ad::AdUtils* facade = ad::AdUtils::shared();
-    ASSERT_NE(facade->video.get(), nullptr);
-    ASSERT_NE(facade->interstitial.get(), nullptr);
+    ASSERT_NE(facade->video, nullptr);
+    ASSERT_NE(facade->interstitial, nullptr);
     engine::Director::getInstance()->stepFrames(1);  // the autorelease pool drains
     EXPECT_EQ(ad::AdUtils::shared(), facade);
     EXPECT_EQ(facade->video->getReferenceCount(), 1u);
@@ -18,10 +18,10 @@ TEST(AdUtilsTest, OneFacadeHoldsItsManagersAcrossFrames) {
 TEST(AdUtilsTest, AVideoIsReadyOnlyForThePagesThatLoadedOne) {
     ad::AdUtilsVideo* video = ad::AdUtils::shared()->video;
     EXPECT_FALSE(video->hasVideo("Video1"));
-    video->markVideoReady("Video1", true);
+    video->markReady("Video1", true);
     EXPECT_TRUE(video->hasVideo("Video1"));
     EXPECT_FALSE(video->hasVideo("Video2"));
-    video->markVideoReady("Video1", false);
+    video->markReady("Video1", false);
     EXPECT_FALSE(video->hasVideo("Video1"));
 }
 

@@ -1,0 +1,82 @@
+#include "App-Class/AppLoading.h"
+
+#include <new>
+
+#include "Match3-Class/Common/Utils/QCoreSpine.h"
+#include "Match3-Class/UI/LyGame.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr const char* kTag = "AppLoading";
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kOutDelay = 1.0f / 30.0f;
+constexpr float kRemoveDelay = 1.0f / 30.0f;
+
+engine::Node* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+}  // namespace
+
+AppLoading* AppLoading::Layer(ResLoadType type) {
+    auto* node = new (std::nothrow) AppLoading();
+    if (!node || !node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    node->setResType(type);
+    return node;
+}
+
+void AppLoading::onEnter() {
+    engine::Node::onEnter();
+    setLocalZOrder(999);
+    if (engine::Node* parent = getParent()) {
+        const engine::Size size = parent->getContentSize();
+        setPosition(size.width / 2, size.height / 2);
+    }
+    if (!loadingAnim_) {
+        loadingAnim_ = QCoreSpine::createWithBinaryFile("s_appLoading.skel", "s_appLoading.atlas", 1.0f);
+        if (loadingAnim_) addChild(loadingAnim_);
+    }
+    playThen("in", 0, "AppLoading_in", &AppLoading::onInEnded);
+}
+
+void AppLoading::playThen(const char* animation, float delay, const char* key, void (AppLoading::*then)()) {
+    float length = 0;
+    if (loadingAnim_) {
+        length = loadingAnim_->getAnimDuration(animation);
+        loadingAnim_->playSpineAnim(animation, nullptr, false, false, delay, true);
+    }
+    scheduleOnce([this, then](float) { (this->*then)(); }, delay + length, key);
+}
+
+void AppLoading::onInEnded() {
+    if (engine::Node* scene = runningScene()) {
+        if (scene->getChildByTag(kLayerTag)) scene->removeChildByTag(kLayerTag, true);
+    }
+    scheduleOnce([this](float) { onLoadEnd(); }, kFrame, "AppLoading_onEnter");
+}
+
+void AppLoading::onLoadEnd() {
+    engine::Node* layer = nullptr;
+    if (resType_ == RES_LOAD_TYPE_LEVEL) {
+        layer = LyGame::Layer();
+    } else {
+        engine::Log::write(engine::LogLevel::Info, kTag, "no house map screen to build");
+    }
+    if (layer) {
+        if (engine::Node* scene = runningScene()) scene->addChild(layer, 0, kLayerTag);
+    }
+    playThen("out", kOutDelay, "AppLoading_out", &AppLoading::onOutEnded);
+}
+
+void AppLoading::onOutEnded() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchCustomEvent("EVENT_ENTER_GAME", nullptr);
+    dispatcher->dispatchCustomEvent("EVENT_ENTER_MAP", nullptr);
+    scheduleOnce([this](float) { removeFromParent(); }, kRemoveDelay, "removeFromParent");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A collection flight: a collected piece or tile flying from its cell to its goal counter, which
+// counts the item when the flight lands. The flight node (a child of the board view) owns the
+// clock; what the player sees is a separate flying node on the level scene's flight layer. The
+// live count of flights lets the board hold the win while any is in the air.
+//
+// The general flight jumps in 1.2 s (times a slow-down factor for goals with flights already in
+// the air) with a dip below the straight line that grows with the start row, after a wait of
+// 1 ms per live flight. Engine thread only.
+#include <cstdint>
+
+#include "Match3-Class/Common/M3Define.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+
+class CtlWinCondition;
+class GameCandy;
+class TileObj;
+
+class ColEfx : public engine::Node {
+public:
+    static constexpr float kBaseFlyTime = 1.2f;
+
+    ColEfx();
+    ~ColEfx() override;
+
+    // Flight of a cleared piece to the counter of the goal it counts for.
+    virtual void startFlyAnim(GameCandy* candy);
+    // Flight of a cleared tile object counted for the goal kind.
+    virtual void startFlyAnim(TileObj* tile, WIN_CANDY kind);
+    // The general flight: from the cell (its board point `start`) to the counter of the goal
+    // index, counting `count` items (0 counts 1).
+    virtual void startFlyAnim(const engine::Vec2& cell, const engine::Vec2& start, int32_t goalIndex, int32_t goalKind,
+                              int32_t count, int32_t color, int32_t pieceKind);
+
+    static int32_t getEfxCount() { return _efxCount; }
+    static void resetEfxCount() { _efxCount = 0; }
+
+    // Seconds of the jump with t flights of the goal already in the air: plain candies slow by
+    // 2 % per flight, every other item by 10 %.
+    static float flyTime(float flightsInAir, int32_t pieceKind);
+    // Height of the jump from a start row: negative, so the flight dips below the straight line.
+    static float jumpHeight(float row) { return -(35.0f * row + 140.0f); }
+
+protected:
+    static int32_t _efxCount;
+
+    CtlWinCondition* winCondition_;
+
+private:
+    // The visual of the flying node for the goal kind, or null when the kind has none.
+    static engine::Node* makeVisual(int32_t goalKind, int32_t color, int32_t pieceKind);
+    void land(engine::Node* flying, int32_t goalIndex, int32_t count);
+};

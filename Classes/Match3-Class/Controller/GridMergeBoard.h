@@ -1,0 +1,32 @@
+#pragma once
+// The match pass's view of the real board: the cells, pieces and tiles of CtlGridMap.
+#include "Match3-Class/Controller/MergeBoard.h"
+
+class CtlGrid;
+class GameCandy;
+
+class GridMergeBoard : public MergeBoard {
+public:
+    bool canMerge(const engine::Vec2& cell) const override;
+    bool canStopMerge(const engine::Vec2& cell) const override;
+    bool hasCandy(const engine::Vec2& cell) const override;
+    int32_t getColor(const engine::Vec2& cell) const override;
+    int32_t getType(const engine::Vec2& cell) const override;
+    int32_t getMergeType(const engine::Vec2& cell) const override;
+    engine::Vec2 getCandyLogicPos(const engine::Vec2& cell) const override;
+    bool isTileLock(const engine::Vec2& cell) const override;
+    bool hasHoney(const engine::Vec2& cell) const override;
+    bool isSpared(const engine::Vec2& cell) const override;
+
+    void setSpared(const engine::Vec2& cell) override;
+    void requeue(const engine::Vec2& cell) override;
+    void setNeedBeatNaber(const engine::Vec2& cell) override;
+    void setMerging(const engine::Vec2& cell, const engine::Vec2& target) override;
+    void honeyEffect(const engine::Vec2& cell) override;
+    void beat(const engine::Vec2& cell, bool ignoreChangeState) override;
+    void startMergeEfx(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color) override;
+
+private:
+    static CtlGrid* grid(const engine::Vec2& cell);
+    static GameCandy* candy(const engine::Vec2& cell);
+};

@@ -1,0 +1,161 @@
+#pragma once
+// A level scene read from the shipped layouts and skeletons, over a level record written as a
+// full 9 x 10 board without matches, on the virtual clock. Sounds exist as empty files so their
+// plays are recorded; the process-wide counters, the ad managers, the reports and the effect
+// timings start afresh in every test.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "App-Class/CtlSdkEvent.h"
+#include "Classes/AudioFixture.h"
+#include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Controller/CtlGameScore.h"
+#include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/UI/LyGame.h"
+#include "Match3-Class/UI/VeeConfig.h"
+#include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
+
+namespace game_test {
+
+class SceneFixture : public AudioFixture {
+protected:
+    using strings = std::vector<std::string>;
+    static constexpr int kTileLock = 0x4;
+
+    void SetUp() override {
+        AudioFixture::SetUp();
+        savedZipFloor_ = M3GVar::_useZipFloor;
+        M3GVar::_useZipFloor = false;
+        M3GVar::_levelType = 24;
+        M3GVar::_lvId = 1;
+        M3GVar::_passLv = 0;
+        M3GVar::_gameOverCount = 0;
+        std::srand(7);
+        setWindowHeight(1200);
+        engine::Clock::setMonotonicSeconds(10);  // past the start of the sound gate
+        engine::LayoutReader::clearCache();
+        engine::AnimationManager::clearPlayRecords();
+        engine::SkeletonAnimation::clearPlayRecords();
+        files().addSearchPath(std::string(MARLOWEN_SOURCE_DIR) + "/assets/layouts");
+        files().addSearchPath(std::string(MARLOWEN_SOURCE_DIR) + "/assets/skeletons");
+        ad::AdUtils::destroyInstance();
+        KestrowLevelStatistics::getInstance()->clearEvents();
+        building::CtlSdkEvent::getInstance()->resetLevelCounters();
+        building::CtlSdkEvent::getInstance()->clearSentEvents();
+        CtlWinCondition::getInstance()->skipReset();
+        VeeConfig::_shake.clear();
+        putSounds({"sound_ccb_lygame_out.mp3", "sound_game_win.mp3", "sound_game_targetTip_start.mp3",
+                   "sound_ccb_matchNewStar3.mp3", "sound_game_buttonclick.mp3", "sound_lysetting_close.mp3",
+                   "sound_die_candy_11_up.mp3", "sound_die_candy_11_loop.mp3", "sound_die_candy_11_down.mp3",
+                   "sound_window_play.mp3"});
+    }
+
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        CtlLevelData::getInstance()->freeMemory();
+        CtlWinCondition::getInstance()->skipReset();
+        ad::AdUtils::destroyInstance();
+        engine::LayoutReader::clearCache();
+        M3GVar::_useZipFloor = savedZipFloor_;
+        AudioFixture::TearDown();
+    }
+
+    // The design width stays 680; taller windows get more height.
+    static void setWindowHeight(float height) {
+        engine::Director* director = engine::Director::getInstance();
+        director->setWindowSize(engine::Size(680, height));
+        director->setDesignResolutionSize(680, height, engine::ResolutionPolicy::FIXED_WIDTH);
+    }
+
+    // Writes and loads level 1 with the goals (kind, count) and the move limit. Without a board
+    // every cell holds a plain candy and nothing matches; a board is 10 rows of 9 characters:
+    // '1' to '6' a plain candy of that colour, 'a' to 'f' the same on a locked tile, '#' an empty
+    // cell.
+    void loadLevel(const std::vector<std::pair<int, int>>& goals, int moves = 20, const strings& board = {}) {
+        using json11::Json;
+        Json::array tileRows;
+        Json::array candyRows;
+        for (int y = 0; y < 10; ++y) {
+            std::vector<int> tiles(9, 1);
+            std::vector<int> candies;
+            for (int x = 0; x < 9; ++x) {
+                int color = (x + 2 * y) % 4 + 1;
+                if (!board.empty()) {
+                    const char c = board[y][x];
+                    const bool locked = c >= 'a' && c <= 'f';
+                    color = c >= '1' && c <= '6' ? c - '0' : locked ? c - 'a' + 1 : 0;
+                    if (locked) tiles[x] |= kTileLock;
+                }
+                candies.push_back(color == 0 ? 0 : 1 | color << 6);
+            }
+            tileRows.push_back(Json(tiles));
+            candyRows.push_back(Json(candies));
+        }
+        Json::array goalList;
+        for (const auto& [kind, count] : goals) goalList.push_back(Json::array{kind, count});
+        Json::array init;
+        for (int color = 1; color <= 4; ++color) {
+            init.push_back(Json::object{{"type", 1}, {"color", color}, {"data", 0}, {"weight", 10}});
+        }
+        const Json level = Json::object{
+            {"drop", "0"},
+            {"isTime", "0"},
+            {"moveLimit", moves},
+            {"scoreTargets", Json::array{1000, 2000, 3000}},
+            {"ruleDefinitions", Json::object{{"Initialization", init}}},
+            {"winCondition", goalList},
+            {"tileMap", tileRows},
+            {"tileCandy", candyRows},
+        };
+        putResource(CtlLevelData::levelFileName(M3GVar::_lvId), level.dump());
+        ASSERT_TRUE(CtlLevelData::getInstance()->initLvMesById(M3GVar::_lvId));
+    }
+
+    // The highest unlocked level, as a saved game would have it.
+    static void setMaxLevel(int level) {
+        store().setIntegerForKey("STORAGE_KEY_MAXLEVEL", level);
+        PlayerData::destroyInstance();
+    }
+
+    // The level scene, read and added to the running scene as the transition adds it.
+    LyGame* enterLevel() {
+        LyGame* game = LyGame::Layer();
+        EXPECT_NE(game, nullptr);
+        if (game) runningScene()->addChild(game, 0, LyGame::kLayerTag);
+        return game;
+    }
+
+    // The timelines played on layers of that layout file, in order.
+    static strings timelinesOf(const std::string& file) {
+        strings names;
+        for (const auto& record : engine::AnimationManager::playRecords()) {
+            if (record.file == file + ".ccbi" || record.file == file) names.push_back(record.timeline);
+        }
+        return names;
+    }
+    static size_t count(const strings& list, const std::string& item) {
+        size_t n = 0;
+        for (const std::string& entry : list) n += entry == item;
+        return n;
+    }
+    static size_t playsOf(const std::string& sound) { return count(played(), sound); }
+
+    // Steps whole frames until at least `seconds` have passed.
+    static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.999f)); }
+
+private:
+    bool savedZipFloor_ = true;
+};
+
+}  // namespace game_test
