@@ -1,13 +1,45 @@
 #include "Match3-Class/Controller/CtlCandyIdel.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Controller/BoardScan.h"
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
+
+namespace {
+
+bool inKinds(const CANDY_TYPE* kinds, int32_t count, CANDY_TYPE kind) {
+    return std::find(kinds, kinds + count, kind) != kinds + count;
+}
+bool isRainbowPartner(CANDY_TYPE kind) {
+    return inKinds(CANDY_RAINBOW_MATH_ARRAY, candy_rainbow_math_array_len(), kind);
+}
+bool isSpecialMergeKind(CANDY_TYPE kind) {
+    return inKinds(CANDY_SPE_MERGE_TYPE_ARRAY, candy_spe_merge_type_array_len(), kind);
+}
+bool isStripe(CANDY_TYPE kind) { return kind == CANDY_TYPE_HOR || kind == CANDY_TYPE_VER; }
+
+engine::Vec2 at(const engine::Vec2& p, float dx, float dy) { return {p.x + dx, p.y + dy}; }
+
+// Neighbours in the order up, down, left, right; the index is the side the neighbour's piece
+// enters P from.
+constexpr float kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+
+bool foundWith(const s_forbidden& pair, CANDY_COLOR color) { return pair.found && pair.color == color; }
+
+}  // namespace
 
 CtlCandyIdel* CtlCandyIdel::getInstance() {
     static CtlCandyIdel instance;
     return &instance;
 }
+
+void CtlCandyIdel::init() { tip_ = s_tip_info{}; }
+void CtlCandyIdel::exit() { tip_ = s_tip_info{}; }
+
+// --- Pairs ---------------------------------------------------------------------------------------
 
 s_forbidden CtlCandyIdel::pairAt(const engine::Vec2& a, const engine::Vec2& b) const {
     CtlGridMap* map = CtlGridMap::getInstance();
@@ -22,17 +54,28 @@ s_forbidden CtlCandyIdel::pairAt(const engine::Vec2& a, const engine::Vec2& b) c
 }
 
 s_forbidden CtlCandyIdel::getForbiddenInfoByDir(const engine::Vec2& cell, MERGE_CHECK_DIR dir) const {
-    const float x = cell.x;
-    const float y = cell.y;
     switch (dir) {
-        case MERGE_CHECK_UP: return pairAt({x, y - 1}, {x, y - 2});
-        case MERGE_CHECK_DOWN: return pairAt({x, y + 1}, {x, y + 2});
-        case MERGE_CHECK_LEFT: return pairAt({x - 1, y}, {x - 2, y});
-        case MERGE_CHECK_RIGHT: return pairAt({x + 1, y}, {x + 2, y});
-        case MERGE_CHECK_ROW_MID: return pairAt({x - 1, y}, {x + 1, y});
-        case MERGE_CHECK_COLUMN_MID: return pairAt({x, y - 1}, {x, y + 1});
+        case MERGE_CHECK_UP: return pairAt(at(cell, 0, -1), at(cell, 0, -2));
+        case MERGE_CHECK_DOWN: return pairAt(at(cell, 0, 1), at(cell, 0, 2));
+        case MERGE_CHECK_LEFT: return pairAt(at(cell, -1, 0), at(cell, -2, 0));
+        case MERGE_CHECK_RIGHT: return pairAt(at(cell, 1, 0), at(cell, 2, 0));
+        case MERGE_CHECK_ROW_MID: return pairAt(at(cell, -1, 0), at(cell, 1, 0));
+        case MERGE_CHECK_COLUMN_MID: return pairAt(at(cell, 0, -1), at(cell, 0, 1));
     }
     return {};
+}
+
+CtlCandyIdel::Pairs CtlCandyIdel::pairsAround(const engine::Vec2& pos) const {
+    return Pairs{getForbiddenInfoByDir(pos, MERGE_CHECK_UP),      getForbiddenInfoByDir(pos, MERGE_CHECK_DOWN),
+                 getForbiddenInfoByDir(pos, MERGE_CHECK_LEFT),    getForbiddenInfoByDir(pos, MERGE_CHECK_RIGHT),
+                 getForbiddenInfoByDir(pos, MERGE_CHECK_ROW_MID), getForbiddenInfoByDir(pos, MERGE_CHECK_COLUMN_MID)};
+}
+
+// A square is two pairs through its diagonal cell D = P + (dx, dy): {P + (0, dy), D} and
+// {P + (dx, 0), D}.
+bool CtlCandyIdel::squareFound(const engine::Vec2& pos, int dx, int dy, CANDY_COLOR color) const {
+    const engine::Vec2 diagonal = at(pos, dx, dy);
+    return foundWith(pairAt(at(pos, 0, dy), diagonal), color) && foundWith(pairAt(at(pos, dx, 0), diagonal), color);
 }
 
 std::vector<s_forbidden> CtlCandyIdel::getForbiddenInfos(const engine::Vec2& cell) const {
@@ -42,19 +85,318 @@ std::vector<s_forbidden> CtlCandyIdel::getForbiddenInfos(const engine::Vec2& cel
         s_forbidden pair = getForbiddenInfoByDir(cell, dir);
         if (pair.found) found.push_back(pair);
     }
-    // A square is two pairs through its diagonal cell.
-    const float x = cell.x;
-    const float y = cell.y;
-    const engine::Vec2 squares[4][4] = {
-        {{x, y - 1}, {x - 1, y - 1}, {x - 1, y}, {x - 1, y - 1}},  // upper left
-        {{x, y - 1}, {x + 1, y - 1}, {x + 1, y}, {x + 1, y - 1}},  // upper right
-        {{x - 1, y}, {x - 1, y + 1}, {x, y + 1}, {x - 1, y + 1}},  // lower left
-        {{x + 1, y}, {x + 1, y + 1}, {x, y + 1}, {x + 1, y + 1}},  // lower right
-    };
-    for (const auto& square : squares) {
-        s_forbidden first = pairAt(square[0], square[1]);
-        s_forbidden second = pairAt(square[2], square[3]);
+    // Upper left, upper right, lower left, lower right.
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{1, 1}}) {
+        const engine::Vec2 diagonal = at(cell, dx, dy);
+        s_forbidden first = pairAt(at(cell, 0, dy), diagonal);
+        s_forbidden second = pairAt(at(cell, dx, 0), diagonal);
         if (first.found && second.found) found.push_back(first);
     }
     return found;
+}
+
+// --- Priorities ----------------------------------------------------------------------------------
+
+int32_t CtlCandyIdel::calcMergePriority(const engine::Vec2& pos, TIP_FROM_DIR dir, CANDY_COLOR c,
+                                        int32_t m) const {
+    const Pairs p = pairsAround(pos);
+    const bool vertical = dir == TIP_FROM_UP || dir == TIP_FROM_DOWN;
+    // Roles relative to the mover, whose own cell O is still occupied by it.
+    const s_forbidden& ahead = dir == TIP_FROM_UP ? p.down : dir == TIP_FROM_DOWN ? p.up : dir == TIP_FROM_LEFT ? p.right : p.left;
+    const s_forbidden& behind = dir == TIP_FROM_UP ? p.up : dir == TIP_FROM_DOWN ? p.down : dir == TIP_FROM_LEFT ? p.left : p.right;
+    const s_forbidden& side1 = vertical ? p.left : p.up;
+    const s_forbidden& side2 = vertical ? p.right : p.down;
+    const s_forbidden& cross = vertical ? p.rowMid : p.columnMid;
+    const s_forbidden& along = vertical ? p.columnMid : p.rowMid;
+
+    int32_t best = s_tip_info::kNoMove;
+    auto consider = [&best](bool holds, int32_t priority) {
+        if (holds) best = std::min(best, priority);
+    };
+    consider(side1.found && side2.found && cross.found && c == side1.color, 7);
+    consider(ahead.found && cross.found && along.found && cross.color == along.color &&
+                 cross.mergeType == along.mergeType && c == cross.color && !behind.found,
+             8);
+    auto sideMakesL = [&](const s_forbidden& side, const s_forbidden& other) {
+        return side.found && side.color == c && side.color == along.color && side.mergeType == along.mergeType &&
+               !other.found;
+    };
+    consider(ahead.found && along.found && (sideMakesL(side1, side2) || sideMakesL(side2, side1)) && !behind.found, 9);
+    consider(foundWith(cross, c) && (foundWith(side1, c) || foundWith(side2, c)), vertical ? 11 : 10);
+    // The mover must not come from a cell of the square.
+    consider((dir == TIP_FROM_DOWN || dir == TIP_FROM_RIGHT) && squareFound(pos, -1, -1, c), 12);
+    consider((dir == TIP_FROM_DOWN || dir == TIP_FROM_LEFT) && squareFound(pos, 1, -1, c), 13);
+    consider((dir == TIP_FROM_UP || dir == TIP_FROM_RIGHT) && squareFound(pos, -1, 1, c), 14);
+    consider((dir == TIP_FROM_UP || dir == TIP_FROM_LEFT) && squareFound(pos, 1, 1, c), 15);
+    auto line = [c, m](const s_forbidden& pair) { return pair.found && pair.color == c && pair.mergeType == m; };
+    consider(line(ahead) || line(side1) || line(side2) || line(cross), 16);
+    return best;
+}
+
+int32_t CtlCandyIdel::calcRainbowMergePriority(CANDY_TYPE partner) {
+    switch (partner) {
+        case CANDY_TYPE_NORMAL: return 6;
+        case CANDY_TYPE_HOR:
+        case CANDY_TYPE_VER:
+        case CANDY_TYPE_X:
+        case CANDY_TYPE_BOMB: return 1;
+        case CANDY_TYPE_RAINBOW: return 0;
+        default: return kRainbowWithKind24;
+    }
+}
+
+int32_t CtlCandyIdel::calcHVXBMergePriority(CANDY_TYPE own, CANDY_TYPE partner) {
+    auto either = [&](auto&& a, auto&& b) { return (a(own) && b(partner)) || (a(partner) && b(own)); };
+    auto bomb = [](CANDY_TYPE k) { return k == CANDY_TYPE_BOMB; };
+    auto square = [](CANDY_TYPE k) { return k == CANDY_TYPE_X; };
+    if (bomb(own) && bomb(partner)) return 2;
+    if (either(bomb, isStripe)) return 3;
+    if (either(square, isSpecialMergeKind)) return 4;
+    if (isStripe(own) && isStripe(partner)) return 5;
+    return kRainbowWithKind24;
+}
+
+// --- Candidates ----------------------------------------------------------------------------------
+
+GameCandy* CtlCandyIdel::unlockedPiece(const engine::Vec2& pos) {
+    CtlGrid* grid = CtlGridMap::getInstance()->getCtlGrid(pos);
+    if (grid == nullptr || grid->isTileLock()) return nullptr;
+    return grid->getCandy();
+}
+
+std::vector<s_tip_info> CtlCandyIdel::checkEffectivePos(const engine::Vec2& pos) const {
+    std::vector<s_tip_info> moves;
+    CtlGridMap* map = CtlGridMap::getInstance();
+    CtlGrid* target = map->getCtlGrid(pos);
+    if (target == nullptr || !target->canTouchMove()) return moves;
+    for (int side = 0; side < 4; ++side) {
+        const engine::Vec2 from = at(pos, kSteps[side][0], kSteps[side][1]);
+        CtlGrid* neighbour = map->getCtlGrid(from);
+        if (neighbour == nullptr || !neighbour->canMerge() || neighbour->isTileLock()) continue;
+        GameCandy* mover = neighbour->getCandy();
+        const auto dir = static_cast<TIP_FROM_DIR>(side);
+        const int32_t priority = calcMergePriority(pos, dir, mover->getColor(), mover->getMergeType());
+        if (priority != s_tip_info::kNoMove) moves.push_back(s_tip_info{priority, dir, from, pos, {}});
+    }
+    return moves;
+}
+
+std::vector<s_tip_info> CtlCandyIdel::checkEffectivePosForSuper(const engine::Vec2& pos) const {
+    std::vector<s_tip_info> moves;
+    GameCandy* own = unlockedPiece(pos);
+    if (own == nullptr) return moves;
+    const CANDY_TYPE kind = own->getType();
+    const bool rainbow = kind == CANDY_TYPE_RAINBOW;
+    if (!rainbow && !isSpecialMergeKind(kind)) return moves;
+    for (int side = 0; side < 4; ++side) {
+        const engine::Vec2 from = at(pos, kSteps[side][0], kSteps[side][1]);
+        GameCandy* partner = unlockedPiece(from);
+        if (partner == nullptr) continue;
+        const CANDY_TYPE other = partner->getType();
+        const auto dir = static_cast<TIP_FROM_DIR>(side);
+        if (rainbow && isRainbowPartner(other)) {
+            moves.push_back(s_tip_info{calcRainbowMergePriority(other), dir, from, pos, {}});
+        } else if (!rainbow && isSpecialMergeKind(other)) {
+            moves.push_back(s_tip_info{calcHVXBMergePriority(kind, other), dir, from, pos, {}});
+        }
+    }
+    return moves;
+}
+
+s_tip_info CtlCandyIdel::getShowTipInfo() const {
+    s_tip_info best;
+    CtlGridMap* map = CtlGridMap::getInstance();
+    board_scan::anyCell([&](const engine::Vec2& pos) {
+        if (!map->canTouchMove(pos)) return false;
+        auto offer = [&best](std::vector<s_tip_info>&& moves) {
+            for (s_tip_info& move : moves) {
+                if (move.priority < best.priority) best = std::move(move);
+            }
+        };
+        offer(checkEffectivePos(pos));
+        offer(checkEffectivePosForSuper(pos));
+        return best.priority == 0;  // nothing ranks higher
+    });
+    return best;
+}
+
+bool CtlCandyIdel::checkHaveEffectiveCandyExchange() const {
+    if (board_scan::anyCell([this](const engine::Vec2& pos) { return !checkEffectivePos(pos).empty(); })) return true;
+    // Special swaps need no touch movability, only unlocked cells.
+    return board_scan::anyCell([](const engine::Vec2& pos) {
+        GameCandy* own = unlockedPiece(pos);
+        if (own == nullptr) return false;
+        const CANDY_TYPE kind = own->getType();
+        for (const auto& step : kSteps) {
+            GameCandy* partner = unlockedPiece(at(pos, step[0], step[1]));
+            if (partner == nullptr) continue;
+            if (kind == CANDY_TYPE_RAINBOW && isRainbowPartner(partner->getType())) return true;
+            if (isSpecialMergeKind(kind) && isSpecialMergeKind(partner->getType())) return true;
+        }
+        return false;
+    });
+}
+
+// --- Showing the hint ----------------------------------------------------------------------------
+
+void CtlCandyIdel::startTip() {
+    stopTip();
+    tip_ = getShowTipInfo();
+    if (tip_.priority == s_tip_info::kNoMove) return;
+    calcTipBorder();
+    startAnimation();
+}
+
+void CtlCandyIdel::stopTip() {
+    if (tip_.priority == s_tip_info::kNoMove) return;
+    stopAnimation();
+    tip_ = s_tip_info{};
+}
+
+void CtlCandyIdel::calcTipBorder() {
+    const engine::Vec2 p = tip_.to;
+    const int dir = tip_.dir;
+    GameCandy* mover = CtlGridMap::getInstance()->getCandy(tip_.from);
+    const CANDY_COLOR c = mover != nullptr ? mover->getColor() : CANDY_COLOR_NONE;
+    const Pairs pairs = pairsAround(p);
+    std::vector<engine::Vec2>& cells = tip_.cells;
+    cells.clear();
+    auto put = [&](std::initializer_list<std::pair<float, float>> offsets) {
+        for (const auto& [dx, dy] : offsets) cells.push_back(at(p, dx, dy));
+    };
+    const bool vertical = dir == TIP_FROM_UP || dir == TIP_FROM_DOWN;
+    switch (tip_.priority) {
+        case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+            cells = {tip_.from, tip_.to};
+            break;
+        case 7:
+            if (pairs.rowMid.found && vertical && c == pairs.rowMid.color) {
+                put({{0, 0}, {-1, 0}, {-2, 0}, {1, 0}, {2, 0}});
+            } else if (foundWith(pairs.columnMid, c) && !vertical) {
+                put({{0, 0}, {0, -1}, {0, -2}, {0, 1}, {0, 2}});
+            }
+            break;
+        case 8: {
+            cells.push_back(p);
+            for (const auto& step : kSteps) {
+                const engine::Vec2 next = at(p, step[0], step[1]);
+                if (next != tip_.from) cells.push_back(next);
+            }
+            const s_forbidden* arms[4] = {&pairs.up, &pairs.down, &pairs.left, &pairs.right};
+            for (int side = 0; side < 4; ++side) {
+                if (foundWith(*arms[side], c)) cells.push_back(at(p, 2 * kSteps[side][0], 2 * kSteps[side][1]));
+            }
+            break;
+        }
+        case 9: {
+            cells.push_back(p);
+            const s_forbidden* arms[4] = {&pairs.up, &pairs.down, &pairs.left, &pairs.right};
+            for (int side = 0; side < 4; ++side) {
+                if (!foundWith(*arms[side], c)) continue;
+                cells.push_back(at(p, kSteps[side][0], kSteps[side][1]));
+                cells.push_back(at(p, 2 * kSteps[side][0], 2 * kSteps[side][1]));
+            }
+            break;
+        }
+        case 10:
+            if (foundWith(pairs.up, c)) {
+                put({{0, 0}, {0, -1}, {0, -2}, {0, 1}});
+            } else if (foundWith(pairs.down, c)) {
+                put({{0, 0}, {0, -1}, {0, 1}, {0, 2}});
+            }
+            break;
+        case 11:
+            if (foundWith(pairs.left, c)) {
+                put({{0, 0}, {-1, 0}, {-2, 0}, {1, 0}});
+            } else if (foundWith(pairs.right, c)) {
+                put({{0, 0}, {-1, 0}, {1, 0}, {2, 0}});
+            }
+            break;
+        case 12: put({{0, 0}, {0, -1}, {-1, 0}, {-1, -1}}); break;
+        case 13: put({{0, 0}, {0, -1}, {1, 0}, {1, -1}}); break;
+        case 14: put({{0, 0}, {0, 1}, {-1, 0}, {-1, 1}}); break;
+        case 15: put({{0, 0}, {0, 1}, {1, 0}, {1, 1}}); break;
+        case 16:
+            if (foundWith(pairs.up, c) && dir != TIP_FROM_UP) {
+                put({{0, 0}, {0, -1}, {0, -2}});
+            } else if (foundWith(pairs.down, c) && dir != TIP_FROM_DOWN) {
+                put({{0, 0}, {0, 1}, {0, 2}});
+            } else if (foundWith(pairs.left, c) && dir != TIP_FROM_LEFT) {
+                put({{0, 0}, {-1, 0}, {-2, 0}});
+            } else if (foundWith(pairs.right, c) && dir != TIP_FROM_RIGHT) {
+                put({{0, 0}, {1, 0}, {2, 0}});
+            } else if (foundWith(pairs.rowMid, c) && vertical) {
+                put({{0, 0}, {-1, 0}, {1, 0}});
+            } else if (foundWith(pairs.columnMid, c) && !vertical) {
+                put({{0, 0}, {0, -1}, {0, 1}});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CtlCandyIdel::setPieceHint(GameCandy* candy) {
+    candy->playIdelAni();
+    candy->setLocalZOrder(static_cast<int32_t>(candy->getLogicPos().y + 30.0f));
+}
+
+void CtlCandyIdel::startAnimation() {
+    CtlGridMap* map = CtlGridMap::getInstance();
+    if (GameCandy* mover = map->getCandy(tip_.from)) setPieceHint(mover);
+    // In a line or square the target's own piece moves away, so it does not join the hint.
+    const bool skipTarget = tip_.cells.size() > 2;
+    for (const engine::Vec2& cell : tip_.cells) {
+        if (skipTarget && cell == tip_.to) continue;
+        if (GameCandy* candy = map->getCandy(cell)) setPieceHint(candy);
+    }
+}
+
+void CtlCandyIdel::stopAnimation() {
+    CtlGridMap* map = CtlGridMap::getInstance();
+    auto stop = [map](const engine::Vec2& cell) {
+        GameCandy* candy = map->getCandy(cell);
+        if (candy == nullptr) return;
+        candy->stopAllActions();
+        candy->stopIdelAni();
+        candy->setLocalZOrder(candy->getSavedZOrder());
+    };
+    stop(tip_.from);
+    for (const engine::Vec2& cell : tip_.cells) stop(cell);
+}
+
+// --- Placement for the reshuffle -------------------------------------------------------------------
+
+bool CtlCandyIdel::matchesAny(const std::vector<s_forbidden>& forbidden, CANDY_COLOR color, int32_t mergeType) {
+    return std::any_of(forbidden.begin(), forbidden.end(), [&](const s_forbidden& f) {
+        return f.color == color && f.mergeType == mergeType;
+    });
+}
+
+int32_t CtlCandyIdel::calcPosMathCandy(const std::vector<GameCandy*>& candies, const engine::Vec2& pos) const {
+    const std::vector<s_forbidden> forbidden = getForbiddenInfos(pos);
+    for (size_t i = 0; i < candies.size(); ++i) {
+        if (!matchesAny(forbidden, candies[i]->getColor(), candies[i]->getMergeType())) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+bool CtlCandyIdel::calcPosToExchange(GameCandy* a, const engine::Vec2& pos, const std::vector<engine::Vec2>& cells) {
+    CtlGridMap* map = CtlGridMap::getInstance();
+    const std::vector<s_forbidden> atP = getForbiddenInfos(pos);
+    for (const engine::Vec2& q : cells) {
+        if (q == pos) continue;
+        GameCandy* b = map->getCandy(q);
+        if (b == nullptr || b->getColor() == a->getColor()) continue;
+        if (matchesAny(atP, b->getColor(), b->getMergeType())) continue;
+        if (matchesAny(getForbiddenInfos(q), a->getColor(), a->getMergeType())) continue;
+        map->setCandy(q, a);
+        map->setCandy(pos, b);
+        a->updateLogicPos(q);
+        b->updateLogicPos(pos);
+        a->setPosition(map->getGridPosition(q));
+        b->setPosition(map->getGridPosition(pos));
+        return true;
+    }
+    return false;
 }

@@ -134,7 +134,9 @@ TEST_F(CtlSpawnRateTest, KindsHeldBackByTheirControllersAreSkipped) {
 }
 
 TEST_F(CtlSpawnRateTest, AStartingCellNeverGetsAColourThatCompletesAMatch) {
-    json11::Json::object level = board_text::level({"2 2 * 1 3 4 5 6", "2 1 3 4 5 6", "# # #", "# 1 1", "# 1 *"});
+    // The last row always offers a move, so the start-up fill keeps its first draw.
+    json11::Json::object level =
+        board_text::level({"2 2 * 1 3 4 5 6", "2 1 3 4 5 6", "# # #", "# 1 1", "# 1 *", "#", "4 4 5 4"});
     level["ruleDefinitions"] = json11::Json::object{{"Initialization", board_text::rule({{1, 1, 0, 1}, {1, 2, 0, 1}, {1, 3, 0, 1}})}};
     std::map<int, int> seen;
     for (unsigned seed = 1; seed <= 30; ++seed) {
