@@ -1,5 +1,6 @@
 #include "platform/FakeJavaBackend.h"
 
+#include "engine/base/RecordHistory.h"
 #include "platform/AndroidLog.h"
 #include "platform/JniHelper.h"
 
@@ -61,12 +62,12 @@ bool FakeJavaBackend::knowsClass(const std::string& classPath) const {
 std::optional<JavaValue> FakeJavaBackend::callStatic(const JavaCall& call, const JavaSignature& signature) {
     auto found = handlers_.find(call.method);
     if (found == handlers_.end()) {
-        missedCalls_.push_back(call);
+        engine::appendRecord(missedCalls_, call);
         diagnose(knowsClass(call.method.classPath) ? "Failed to find static method " + call.method.describe()
                                                    : "Failed to find class of static method " + call.method.describe());
         return std::nullopt;
     }
-    calls_.push_back(call);
+    engine::appendRecord(calls_, call);
     // A copy: the handler may replace or forget its own entry while it runs.
     Handler handler = found->second;
     JavaValue answer;

@@ -1,5 +1,6 @@
 #include "engine/assets/AudioEngine.h"
 
+#include "engine/base/RecordHistory.h"
 #include <algorithm>
 
 #include "engine/assets/FileUtils.h"
@@ -34,7 +35,7 @@ AudioEngine::Instance* find(int audioId) {
 
 void record(const char* operation, int audioId, const std::string& file, const std::string& resolved, bool loop,
             float volume) {
-    state().calls.push_back({operation, audioId, file, resolved, loop, volume});
+    appendRecord(state().calls, AudioEngine::Call{operation, audioId, file, resolved, loop, volume});
 }
 
 // A call addressed to an id is recorded with that id's file, or with empty names when the id is

@@ -1,5 +1,6 @@
 #include "engine/layout/AnimationManager.h"
 
+#include "engine/base/RecordHistory.h"
 #include <set>
 
 #include "engine/actions/Spawn.h"
@@ -71,7 +72,7 @@ void AnimationManager::setCallFunc(const std::string& name, std::function<void()
 
 void AnimationManager::playTimeline(const std::string& name) {
     const LayoutTimeline* timeline = document_ ? document_->findTimeline(name) : nullptr;
-    records().push_back({file_, name, timeline != nullptr});
+    appendRecord(records(), PlayRecord{file_, name, timeline != nullptr});
     if (timeline == nullptr || root_ == nullptr) {
         Log::format(LogLevel::Info, kTag, "\"%s\" has no timeline \"%s\"", file_.c_str(), name.c_str());
         reportCompletionNextFrame(name);

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include "engine/base/RecordHistory.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/skeleton/SkeletonDataCache.h"
@@ -92,7 +93,7 @@ void SkeletonAnimation::setData(std::shared_ptr<const SkeletonData> data, float 
 
 SkeletonTrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {
     const SkeletonAnimationData* animation = data_->findAnimation(name);
-    records().push_back({skeletonFile_, trackIndex, name, loop, animation != nullptr});
+    appendRecord(records(), PlayRecord{skeletonFile_, trackIndex, name, loop, animation != nullptr});
     if (animation == nullptr) {
         Log::format(LogLevel::Warning, kTag, "skeleton \"%s\" has no animation \"%s\"", skeletonFile_.c_str(),
                     name.c_str());

@@ -120,25 +120,26 @@ bool CtlCandyMerge::matchesColor(const Vec2& cell, int32_t color) const {
     return onBoard(cell) && board_->canMerge(cell) && board_->getColor(cell) == color;
 }
 
-std::vector<Vec2> CtlCandyMerge::buildRun(const Vec2& centre, int dx, int dy) const {
+size_t CtlCandyMerge::buildRun(const Vec2& centre, int dx, int dy, RunCells& run) const {
     const int32_t color = board_->getColor(centre);
     const Vec2 stepVec(static_cast<float>(dx), static_cast<float>(dy));
-    std::vector<Vec2> run;
-    for (Vec2 cell = centre - stepVec; matchesColor(cell, color); cell -= stepVec) run.push_back(cell);
-    run.push_back(centre);
-    for (Vec2 cell = centre + stepVec; matchesColor(cell, color); cell += stepVec) run.push_back(cell);
-    return run;
+    size_t length = 0;
+    for (Vec2 cell = centre - stepVec; matchesColor(cell, color); cell -= stepVec) run[length++] = cell;
+    run[length++] = centre;
+    for (Vec2 cell = centre + stepVec; matchesColor(cell, color); cell += stepVec) run[length++] = cell;
+    return length;
 }
 
 void CtlCandyMerge::addRuns(int dx, int dy, std::array<bool, kCells>& taken) {
+    RunCells run;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
             const int index = y * kColumns + x;
             if (!checkFlag_[index] || taken[index]) continue;
-            std::vector<Vec2> run = buildRun(Vec2(static_cast<float>(x), static_cast<float>(y)), dx, dy);
-            if (run.size() < 3) continue;
-            for (const Vec2& cell : run) taken[cellIndex(cell)] = true;
-            lines_.push_back(s_candyLine{std::move(run), 1});
+            const size_t length = buildRun(Vec2(static_cast<float>(x), static_cast<float>(y)), dx, dy, run);
+            if (length < 3) continue;
+            for (size_t i = 0; i < length; ++i) taken[cellIndex(run[i])] = true;
+            lines_.push_back(s_candyLine{std::vector<Vec2>(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(length)), 1});
         }
     }
 }
@@ -156,15 +157,16 @@ void CtlCandyMerge::getXCandyLine() {
             const int32_t color = board_->getColor(centre);
             // Every mask is tried, so one centre may give up to four squares.
             for (const auto& mask : kSquareMasks) {
-                std::vector<Vec2> square;
+                std::array<Vec2, 4> square;
+                size_t passed = 0;
                 for (const auto& offset : mask) {
                     const Vec2 cell = centre + Vec2(static_cast<float>(offset[0]), static_cast<float>(offset[1]));
                     if (!matchesColor(cell, color)) break;
-                    square.push_back(cell);
+                    square[passed++] = cell;
                 }
-                if (square.size() != 4) continue;
+                if (passed != square.size()) continue;
                 for (const Vec2& cell : square) inSquare_[cellIndex(cell)] = true;
-                lines_.push_back(s_candyLine{std::move(square), 0});
+                lines_.push_back(s_candyLine{std::vector<Vec2>(square.begin(), square.end()), 0});
             }
         }
     }

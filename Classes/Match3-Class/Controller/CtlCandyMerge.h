@@ -95,9 +95,11 @@ private:
     void resetPass();
     // The cell may join a run of the given colour.
     bool matchesColor(const engine::Vec2& cell, int32_t color) const;
+    // Room for the longest run, a full column.
+    using RunCells = std::array<engine::Vec2, kRows>;
     // A straight run through the centre along (dx, dy): the cells before it nearest first, the
-    // centre, then the cells after it in order.
-    std::vector<engine::Vec2> buildRun(const engine::Vec2& centre, int dx, int dy) const;
+    // centre, then the cells after it in order. Returns its length.
+    size_t buildRun(const engine::Vec2& centre, int dx, int dy, RunCells& run) const;
     void addRuns(int dx, int dy, std::array<bool, kCells>& taken);
     bool groupHeldBack(const std::vector<s_candyLine>& group) const;
     void spareCandiesInSpecialPaths(const std::vector<s_candyLine>& group);

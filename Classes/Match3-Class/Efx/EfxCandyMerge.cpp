@@ -12,6 +12,7 @@
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "Match3-Class/UI/LayoutFallback.h"
 #include "Match3-Class/UI/LyGame.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -53,10 +54,12 @@ void EfxCandyMerge::start(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR
             (holder ? holder : birth)->addChild(copy);
             copy->playMergeAni();
         }
+        // The timer lives on the birth layout; it keeps this node until it has taken it away.
+        engine::RefPtr<EfxCandyMerge> self(this);
         birth->iPlayAnim(
             "impact",
-            [this, birth](float) {
-                removeFromParent();
+            [self, birth](float) {
+                self->removeFromParent();
                 birth->removeFromParent();
             },
             "EfxCandyMerge_addEfx");

@@ -205,7 +205,8 @@ TEST_F(GameCandyTest, EffectHitsFakeHitsAndAnalytics) {
     stripe->beat(false);
     rainbow->beat(false);
     EXPECT_EQ(events->getUseSpeRecord(), "1");
-    EXPECT_EQ(events->getTotalBeatItemNum(), 3);
+    // The rainbow survives its hit, so only the candy and the stripe were cleared.
+    EXPECT_EQ(events->getTotalBeatItemNum(), 2);
 }
 
 TEST_F(GameCandyTest, FadesOfEntryExitAndSpawn) {
