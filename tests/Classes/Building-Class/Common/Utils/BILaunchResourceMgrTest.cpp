@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         GameStoreFixture::SetUp();
         building::LaunchResourceMgr::destroyInstance();
+        previousBus_ = building::ModuleBusMgr::getInstance()->getModuleBus();
         building::ModuleBusMgr::getInstance()->registerModuleBus(&bus_);
         building::LyMapScrollView::setPreloadImgs({});
         engine::AudioEngine::reset();
@@ -44,7 +45,7 @@ protected:
         engine::Director::getInstance()->reset();
         engine::EngineThreadQueue::shared().clear();
         building::LaunchResourceMgr::destroyInstance();
-        building::ModuleBusMgr::getInstance()->registerModuleBus(&standBy_);
+        building::ModuleBusMgr::getInstance()->registerModuleBus(previousBus_);
         building::LyMapScrollView::setPreloadImgs({});
         engine::SpriteFrameCache::getInstance()->reset();
         engine::AudioEngine::reset();
@@ -76,7 +77,7 @@ protected:
 
     engine::CapturingLog log_;
     RecordingBus bus_;
-    building::ModuleBusFake standBy_;
+    building::ModuleBus* previousBus_ = nullptr;
     int completions_ = 0;
     std::vector<float> percents_;
 };
