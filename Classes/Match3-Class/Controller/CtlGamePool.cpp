@@ -165,8 +165,9 @@ T* CtlGamePool::takeNode(poolItem<T>& pool, bool pooledOnly) {
         pool.idle.pop_front();
         --pool.idleCount;
         // A node given back while its old tree was leaving the scene may still hang there; it is
-        // no longer idle, so the exit this removal may cause changes nothing.
-        node->removeFromParentAndCleanup(true);
+        // no longer idle, so the exit this removal may cause changes nothing. Without cleanup:
+        // the updates of its own children (skeletons, particles) must survive the move.
+        node->removeFromParentAndCleanup(false);
     } else if (!pooledOnly && pool.creator) {
         node = pool.creator(pool.fileName, pool.secondName);
     }
@@ -274,7 +275,7 @@ template <class T>
 void CtlGamePool::checkOne(poolItem<T>& pool) {
     const std::list<T*> idle = pool.idle;
     for (T* node : idle)
-        if (node->getParent() != nullptr) node->removeFromParentAndCleanup(true);
+        if (node->getParent() != nullptr) node->removeFromParentAndCleanup(false);
     const size_t cap = static_cast<size_t>(std::max(pool.maxCount, 0));
     if (pool.idleCount > cap) {
         auto keepEnd = std::next(pool.idle.begin(), static_cast<std::ptrdiff_t>(cap));

@@ -165,6 +165,26 @@ TEST_F(CtlGamePoolTest, ALentNodeComesBackWhenAnAncestorLeavesTheScene) {
     EXPECT_EQ(idle("a.ccbi"), 1u);
 }
 
+TEST_F(CtlGamePoolTest, ALayerTakenOutOfItsOldParentKeepsTheTimersOfItsChildren) {
+    fill("a.ccbi", 1, 3);
+    engine::Node* holder = engine::Node::create();
+    scene_->addChild(holder);
+    QCoreLayer* layer = pool()->getLayoutLayer("a.ccbi", false);
+    engine::Node* part = engine::Node::create();  // stands for a skeleton or particle member
+    layer->addChild(part);
+    int ticks = 0;
+    part->schedule([&](float) { ++ticks; }, "tick");
+    holder->addChild(layer);
+    frames(1);
+    holder->removeFromParentAndCleanup(false);  // leaves the scene; the pool then takes it out
+    pool()->checkPool();
+    QCoreLayer* again = lendIntoScene("a.ccbi");
+    ASSERT_EQ(again, layer);
+    const int before = ticks;
+    frames(3);
+    EXPECT_EQ(ticks, before + 3);
+}
+
 TEST_F(CtlGamePoolTest, ALayerGivenBackTwiceIsHeldOnce) {
     fill("a.ccbi", 1, 3);
     QCoreLayer* layer = lendIntoScene("a.ccbi");
