@@ -168,7 +168,9 @@ TEST_F(IG_BoostGiftEggTest, OpeningGrantsOneOrTwoBoostsOfTheInitialColoursAndCal
     egg->setCallBack([&] { ++called; });
     std::srand(11);
 
-    egg->openGift();  // the interstitial attempt ends at once here
+    QCoreBtn* button = egg->getBtnOpenGift();
+    ASSERT_TRUE(button->clickCallback);
+    button->clickCallback(button, 0);  // a tap: the interstitial attempt ends at once here
     ASSERT_TRUE(egg->isOpened());
     const auto& boosts = M3GVar::_boostCandyFreeArray;
     ASSERT_GE(boosts.size(), 1u);
