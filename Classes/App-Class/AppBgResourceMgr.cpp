@@ -12,6 +12,7 @@ bool AppBgResourceMgr::onGameOnEnter() {
 
 bool AppBgResourceMgr::onRoundOver(int32_t movesLeft, int32_t goalItemsLeft) {
     constexpr int32_t kEndThreshold = 5;
-    if (movesLeft < kEndThreshold || goalItemsLeft < kEndThreshold) endResourcesDue_ = true;
-    return endResourcesDue_;
+    if (movesLeft >= kEndThreshold && goalItemsLeft >= kEndThreshold) return false;
+    ++endResourceCalls_;
+    return true;
 }

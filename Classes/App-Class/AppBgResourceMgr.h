@@ -11,13 +11,13 @@ public:
     bool onGameOnEnter();
     int32_t getGameEnterCount() const { return gameEnters_; }
     // A move was spent: the end-of-level resources are due once fewer than 5 moves or fewer than
-    // 5 goal items remain. True when they are due; the loading itself comes with the groups.
+    // 5 goal items remain. True when they are due (counted); the loading comes with the groups.
     bool onRoundOver(int32_t movesLeft, int32_t goalItemsLeft);
-    bool isEndResourcesDue() const { return endResourcesDue_; }
+    int32_t getEndResourceCalls() const { return endResourceCalls_; }
 
 private:
     AppBgResourceMgr() = default;
 
     int32_t gameEnters_ = 0;
-    bool endResourcesDue_ = false;
+    int32_t endResourceCalls_ = 0;
 };

@@ -30,8 +30,8 @@ public:
     // k > 0: k more collected; k <= 0: the target grows by -k.
     void updateLbGoal(int32_t k);
 
-    int32_t getTargetNum() const { return targetNum_; }
-    int32_t getCollectedNum() const { return collectedNum_; }
+    int32_t getTarget() const { return targetNum_; }
+    int32_t getCollected() const { return collectedNum_; }
 
 protected:
     CellGoal() = default;

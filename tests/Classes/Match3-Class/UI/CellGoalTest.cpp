@@ -31,7 +31,7 @@ TEST_F(CellGoalTest, CountsUpToTheTargetThenPlaysFinishAndKeepsTheLastCount) {
     goal->updateLbGoal(1);
     EXPECT_EQ(timelinesOf("Candy_1_1_Goal"), (strings{"collect", "collect", "finish"}));
     EXPECT_EQ(text(goal, "lbGoal1"), "2");
-    EXPECT_EQ(goal->getCollectedNum(), 3);
+    EXPECT_EQ(goal->getCollected(), 3);
 }
 
 TEST_F(CellGoalTest, AFlightOfSeveralPassingTheTargetFinishes) {
@@ -49,7 +49,7 @@ TEST_F(CellGoalTest, ANonPositiveCountRaisesTheTargetSilently) {
     goal->updateLbGoal(0);
     EXPECT_EQ(labels(goal), (strings{"0", "5", "3"}));
     EXPECT_TRUE(timelinesOf("Candy_1_1_Goal").empty());
-    EXPECT_EQ(goal->getTargetNum(), 5);
+    EXPECT_EQ(goal->getTarget(), 5);
 }
 
 TEST_F(CellGoalTest, EveryGoalKindWithALayoutBindsItsLabels) {
@@ -66,7 +66,7 @@ TEST_F(CellGoalTest, AKindWithoutALayoutStillCounts) {
     CellGoal* goal = cell(static_cast<WIN_CANDY>(9), 2);
     goal->updateLbGoal(1);
     goal->updateLbGoal(1);
-    EXPECT_EQ(goal->getCollectedNum(), 2);
+    EXPECT_EQ(goal->getCollected(), 2);
     EXPECT_EQ(goal->getLabel("lbGoal1"), nullptr);
 }
 

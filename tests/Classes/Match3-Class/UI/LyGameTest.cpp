@@ -48,7 +48,9 @@ TEST_F(LyGameTest, TheLayoutBuildsTheSceneWithEveryMember) {
     engine::CapturingLog log;
     LyGame* game = enterLevel();
     for (const auto& record : log.records()) {
-        if (record.tag == "Layout" || record.tag == "LyGame") EXPECT_LT(record.level, engine::LogLevel::Error) << record.text;
+        if (record.tag == "Layout" || record.tag == "LyGame") {
+            EXPECT_LT(record.level, engine::LogLevel::Error) << record.text;
+        }
     }
     EXPECT_EQ(M3GVar::_lyGame, game);
     EXPECT_EQ(game->getLabel("lbLevel")->getString(), "1");
@@ -115,7 +117,7 @@ TEST_F(LyGameTest, GoalCellsArePlacedByTheLayoutsPropertiesAndCountedAsGoals) {
     EXPECT_EQ(game->getCellGoal(0)->getParent(), game->getByName("ndGoal"));
     EXPECT_EQ(game->getCellGoal(0)->getPosition(), Vec2(game->getCustomInt("2_1"), 0));
     EXPECT_EQ(game->getCellGoal(1)->getPosition(), Vec2(game->getCustomInt("2_2"), 0));
-    EXPECT_EQ(game->getCellGoal(1)->getTargetNum(), 4);
+    EXPECT_EQ(game->getCellGoal(1)->getTarget(), 4);
     EXPECT_NE(game->getCustomInt("2_1"), game->getCustomInt("2_2"));
     const std::vector<std::pair<int32_t, int32_t>> reported{{0, 10}, {7, 4}};
     EXPECT_EQ(building::CtlSdkEvent::getInstance()->getWinTypes(), reported);
@@ -185,12 +187,16 @@ TEST_F(LyGameTest, TheMoveLightRunsEveryTwelveSeconds) {
             n += record.timeline == "1" || record.timeline == "2" || record.timeline == "3";
         return n;
     };
+    // The empty candy views replay their timeline every frame, so the record is read in windows.
     seconds(11.9f);
     EXPECT_EQ(lights(), 0u);
+    engine::AnimationManager::clearPlayRecords();
     seconds(0.2f);
     EXPECT_EQ(lights(), 4u) << "one candy of each of the four colours";
-    seconds(12);
-    EXPECT_EQ(lights(), 8u);
+    seconds(11.7f);
+    engine::AnimationManager::clearPlayRecords();
+    seconds(0.2f);
+    EXPECT_EQ(lights(), 4u);
 }
 
 // --- End of the level ------------------------------------------------------------------------
