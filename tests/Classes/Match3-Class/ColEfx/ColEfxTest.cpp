@@ -42,11 +42,11 @@ protected:
     // the time of each landing in seconds from now.
     std::vector<float> landingTimes(int goalIndex, int landings) {
         CellGoal* goal = game->getCellGoal(goalIndex);
-        const int start = goal->getCollectedNum();
+        const int start = goal->getCollected();
         std::vector<float> times;
         for (int frame = 1; frame <= 200 && static_cast<int>(times.size()) < landings; ++frame) {
             frames(1);
-            while (goal->getCollectedNum() - start > static_cast<int>(times.size())) times.push_back(frame / 60.0f);
+            while (goal->getCollected() - start > static_cast<int>(times.size())) times.push_back(frame / 60.0f);
         }
         return times;
     }
@@ -70,7 +70,7 @@ TEST_F(ColEfxTest, PlainCandiesOfOneGoalSlowDownByTwoPercentPerFlightInTheAir) {
     EXPECT_EQ(CtlWinCondition::getInstance()->getAnimTimeArray()[0], 3);
     // Waits of 1, 2 and 3 ms (the live count at each start), then 1.2, 1.224 and 1.248 s.
     expectLandings(landingTimes(0, 3), {1.201f, 1.226f, 1.251f});
-    EXPECT_EQ(game->getCellGoal(0)->getCollectedNum(), 3);
+    EXPECT_EQ(game->getCellGoal(0)->getCollected(), 3);
     EXPECT_EQ(CtlWinCondition::getInstance()->getAnimTimeArray()[0], 0);
     frames(1);
     EXPECT_EQ(ColEfx::getEfxCount(), 0);
@@ -86,8 +86,8 @@ TEST_F(ColEfxTest, StripesSlowDownByTenPercentAndTheCountHoldsUntilTheLastLandin
     std::vector<float> times;
     for (int frame = 1; frame <= 120; ++frame) {
         frames(1);
-        if (goal->getCollectedNum() > seen) {
-            seen = goal->getCollectedNum();
+        if (goal->getCollected() > seen) {
+            seen = goal->getCollected();
             times.push_back(frame / 60.0f);
             countAtLanding.push_back(ColEfx::getEfxCount());
         }
@@ -97,7 +97,7 @@ TEST_F(ColEfxTest, StripesSlowDownByTenPercentAndTheCountHoldsUntilTheLastLandin
     }
     expectLandings(times, {1.201f, 1.322f, 1.443f});
     EXPECT_EQ(countAtLanding, (std::vector<int>{2, 1, 0}));
-    EXPECT_EQ(goal->getCollectedNum(), 3);
+    EXPECT_EQ(goal->getCollected(), 3);
 }
 
 TEST_F(ColEfxTest, FlightStartedAfterALandingSeesOneFlightFewer) {
