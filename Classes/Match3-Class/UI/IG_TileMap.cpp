@@ -45,6 +45,7 @@
 #include "Match3-Class/Tile/TileObj.h"
 #include "Match3-Class/UI/IG_TileMapLoader.h"
 #include "Match3-Class/UI/LayoutFallback.h"
+#include "Match3-Class/UI/IG_BoostCandyEfx.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
@@ -482,9 +483,18 @@ void IG_TileMap::bringBoardIn() {
         duration, kTipFinishKey);
 }
 
-// The free boosts are placed by their own effect, which starts play when done; until it exists
-// play starts at once.
-void IG_TileMap::showBoost() { startUpdate(); }
+// The free boosts are placed by their own effect, which starts play when it is done.
+void IG_TileMap::showBoost() {
+    LyGame* game = M3GVar::_lyGame;
+    IG_BoostCandyEfx* effect = nullptr;
+    if (!M3GVar::_boostCandyFreeArray.empty() && game && game->getLyEfx()) effect = IG_BoostCandyEfx::create();
+    if (effect == nullptr) {
+        startUpdate();
+        return;
+    }
+    effect->setPosition(game->getLyEfx()->convertToNodeSpace(getCenterPos()));
+    game->addChildToLyEfx(effect, IG_BoostCandyEfx::kZOrder);
+}
 
 void IG_TileMap::startUpdate() {
     schedule([this](float dt) { update(dt); }, kUpdateKey);
