@@ -13,13 +13,14 @@ struct GlobalOptions {
     std::string data;                              // writable directory; a temporary one when empty
     std::string window = "680x1200";               // window size in points, WxH
     uint32_t seed = 1;
-    int frames = 600;
+    int frames = 0;                                // play: most frames to run (0: until the level ends)
 };
 
-// The program with no subcommand.
+// The program with no subcommand: play --level 1.
 void runDefault(const GlobalOptions& options);
 
 void addAssetsCommand(CLI::App& app, GlobalOptions& options);
 void addLevelsCommand(CLI::App& app, GlobalOptions& options);
+void addPlayCommand(CLI::App& app, GlobalOptions& options);
 
 }  // namespace marlowen

@@ -8,16 +8,18 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "writable folder (player data, downloads)");
     app.add_option("--window", options.window, "window size in points, WxH")->capture_default_str();
     app.add_option("--seed", options.seed, "random seed")->capture_default_str();
-    app.add_option("--frames", options.frames, "frames to run at 1/60 s")->capture_default_str();
+    app.add_option("--frames", options.frames, "play: most frames of 1/60 s to run (0: until the level ends)")->capture_default_str();
 
     marlowen::addAssetsCommand(app, options);
     marlowen::addLevelsCommand(app, options);
+    marlowen::addPlayCommand(app, options);
 
     try {
         app.parse(argc, argv);
         if (app.get_subcommands().empty()) marlowen::runDefault(options);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // Help and version end with 0; every mistake on the command line ends with 1.
+        return app.exit(e) == 0 ? 0 : 1;
     }
     return 0;
 }

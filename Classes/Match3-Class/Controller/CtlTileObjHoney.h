@@ -1,6 +1,9 @@
 #pragma once
-// The honey on the board's tiles and its outline in the piece layer. Engine thread only.
+// The honey outline: one outline builder (kept across levels) around the cells whose honey has
+// finished spreading. Engine thread only.
 #include "engine/base/Geometry.h"
+
+class Game9PalacesConstruct;
 
 namespace engine {
 class Node;
@@ -10,15 +13,22 @@ class CtlTileObjHoney {
 public:
     static CtlTileObjHoney* getInstance();
 
-    void init() {}
-    void exit() {}
-    // Builds the honey outline into the layer.
+    // Level start, before the tiles exist: makes the builder once.
+    void init();
+    // Level exit: the builder forgets its pieces and survives into the next level.
+    void exit();
+    // Builds the outline into the layer (the board's piece layer, after the pieces).
     void build(engine::Node* layer);
-    // The honey spread: the outline is built again.
-    void reBuild() {}
+    // Honey finished spreading onto a cell: the outline follows.
+    void reBuild();
     void palaceAppear(const engine::Vec2& cell, float duration, float delay);
     void palaceDissapper(const engine::Vec2& cell, float duration, float delay);
 
+    static bool queryHoney(const engine::Vec2& cell, int group);
+    Game9PalacesConstruct* getBuilder() const { return builder_; }
+
 private:
     CtlTileObjHoney() = default;
+
+    Game9PalacesConstruct* builder_ = nullptr;  // never destroyed
 };

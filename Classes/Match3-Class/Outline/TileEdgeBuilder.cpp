@@ -1,7 +1,86 @@
 #include "Match3-Class/Outline/TileEdgeBuilder.h"
 
-void TileEdgeBuilder::build(engine::Node*) {}
+#include <cstdlib>
 
-void TileEdgeBuilder::palaceAppear(const engine::Vec2&, float, float) {}
+#include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/Outline/Game9PalacesFactory.h"
+#include "Match3-Class/Tile/GameTile.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseIn.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/scene/Node.h"
 
-void TileEdgeBuilder::palaceDissapper(const engine::Vec2&, float, float) {}
+namespace {
+
+constexpr int kZOrder = 999;
+constexpr float kEaseRate = 0.4f;
+
+engine::ActionInterval* easedFade(float duration, uint8_t opacity) {
+    return engine::EaseIn::create(engine::FadeTo::create(duration, opacity), kEaseRate);
+}
+
+bool isCornerPiece(PALACES_POS pos) {
+    switch (pos) {
+        case PALACES_IN_TOP_LEFT:
+        case PALACES_IN_TOP_RIGHT:
+        case PALACES_IN_BOTTOM_LEFT:
+        case PALACES_IN_BOTTOM_RIGHT:
+        case PALACES_OUT_TOP_LEFT:
+        case PALACES_OUT_TOP_RIGHT:
+        case PALACES_OUT_BOTTOM_LEFT:
+        case PALACES_OUT_BOTTOM_RIGHT: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+TileEdgeBuilder::TileEdgeBuilder() : Game9PalacesConstruct(false) {}
+
+TileEdgeBuilder::~TileEdgeBuilder() { Game9PalacesFactory::release(decorationFactory_); }
+
+bool TileEdgeBuilder::queryEdge(const engine::Vec2& cell, int) {
+    GameTile* tile = CtlGridMap::getInstance()->getTile(cell);
+    return tile != nullptr && !tile->isFakeTile();
+}
+
+void TileEdgeBuilder::build(engine::Node* layer) {
+    setLayer(layer, kZOrder);
+    init("img_edge_1_in.png", "img_edge_1_out.png");
+    if (!hasFactory()) return;
+    setQuery(&TileEdgeBuilder::queryEdge);
+    build();
+}
+
+void TileEdgeBuilder::fadeDecorations(float duration) {
+    for (auto& decoration : decorations_) decoration->runAction(easedFade(duration, 0));
+}
+
+void TileEdgeBuilder::palaceAppear(const engine::Vec2& cell, float duration, float delay) {
+    for (GamePalace* piece : livePiecesOf(cell)) {
+        piece->setOpacity(0);
+        piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 255)));
+    }
+    fadeDecorations(duration);
+}
+
+void TileEdgeBuilder::palaceDissapper(const engine::Vec2& cell, float duration, float delay) {
+    for (GamePalace* piece : livePiecesOf(cell)) {
+        piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 0)));
+    }
+    fadeDecorations(duration);
+    decorations_.clear();
+}
+
+void TileEdgeBuilder::decorateCorner() {
+    if (decorationFactory_ == nullptr) decorationFactory_ = Game9PalacesFactory::create("img_edge_2_in.png", "img_edge_2_out.png");
+    for (auto& [id, piece] : palaces_) {
+        if (!isCornerPiece(piece->getPalacePosition()) || std::rand() % 3 != 1) continue;
+        GamePalace* decoration = decorationFactory_->getPalaces(piece->getPalacePosition());
+        if (decoration == nullptr || piece->getParent() == nullptr) continue;
+        piece->getParent()->addChild(decoration, piece->getLocalZOrder() + 1);
+        decoration->setPosition(piece->getPosition());
+        decorations_.emplace_back(decoration);
+    }
+}

@@ -37,7 +37,7 @@ TEST_F(CtlLevelRecordBoardTest, RecordsTheBoardItsGoalsAndMovesFromTheFirstFrame
     build({"1 2L .", "2H k28"});
     GameCandy* bottle = place(pos(2, 0), static_cast<CANDY_TYPE>(12), CANDY_COLOR_NONE, 5);
     ASSERT_NE(bottle, nullptr);
-    // The board offers no move: keep the settled board's reshuffle out of the record.
+    // The board has no move; held input keeps the settled board from reshuffling it.
     CtlGameInput::getInstance()->enableInput(false, INPUT_CONTROL_TUTORIAL);
     startUpdate();
     frames(3);

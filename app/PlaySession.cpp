@@ -1,0 +1,261 @@
+// One level played headless: folders and level checked, engine started on the virtual clock,
+// the level scene opened, then one frame of 1/60 s after another with the bot acting whenever
+// the board takes input, until the level ends.
+#include "PlaySession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "App-Class/AppPlatform.h"
+#include "LevelScene.h"
+#include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Controller/CtlGameScore.h"
+#include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/Controller/CtlMoveLimit.h"
+#include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/Level/LevelFiles.h"
+#include "Match3-Class/UI/IG_TileMap.h"
+#include "WindowSize.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/UserDefault.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "json/Json.h"
+#include "platform/FakeJavaBackend.h"
+
+namespace marlowen {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The virtual wall clock starts here in every run (2026-01-01 00:00 UTC), so that a seed always
+// plays the same game.
+constexpr int64_t kStartMilliseconds = 1767225600000;
+// A move with its cascades settles well within this; the bound only stops a run that hangs.
+constexpr int kSecondsPerMove = 30;
+constexpr int kOpeningAndEndSeconds = 120;
+// Drags the board did not take, on boards that were ready for one, before the run gives up.
+constexpr int kMaxRefusedDrags = 3;
+
+bool hasFile(const fs::path& dir, const std::string& name) {
+    std::error_code error;
+    return fs::is_regular_file(dir / name, error);
+}
+
+// Writes and removes a probe file: the folder must take the player data.
+bool isWritableFolder(const fs::path& dir) {
+    const fs::path probe = dir / ".marlowen-write-probe";
+    {
+        std::ofstream out(probe);
+        if (!out || !(out << "probe") || !out.flush()) return false;
+    }
+    std::error_code error;
+    fs::remove(probe, error);
+    return true;
+}
+
+}  // namespace
+
+PlaySession::PlaySession(PlayOptions options) : options_(std::move(options)) {}
+
+PlaySession::~PlaySession() {
+    engine::Director::getInstance()->reset();
+    engine::UserDefault::getInstance().reset();
+    PlayerData::destroyInstance();
+    engine::FileUtils::getInstance().reset();
+    engine::Clock::reset();
+    platform::FakeJavaBackend::shared().reset();
+    if (!temporaryData_.empty()) {
+        std::error_code error;
+        fs::remove_all(temporaryData_, error);
+    }
+}
+
+void PlaySession::prepareFolders() {
+    std::error_code error;
+    const fs::path assets(options_.assets);
+    if (!fs::is_directory(assets, error)) throw PlayError("the asset folder " + options_.assets + " does not exist");
+    const bool setFiles = hasFile(assets, levelDataFileName(options_.set)) && hasFile(assets, levelIndexFileName(options_.set));
+    const bool fallbackFiles = hasFile(assets, LEVEL_DATA_FILE_DEFAULT) && hasFile(assets, LEVEL_INDEX_FILE_DEFAULT);
+    if (!setFiles && !fallbackFiles) {
+        throw PlayError("the asset folder " + options_.assets + " holds no level files (" +
+                        levelDataFileName(options_.set) + " and " + levelIndexFileName(options_.set) + ")");
+    }
+
+    if (options_.data.empty()) {
+        std::string pattern = (fs::temp_directory_path(error) / "marlowen-play-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw PlayError("no temporary data folder could be made");
+        temporaryData_ = pattern;
+        options_.data = pattern;
+    }
+    fs::create_directories(options_.data, error);
+    if (!fs::is_directory(options_.data, error) || !isWritableFolder(options_.data)) {
+        throw PlayError("the data folder " + options_.data + " is not writable");
+    }
+}
+
+void PlaySession::startEngine() {
+    engine::Clock::useVirtual(kStartMilliseconds);
+    std::srand(options_.seed);
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(fs::absolute(options_.assets).string());
+    files.setWritablePath(fs::absolute(options_.data).string());
+    // The shipped folder keeps layouts and skeletons in folders of their own.
+    files.addSearchPath("layouts");
+    files.addSearchPath("skeletons");
+
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size window = parseWindowSize(options_.window);
+    director->setWindowSize(window);
+    director->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, resolutionPolicyFor(window));
+    director->setAnimationInterval(kFrame);
+
+    // The phone's native-utilities class: its log lines go to the engine log.
+    platform::FakeJavaBackend::shared().handle(
+        {AppPlatform::kUtilsClassPath, "Java_reportLog", "(Ljava/lang/String;)V"}, [](const platform::JavaCall& call) {
+            if (!call.arguments.empty()) engine::Log::write(engine::LogLevel::Debug, "AppUtils", call.arguments[0].asText());
+            return platform::JavaValue{};
+        });
+}
+
+void PlaySession::loadLevel() {
+    M3GVar::_levelType = options_.set;
+    M3GVar::_lvId = options_.level;
+    M3GVar::_useZipFloor = true;
+    if (options_.level < 1 || !CtlLevelData::getInstance()->initLvMesById(options_.level)) {
+        throw PlayError("level " + std::to_string(options_.level) + " is not in level set " +
+                        std::to_string(options_.set) + " of " + options_.assets);
+    }
+}
+
+int PlaySession::frameBound() const {
+    if (options_.maxFrames > 0) return options_.maxFrames;
+    const int moves = CtlLevelData::getInstance()->getMoveLimit();
+    return 60 * (kOpeningAndEndSeconds + kSecondsPerMove * std::max(moves, 1));
+}
+
+PlaySummary PlaySession::summarise(const std::string& result) const {
+    PlaySummary summary;
+    summary.level = options_.level;
+    summary.set = options_.set;
+    summary.seed = options_.seed;
+    summary.result = result;
+    summary.score = CtlGameScore::getInstance()->getScore();
+    summary.stars = winDialogStars();
+    const CtlMoveLimit* moves = CtlMoveLimit::getInstance();
+    summary.movesUsed = moves->getUseMoveLimit();
+    summary.moveLimit = moveLimit_;
+    const std::vector<s_win_condition>& goals = *CtlLevelData::getInstance()->getWinCondition();
+    const std::vector<int32_t>& remaining = CtlWinCondition::getInstance()->getConditionNumArray();
+    for (size_t i = 0; i < goals.size(); ++i) {
+        const int left = i < remaining.size() ? std::max(remaining[i], 0) : goals[i].count;
+        summary.goalsLeft.emplace_back(static_cast<int>(goals[i].kind), left);
+    }
+    summary.frames = engine::Director::getInstance()->getTotalFrames();
+    summary.gameSeconds = static_cast<double>(summary.frames) / 60.0;  // frames of 1/60 s, unscaled
+    return summary;
+}
+
+PlaySummary PlaySession::run(const PlayObserver& observer) {
+    prepareFolders();
+    startEngine();
+    loadLevel();
+
+    engine::Director* director = engine::Director::getInstance();
+    openLevelScene();
+
+    PlayBot bot(options_.policy, options_.seed);
+    const int bound = frameBound();
+    int move = 0;
+    int refused = 0;
+    bool moveInFlight = false;
+    bool movesKnown = false;
+    BoardSwap lastSwap;
+    std::string result = "unfinished";
+    std::string fault;
+    while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
+        director->mainLoop(kFrame);
+        // The board entering the scene gives the level its moves.
+        if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
+            moveLimit_ = CtlMoveLimit::getInstance()->getMoveLimit();
+            movesKnown = true;
+        }
+        const LevelEnd end = levelEnd();
+        if (end != LevelEnd::Playing) {
+            result = end == LevelEnd::Won ? "win" : "lose";
+            break;
+        }
+        if (!PlayBot::boardAcceptsInput()) continue;
+        if (moveInFlight) {
+            moveInFlight = false;
+            if (observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
+        }
+        BoardSwap swap;
+        if (!bot.chooseSwap(swap)) continue;  // the board's own check reshuffles or ends the level
+        const int reservedBefore = CtlMoveLimit::getInstance()->getUnreservedMoves();
+        PlayBot::drag(swap);
+        if (CtlMoveLimit::getInstance()->getUnreservedMoves() == reservedBefore) {
+            if (++refused >= kMaxRefusedDrags) {
+                fault = "the board did not take the swap " + swapText(swap);
+                break;
+            }
+            continue;
+        }
+        refused = 0;
+        lastSwap = swap;
+        moveInFlight = true;
+        ++move;
+        if (observer.onSwap) observer.onSwap(move, swap);
+    }
+    if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
+    if (result == "unfinished" && fault.empty() && options_.maxFrames == 0) {
+        fault = "the level did not end within " + std::to_string(bound) + " frames";
+    }
+    engine::UserDefault::getInstance().flush();
+    PlaySummary summary = summarise(result);
+    summary.fault = fault;
+    return summary;
+}
+
+std::string summaryJson(const PlaySummary& summary) {
+    using json11::Json;
+    Json::array goals;
+    for (const auto& [kind, count] : summary.goalsLeft) goals.push_back(Json::array{kind, count});
+    const Json object = Json::object{
+        {"level", summary.level},
+        {"set", summary.set},
+        {"seed", static_cast<double>(summary.seed)},
+        {"result", summary.result},
+        {"stars", summary.stars},
+        {"score", summary.score},
+        {"movesUsed", summary.movesUsed},
+        {"moveLimit", summary.moveLimit},
+        {"goalsLeft", goals},
+        {"frames", static_cast<double>(summary.frames)},
+        {"gameSeconds", summary.gameSeconds},
+    };
+    return object.dump();
+}
+
+std::string summaryText(const PlaySummary& summary) {
+    std::string goals;
+    for (const auto& [kind, count] : summary.goalsLeft) {
+        goals += (goals.empty() ? "" : ", ") + std::to_string(kind) + ":" + std::to_string(count);
+    }
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "level %d of set %d (seed %u): %s, %d star%s, score %d, %d of %d moves used, goals left [%s], "
+                  "%llu frames (%.2f s of game time)",
+                  summary.level, summary.set, summary.seed, summary.result.c_str(), summary.stars,
+                  summary.stars == 1 ? "" : "s", summary.score, summary.movesUsed, summary.moveLimit, goals.c_str(),
+                  static_cast<unsigned long long>(summary.frames), summary.gameSeconds);
+    return text;
+}
+
+}  // namespace marlowen

@@ -1,0 +1,88 @@
+#pragma once
+// One level played headless from the shipped files: the engine is set up on the virtual clock,
+// the level scene is built as the game builds it, and a bot plays it through the board's touch
+// input until the win dialog or the lose popup. Everything runs on the calling thread.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PlayBot.h"
+
+namespace marlowen {
+
+// A fault of the user's input (a level that is not there, an unusable folder): the program says
+// what it is and exits with 1.
+class PlayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayOptions {
+    int level = 1;
+    int set = 24;
+    uint32_t seed = 1;
+    std::string assets;  // shipped files
+    std::string data;    // writable directory; a fresh temporary one when empty
+    std::string window = "680x1200";
+    PlayPolicy policy = PlayPolicy::Hint;
+    // Frames the run may take at most; 0: a bound from the level's move limit.
+    int maxFrames = 0;
+};
+
+struct PlaySummary {
+    int level = 0;
+    int set = 0;
+    uint32_t seed = 0;
+    std::string result;  // "win", "lose", or "unfinished" when the frame bound was reached
+    int stars = 0;
+    int score = 0;
+    int movesUsed = 0;
+    int moveLimit = 0;
+    std::vector<std::pair<int, int>> goalsLeft;  // (goal kind, count still needed)
+    uint64_t frames = 0;
+    double gameSeconds = 0;
+    // Why the run stopped before the level ended, when that is a fault (not in the JSON): the
+    // frame bound of a run without --frames, or a board that did not take the bot's swaps.
+    std::string fault;
+};
+
+// What the session reports while it plays.
+struct PlayObserver {
+    // A swap the bot made was taken by the board: the move number, the swap.
+    std::function<void(int move, const BoardSwap& swap)> onSwap;
+    // The board settled after a move: the summary so far.
+    std::function<void(int move, const BoardSwap& swap, const PlaySummary& now)> onMoveSettled;
+};
+
+class PlaySession {
+public:
+    explicit PlaySession(PlayOptions options);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // Checks the folders and the level (PlayError on a fault), builds the scene and plays until
+    // the level ends or the frame bound is reached.
+    PlaySummary run(const PlayObserver& observer = {});
+
+private:
+    void prepareFolders();
+    void loadLevel();
+    void startEngine();
+    PlaySummary summarise(const std::string& result) const;
+    int frameBound() const;
+
+    PlayOptions options_;
+    std::string temporaryData_;  // removed at the end when the session made it
+    int moveLimit_ = 0;          // the level's moves once the board has started them
+};
+
+// The summary as one JSON object on one line.
+std::string summaryJson(const PlaySummary& summary);
+// The closing line of a run for people.
+std::string summaryText(const PlaySummary& summary);
+
+}  // namespace marlowen

@@ -1,0 +1,18 @@
+#pragma once
+// The window the program pretends to have, and how the design size fits it.
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/core/Director.h"
+
+namespace marlowen {
+
+inline const engine::Size kDesignSize(680, 1200);
+
+// "WxH" with positive whole numbers; anything else gives the design size and a log line.
+engine::Size parseWindowSize(const std::string& text);
+// Tall windows keep the design width, the others the design height.
+engine::ResolutionPolicy resolutionPolicyFor(const engine::Size& window);
+const char* resolutionPolicyName(engine::ResolutionPolicy policy);
+
+}  // namespace marlowen

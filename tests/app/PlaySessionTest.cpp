@@ -1,0 +1,169 @@
+// One level played in-process by the bot, from the shipped sample set.
+#include "PlaySession.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "BoardText.h"
+#include "Match3-Class/Common/Utils/PlayerData.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/UserDefault.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using marlowen::PlayOptions;
+using marlowen::PlaySession;
+using marlowen::PlaySummary;
+
+constexpr int kSampleLevels = 12;
+
+class PlaySessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = fs::temp_directory_path() / ("marlowen-session-" + std::to_string(getpid()));
+        fs::remove_all(data_);
+    }
+    void TearDown() override { fs::remove_all(data_); }
+
+    PlayOptions optionsFor(int level, uint32_t seed = 1) const {
+        PlayOptions options;
+        options.level = level;
+        options.seed = seed;
+        options.assets = std::string(MARLOWEN_SOURCE_DIR) + "/assets";
+        options.data = data_.string();
+        return options;
+    }
+
+    fs::path data_;
+};
+
+TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    for (int level = 1; level <= kSampleLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        PlaySummary summary = PlaySession(optionsFor(level)).run();
+        EXPECT_TRUE(summary.result == "win" || summary.result == "lose") << summary.result << ": " << summary.fault;
+        EXPECT_EQ(summary.fault, "");
+        EXPECT_GT(summary.moveLimit, 0);
+        EXPECT_LE(summary.movesUsed, summary.moveLimit);
+        if (summary.result == "win") EXPECT_GE(summary.stars, 1);
+    }
+}
+
+TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    std::vector<int> swaps, settled;
+    marlowen::PlayObserver observer;
+    observer.onSwap = [&](int move, const marlowen::BoardSwap&) { swaps.push_back(move); };
+    observer.onMoveSettled = [&](int move, const marlowen::BoardSwap& swap, const PlaySummary&) {
+        settled.push_back(move);
+        EXPECT_EQ(std::abs(swap.from.x - swap.to.x) + std::abs(swap.from.y - swap.to.y), 1.0f) << swapText(swap);
+        // Level 1 is a full board: ten rows of nine cells, none of them a hole or an unknown piece.
+        const std::string board = marlowen::boardText();
+        EXPECT_EQ(board.size(), 100u) << board;
+        EXPECT_EQ(board.find_first_of(" ?"), std::string::npos) << board;
+    };
+    PlaySummary summary = PlaySession(optionsFor(1)).run(observer);
+    ASSERT_FALSE(swaps.empty());
+    EXPECT_EQ(swaps, settled);
+    EXPECT_EQ(swaps.back(), static_cast<int>(swaps.size()));
+    EXPECT_GE(static_cast<int>(swaps.size()), summary.movesUsed);
+}
+
+TEST_F(PlaySessionTest, TheRandomBotDrawsTheSameSwapsFromTheSameSeed) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    auto swapsOf = [this](uint32_t seed) {
+        std::vector<std::string> swaps;
+        marlowen::PlayObserver observer;
+        observer.onSwap = [&](int, const marlowen::BoardSwap& swap) { swaps.push_back(swapText(swap)); };
+        PlayOptions options = optionsFor(2, seed);
+        options.policy = marlowen::PlayPolicy::Random;
+        fs::remove_all(data_);
+        const PlaySummary summary = PlaySession(options).run(observer);
+        EXPECT_TRUE(summary.result == "win" || summary.result == "lose") << summary.fault;
+        return swaps;
+    };
+    const std::vector<std::string> first = swapsOf(5);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, swapsOf(5));
+}
+
+TEST_F(PlaySessionTest, AWonLevelIsStoredAndUnlocksTheNextInTheDataFolder) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    PlaySummary summary = PlaySession(optionsFor(1)).run();
+    ASSERT_EQ(summary.result, "win");
+
+    engine::FileUtils::getInstance().setWritablePath(data_.string());
+    PlayerData* player = PlayerData::getInstance();
+    EXPECT_EQ(player->getMaxLevel(), 2);
+    const PlayLvMes* record = player->getLevelMes(1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->star, summary.stars);
+    EXPECT_EQ(record->score, summary.score);
+    PlayerData::destroyInstance();
+    engine::UserDefault::getInstance().reset();
+    engine::FileUtils::getInstance().reset();
+}
+
+TEST_F(PlaySessionTest, TheFrameBoundStopsARunWithoutAFault) {
+    PlayOptions options = optionsFor(1);
+    options.maxFrames = 90;  // past the loading transition, before the level can end
+    PlaySummary summary = PlaySession(options).run();
+    EXPECT_EQ(summary.result, "unfinished");
+    EXPECT_EQ(summary.fault, "");
+    EXPECT_EQ(summary.frames, 90u);
+    EXPECT_DOUBLE_EQ(summary.gameSeconds, 1.5);
+    EXPECT_EQ(summary.moveLimit, 20);  // level 1 of the sample set
+}
+
+TEST_F(PlaySessionTest, ALevelOutsideTheSetIsAUserError) {
+    try {
+        PlaySession(optionsFor(13)).run();
+        FAIL() << "level 13 played";
+    } catch (const marlowen::PlayError& error) {
+        EXPECT_NE(std::string(error.what()).find("level 13 is not in level set 24"), std::string::npos) << error.what();
+    }
+}
+
+TEST(PlaySummaryTest, JsonCarriesEveryFieldOnOneLine) {
+    PlaySummary summary;
+    summary.level = 3;
+    summary.set = 24;
+    summary.seed = 4000000000u;
+    summary.result = "win";
+    summary.stars = 2;
+    summary.score = 5120;
+    summary.movesUsed = 14;
+    summary.moveLimit = 25;
+    summary.goalsLeft = {{0, 0}, {16, 0}};
+    summary.frames = 3000;
+    summary.gameSeconds = 50;
+    EXPECT_EQ(marlowen::summaryJson(summary),
+              "{\"frames\": 3000, \"gameSeconds\": 50, \"goalsLeft\": [[0, 0], [16, 0]], \"level\": 3, \"moveLimit\": 25, "
+              "\"movesUsed\": 14, \"result\": \"win\", \"score\": 5120, \"seed\": 4000000000, \"set\": 24, \"stars\": 2}");
+}
+
+TEST(BoardTextTest, OneCharacterPerKindAndColour) {
+    struct Case {
+        CANDY_TYPE kind;
+        int color;
+        char expected;
+    };
+    const Case cases[] = {
+        {CANDY_TYPE_NORMAL, 1, '1'}, {CANDY_TYPE_NORMAL, 6, '6'}, {CANDY_TYPE_NORMAL, 0, '0'},
+        {CANDY_TYPE_HOR, 1, 'a'},    {CANDY_TYPE_HOR, 6, 'f'},    {CANDY_TYPE_VER, 1, 'g'},
+        {CANDY_TYPE_X, 3, 'o'},      {CANDY_TYPE_BOMB, 6, 'x'},   {CANDY_TYPE_BOMB, 0, '?'},
+        {CANDY_TYPE_RAINBOW, 0, '*'}, {CANDY_TYPE_DOUGHNUT, 0, 'A'}, {static_cast<CANDY_TYPE>(30), 2, 'X'},
+        {static_cast<CANDY_TYPE>(31), 0, '?'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(marlowen::pieceChar(c.kind, static_cast<CANDY_COLOR>(c.color)), c.expected)
+            << "kind " << c.kind << " colour " << c.color;
+    }
+}
+
+}  // namespace
