@@ -12,6 +12,7 @@
 #include "LevelScene.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Controller/CtlGamePool.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
@@ -66,6 +67,8 @@ PlaySession::PlaySession(PlayOptions options) : options_(std::move(options)) {}
 
 PlaySession::~PlaySession() {
     engine::Director::getInstance()->reset();
+    // The pools keep their nodes for the next level of the process; the session is the process.
+    CtlGamePool::getInstance()->reset();
     engine::UserDefault::getInstance().reset();
     PlayerData::destroyInstance();
     engine::FileUtils::getInstance().reset();
