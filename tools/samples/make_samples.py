@@ -188,6 +188,10 @@ def layouts():
         files["Candy_Die_3_%d" % c] = stripe_beam(3, c)
         files["Candy_Die_5_%d" % c] = bomb_blast(c)
         files["Candy_1_%d_Fly" % c] = flight("goal_candy_1_%d.png" % c)
+        # Goals that count specials: bombs by colour, stripes by kind and colour.
+        files["Candy_5_%d_Fly" % c] = flight("candy_5_%d.png" % c)
+        for kind in (2, 3):
+            files["Candy_HV_%d_%d_Fly" % (kind, c)] = flight("candy_%d_%d.png" % (kind, c))
     files["Candy_Init_6"] = special_candy("candy_6.png")
     files["Candy_Die_5di"] = bomb_plate()
     for name, picture in (("Tile_Paper_Fly", "goal_tile_paper.png"), ("Candy_11_1_Fly", "goal_candy_11_1.png"),
