@@ -119,6 +119,8 @@ def stripe_beam(axis, color):
     head_keys = lambda sign: {"in copy": {"position": keys((0, [0, 0]), (0.5, [sign * far[0], sign * far[1]]))}}
     beam = sprite("efx_beam_%d.png" % color, member="spBeam",
                   keyframes={"in": {"scale": keys((0, [0.2, 0.2]), (0.2, [1, 1]))}, "in copy": fade_out(0.5, 1.0)})
+    if axis == 3:
+        beam["properties"].append(prop("rotation", "degrees", 90))
     head1 = holder("tou1")
     head1["keyframes"] = head_keys(1)
     head2 = holder("tou2")
