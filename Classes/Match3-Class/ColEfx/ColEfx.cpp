@@ -33,7 +33,11 @@ float* flightsSlot(CtlWinCondition* goals, int32_t index) {
 
 ColEfx::ColEfx() : winCondition_(CtlWinCondition::getInstance()) { ++_efxCount; }
 
-ColEfx::~ColEfx() { --_efxCount; }
+// The win check may reset the count while flights are still in the air (its 3.5 s limit); those
+// flights must not drive it below zero, or the next level would not wait for that many flights.
+ColEfx::~ColEfx() {
+    if (_efxCount > 0) --_efxCount;
+}
 
 float ColEfx::flyTime(float flightsInAir, int32_t pieceKind) {
     float factor = 1;

@@ -39,7 +39,7 @@ CaptureNode* CaptureNode::create(const engine::Rect& rect) {
 }
 
 CaptureNode::~CaptureNode() {
-    if (exitListener_ != nullptr) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(exitListener_);
+    if (exitListener_) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(exitListener_.get());
     for (EffectNode* effect : effects_) effect->release();
 }
 
@@ -75,13 +75,13 @@ bool CaptureNode::initWithSize(engine::Texture2D* texture, bool flag, const engi
     plainProgram_ = engine::GLProgramCache::getInstance()->getGLProgram(engine::GLProgram::SHADER_NAME_POSITION_TEXTURE);
     calculateVertexPoints();
     scheduleUpdate();
-    if (exitListener_ == nullptr) {
+    if (!exitListener_) {
         exitListener_ = engine::EventListenerCustom::create(EVENT_EFFECTNODE_EXIT, [this](engine::EventCustom* event) {
             auto* effect = static_cast<EffectNode*>(event->getUserData());
             // Only effects of this node are touched: the user data of an outside sender is not known.
             if (std::find(effects_.begin(), effects_.end(), effect) != effects_.end()) effect->setEffectEnable(false);
         });
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(exitListener_, 1);
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(exitListener_.get(), 1);
     }
     return grabberReady_;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerCustom.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/CustomCommand.h"
 #include "engine/render/DrawRecord.h"
@@ -102,7 +103,8 @@ private:
     bool grabberReady_ = false;
     engine::GLProgram* plainProgram_ = nullptr;
     std::array<Vertex, 6> quad_{};
-    engine::EventListenerCustom* exitListener_ = nullptr;
+    // Held, so that removing it stays safe after the dispatcher has dropped it (a director reset).
+    engine::RefPtr<engine::EventListenerCustom> exitListener_;
     std::vector<CaptureDraw> drawLog_;
     engine::Rect projection_;
 };

@@ -32,8 +32,6 @@ public:
 
     int32_t getTarget() const { return targetNum_; }
     int32_t getCollected() const { return collectedNum_; }
-    // The board's tests read the count under this name too.
-    int32_t getCollectedNum() const { return collectedNum_; }
 
 protected:
     CellGoal() = default;

@@ -119,6 +119,16 @@ TEST_F(ColEfxTest, CountOfZeroCountsOneAndTheJumpDipsWithTheRow) {
     EXPECT_EQ(ColEfx::jumpHeight(0), -140);
 }
 
+TEST_F(ColEfxTest, FlightsLandingAfterAResetDoNotDriveTheCountBelowZero) {
+    ColEfx* flight = ColEfxFactory::create(WIN_CANDY_COLOR_1);
+    flight->retain();
+    ASSERT_EQ(ColEfx::getEfxCount(), 1);
+    ColEfx::resetEfxCount();
+    flight->release();
+    frames(1);
+    EXPECT_EQ(ColEfx::getEfxCount(), 0);
+}
+
 TEST_F(ColEfxTest, FactoryPicksTheFlightOfTheGoalKind) {
     EXPECT_NE(dynamic_cast<ColEfxPaper*>(ColEfxFactory::create(WIN_CANDY_PAPER)), nullptr);
     EXPECT_NE(dynamic_cast<ColEfxCandyFilbert*>(ColEfxFactory::create(WIN_CANDY_FILBERT)), nullptr);

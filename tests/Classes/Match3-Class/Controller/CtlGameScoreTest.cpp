@@ -130,6 +130,7 @@ TEST_F(CtlGameScoreTest, OnlyNonZeroHitScoresCountAndLeavingStopsTheCountUp) {
     runningScene()->removeChild(game);  // the scene leaves: the score controller ends
     EXPECT_FALSE(score()->isCountingUp());
     EXPECT_FALSE(M3GVar::_IG_TileMap && M3GVar::_IG_TileMap->isScheduled(CtlGameScore::kCountUpKey));
+    frames(1);  // the scene goes at the end of the frame
 }
 
 }  // namespace

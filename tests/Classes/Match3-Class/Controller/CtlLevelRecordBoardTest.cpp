@@ -37,6 +37,8 @@ TEST_F(CtlLevelRecordBoardTest, RecordsTheBoardItsGoalsAndMovesFromTheFirstFrame
     build({"1 2L .", "2H k28"});
     GameCandy* bottle = place(pos(2, 0), static_cast<CANDY_TYPE>(12), CANDY_COLOR_NONE, 5);
     ASSERT_NE(bottle, nullptr);
+    // The board has no move; held input keeps the settled board from reshuffling it.
+    CtlGameInput::getInstance()->enableInput(false, INPUT_CONTROL_TUTORIAL);
     startUpdate();
     frames(3);
     const std::string expected = cellText(0, 0, 1, 1) + cellText(1, 0, 2, 2) + cellText(2, 0, 1, 3) +

@@ -6,6 +6,7 @@
 #include "Classes/Match3-Class/Controller/PlayFixture.h"
 #include "Match3-Class/Controller/CtlGameInput.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(CtlMoveLimitTest, AContinueSetsFiveMovesAndOpensInputWhenTheCircleArrives
     EXPECT_EQ(count(timelinesOf("efx_addMoveLimit_1_circle"), "in"), 1u);
     auto* effect = dynamic_cast<QCoreLayer*>(game->getChildren().back());
     ASSERT_NE(effect, nullptr);
+    engine::RefPtr<QCoreLayer> keptEffect(effect);  // to look at the circle after the effect has gone
     QCoreLayer* circle = effect->getCoreLayer("circle");
     ASSERT_NE(circle, nullptr);
 

@@ -123,3 +123,9 @@ TEST_F(CaptureNodeTest, RemovingAnEffectThatIsNotListedDoesNothing) {
 }
 
 }  // namespace
+
+TEST_F(CaptureNodeTest, OutlivingADirectorResetIsSafe) {
+    capture_->retain();
+    engine::Director::getInstance()->reset();
+    capture_->release();  // removes its exit listener after the dispatcher already dropped it
+}

@@ -62,6 +62,9 @@ protected:
     }
 
     void TearDown() override {
+        // The scene's nodes go while the dispatcher still knows their listeners.
+        if (engine::Scene* scene = runningScene()) scene->removeAllChildren();
+        frames(1);
         engine::Director::getInstance()->reset();
         CtlLevelData::getInstance()->freeMemory();
         CtlWinCondition::getInstance()->skipReset();
