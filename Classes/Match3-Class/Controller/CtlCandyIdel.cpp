@@ -65,41 +65,48 @@ s_forbidden CtlCandyIdel::getForbiddenInfoByDir(const engine::Vec2& cell, MERGE_
     return {};
 }
 
-CtlCandyIdel::Pairs CtlCandyIdel::pairsAround(const engine::Vec2& pos) const {
-    return Pairs{getForbiddenInfoByDir(pos, MERGE_CHECK_UP),      getForbiddenInfoByDir(pos, MERGE_CHECK_DOWN),
-                 getForbiddenInfoByDir(pos, MERGE_CHECK_LEFT),    getForbiddenInfoByDir(pos, MERGE_CHECK_RIGHT),
-                 getForbiddenInfoByDir(pos, MERGE_CHECK_ROW_MID), getForbiddenInfoByDir(pos, MERGE_CHECK_COLUMN_MID)};
-}
-
 // A square is two pairs through its diagonal cell D = P + (dx, dy): {P + (0, dy), D} and
 // {P + (dx, 0), D}.
-bool CtlCandyIdel::squareFound(const engine::Vec2& pos, int dx, int dy, CANDY_COLOR color) const {
-    const engine::Vec2 diagonal = at(pos, dx, dy);
-    return foundWith(pairAt(at(pos, 0, dy), diagonal), color) && foundWith(pairAt(at(pos, dx, 0), diagonal), color);
+CtlCandyIdel::Pairs CtlCandyIdel::pairsAround(const engine::Vec2& pos) const {
+    Pairs pairs{getForbiddenInfoByDir(pos, MERGE_CHECK_UP),      getForbiddenInfoByDir(pos, MERGE_CHECK_DOWN),
+                getForbiddenInfoByDir(pos, MERGE_CHECK_LEFT),    getForbiddenInfoByDir(pos, MERGE_CHECK_RIGHT),
+                getForbiddenInfoByDir(pos, MERGE_CHECK_ROW_MID), getForbiddenInfoByDir(pos, MERGE_CHECK_COLUMN_MID),
+                {}};
+    constexpr int kDiagonals[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const int dx = kDiagonals[i][0];
+        const int dy = kDiagonals[i][1];
+        const engine::Vec2 diagonal = at(pos, dx, dy);
+        pairs.squares[i][0] = pairAt(at(pos, 0, dy), diagonal);
+        pairs.squares[i][1] = pairAt(at(pos, dx, 0), diagonal);
+    }
+    return pairs;
+}
+
+bool CtlCandyIdel::squareFound(const Pairs& pairs, Square square, CANDY_COLOR color) {
+    return foundWith(pairs.squares[square][0], color) && foundWith(pairs.squares[square][1], color);
 }
 
 std::vector<s_forbidden> CtlCandyIdel::getForbiddenInfos(const engine::Vec2& cell) const {
+    const Pairs pairs = pairsAround(cell);
     std::vector<s_forbidden> found;
-    for (MERGE_CHECK_DIR dir : {MERGE_CHECK_UP, MERGE_CHECK_DOWN, MERGE_CHECK_LEFT, MERGE_CHECK_RIGHT,
-                                MERGE_CHECK_COLUMN_MID, MERGE_CHECK_ROW_MID}) {
-        s_forbidden pair = getForbiddenInfoByDir(cell, dir);
-        if (pair.found) found.push_back(pair);
+    for (const s_forbidden* pair : {&pairs.up, &pairs.down, &pairs.left, &pairs.right, &pairs.columnMid, &pairs.rowMid}) {
+        if (pair->found) found.push_back(*pair);
     }
-    // Upper left, upper right, lower left, lower right.
-    for (const auto& [dx, dy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{1, 1}}) {
-        const engine::Vec2 diagonal = at(cell, dx, dy);
-        s_forbidden first = pairAt(at(cell, 0, dy), diagonal);
-        s_forbidden second = pairAt(at(cell, dx, 0), diagonal);
-        if (first.found && second.found) found.push_back(first);
+    for (const auto& square : pairs.squares) {
+        if (square[0].found && square[1].found) found.push_back(square[0]);
     }
     return found;
 }
 
 // --- Priorities ----------------------------------------------------------------------------------
 
-int32_t CtlCandyIdel::calcMergePriority(const engine::Vec2& pos, TIP_FROM_DIR dir, CANDY_COLOR c,
-                                        int32_t m) const {
-    const Pairs p = pairsAround(pos);
+int32_t CtlCandyIdel::calcMergePriority(const engine::Vec2& pos, TIP_FROM_DIR dir, CANDY_COLOR color,
+                                        int32_t mergeType) const {
+    return rankMove(pairsAround(pos), dir, color, mergeType);
+}
+
+int32_t CtlCandyIdel::rankMove(const Pairs& p, TIP_FROM_DIR dir, CANDY_COLOR c, int32_t m) {
     const bool vertical = dir == TIP_FROM_UP || dir == TIP_FROM_DOWN;
     // Roles relative to the mover, whose own cell O is still occupied by it.
     const s_forbidden& ahead = dir == TIP_FROM_UP ? p.down : dir == TIP_FROM_DOWN ? p.up : dir == TIP_FROM_LEFT ? p.right : p.left;
@@ -124,10 +131,10 @@ int32_t CtlCandyIdel::calcMergePriority(const engine::Vec2& pos, TIP_FROM_DIR di
     consider(ahead.found && along.found && (sideMakesL(side1, side2) || sideMakesL(side2, side1)) && !behind.found, 9);
     consider(foundWith(cross, c) && (foundWith(side1, c) || foundWith(side2, c)), vertical ? 11 : 10);
     // The mover must not come from a cell of the square.
-    consider((dir == TIP_FROM_DOWN || dir == TIP_FROM_RIGHT) && squareFound(pos, -1, -1, c), 12);
-    consider((dir == TIP_FROM_DOWN || dir == TIP_FROM_LEFT) && squareFound(pos, 1, -1, c), 13);
-    consider((dir == TIP_FROM_UP || dir == TIP_FROM_RIGHT) && squareFound(pos, -1, 1, c), 14);
-    consider((dir == TIP_FROM_UP || dir == TIP_FROM_LEFT) && squareFound(pos, 1, 1, c), 15);
+    consider((dir == TIP_FROM_DOWN || dir == TIP_FROM_RIGHT) && squareFound(p, UPPER_LEFT, c), 12);
+    consider((dir == TIP_FROM_DOWN || dir == TIP_FROM_LEFT) && squareFound(p, UPPER_RIGHT, c), 13);
+    consider((dir == TIP_FROM_UP || dir == TIP_FROM_RIGHT) && squareFound(p, LOWER_LEFT, c), 14);
+    consider((dir == TIP_FROM_UP || dir == TIP_FROM_LEFT) && squareFound(p, LOWER_RIGHT, c), 15);
     auto line = [c, m](const s_forbidden& pair) { return pair.found && pair.color == c && pair.mergeType == m; };
     consider(line(ahead) || line(side1) || line(side2) || line(cross), 16);
     return best;
@@ -169,13 +176,14 @@ std::vector<s_tip_info> CtlCandyIdel::checkEffectivePos(const engine::Vec2& pos)
     CtlGridMap* map = CtlGridMap::getInstance();
     CtlGrid* target = map->getCtlGrid(pos);
     if (target == nullptr || !target->canTouchMove()) return moves;
+    const Pairs pairs = pairsAround(pos);
     for (int side = 0; side < 4; ++side) {
         const engine::Vec2 from = at(pos, kSteps[side][0], kSteps[side][1]);
         CtlGrid* neighbour = map->getCtlGrid(from);
         if (neighbour == nullptr || !neighbour->canMerge() || neighbour->isTileLock()) continue;
         GameCandy* mover = neighbour->getCandy();
         const auto dir = static_cast<TIP_FROM_DIR>(side);
-        const int32_t priority = calcMergePriority(pos, dir, mover->getColor(), mover->getMergeType());
+        const int32_t priority = rankMove(pairs, dir, mover->getColor(), mover->getMergeType());
         if (priority != s_tip_info::kNoMove) moves.push_back(s_tip_info{priority, dir, from, pos, {}});
     }
     return moves;

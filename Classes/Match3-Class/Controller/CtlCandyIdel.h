@@ -117,14 +117,18 @@ public:
 private:
     CtlCandyIdel() = default;
 
-    // The six pairs around one cell.
+    // The six pairs around one cell and the two pairs of each of its four squares (upper left,
+    // upper right, lower left, lower right). They do not depend on the mover, so a cell's four
+    // movers share them.
     struct Pairs {
         s_forbidden up, down, left, right, rowMid, columnMid;
+        s_forbidden squares[4][2];
     };
+    enum Square { UPPER_LEFT = 0, UPPER_RIGHT = 1, LOWER_LEFT = 2, LOWER_RIGHT = 3 };
     Pairs pairsAround(const engine::Vec2& pos) const;
     s_forbidden pairAt(const engine::Vec2& a, const engine::Vec2& b) const;
-    // Both pairs of the square on that diagonal of P (dx, dy = +-1) found with the colour.
-    bool squareFound(const engine::Vec2& pos, int dx, int dy, CANDY_COLOR color) const;
+    static bool squareFound(const Pairs& pairs, Square square, CANDY_COLOR color);
+    static int32_t rankMove(const Pairs& pairs, TIP_FROM_DIR dir, CANDY_COLOR color, int32_t mergeType);
     static bool matchesAny(const std::vector<s_forbidden>& forbidden, CANDY_COLOR color, int32_t mergeType);
     // Exists, holds a piece and is not locked.
     static GameCandy* unlockedPiece(const engine::Vec2& pos);

@@ -13,6 +13,7 @@
 #include "Match3-Class/Common/Utils/ZelUtil.h"
 #include "Match3-Class/Controller/CtlCandyIdel.h"
 #include "Match3-Class/Controller/CtlUserActRec.h"
+#include "engine/base/Log.h"
 
 namespace game_test {
 namespace {
@@ -52,6 +53,7 @@ protected:
 };
 
 TEST_F(CtlCandyRerollTest, TwoCandiesOfOneColourCannotMakeAMoveAndTheLevelIsLostAfterTheEnd) {
+    engine::CapturingLog log;
     build({"1 k9", "k9 1"});
     startUpdate();
     frames(1);  // the settled board finds no move and reshuffles
@@ -67,6 +69,7 @@ TEST_F(CtlCandyRerollTest, TwoCandiesOfOneColourCannotMakeAMoveAndTheLevelIsLost
     EXPECT_FALSE(CtlGameLose::getInstance()->isPopGameLose());
     frames(2);  // past 0.6 s
     EXPECT_TRUE(CtlGameLose::getInstance()->isPopGameLose());
+    EXPECT_TRUE(log.contains("level lost (type 3)"));  // no level scene here to open the popup
     const std::vector<std::string>& keys = input->getKeys();
     EXPECT_NE(std::find(keys.begin(), keys.end(), INPUT_CONTROL_GAME_LOSE_REROLL), keys.end());
     EXPECT_EQ(std::find(keys.begin(), keys.end(), INPUT_CONTROL_REROLL), keys.end());
