@@ -50,7 +50,9 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
         EXPECT_EQ(summary.fault, "");
         EXPECT_GT(summary.moveLimit, 0);
         EXPECT_LE(summary.movesUsed, summary.moveLimit);
-        if (summary.result == "win") EXPECT_GE(summary.stars, 1);
+        if (summary.result == "win") {
+            EXPECT_GE(summary.stars, 1);
+        }
     }
 }
 
