@@ -202,6 +202,8 @@ def layouts():
                           ("Candy_17_Fly", "goal_candy_17.png"), ("Candy_29_Fly", "goal_candy_29.png")):
         files[name] = flight(picture)
     files["honey_build"] = honey_spread()
+    files["Tile_Die_Paper"] = layout([("impact", 0.5)], [sprite("tile_paper_break.png", member="spBreak",
+                                                              keyframes={"impact": fade_out(0.5)})])
     files["efx_signs"] = spawn_signs()
     files["efx_portal_A"] = portal("A")
     files["efx_portal_B"] = portal("B")
@@ -216,6 +218,17 @@ def lock_skeleton():
             "events": [],
             "animations": [{"name": "jingzhi", "duration": 1.0}, {"name": "dianji", "duration": 0.3},
                            {"name": "sui", "duration": 0.5}]}
+
+
+def filbert_exit_skeleton():
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL,
+            "bones": [{"name": "root"}], "events": [],
+            "animations": [{"name": "in", "duration": 0.5}, {"name": "jump", "duration": 0.6}]}
+
+
+def filbert_exit_atlas():
+    return {"format": "atlas", "version": 1, "pages": [{"file": "s_candy_11.png", "size": [128, 128]}],
+            "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
 
 
 def lock_atlas():
@@ -252,8 +265,12 @@ FIXED_SIZES = {
     "img_star_on.png": (44, 44), "img_star_big.png": (120, 120), "btn_close.png": (72, 72),
     "btn_green.png": (240, 90), "btn_switch_on.png": (110, 56), "btn_switch_off.png": (110, 56),
     "img_goal_done.png": (36, 36), "img_hand.png": (80, 100), "img_spawn_sign.png": (60, 24),
-    "s_tile_map_lock.png": (128, 128), "tile_honey.png": (CELL, CELL),
+    "s_tile_map_lock.png": (128, 128), "tile_honey.png": (CELL, CELL), "s_candy_11.png": (128, 128),
 }
+# The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
+for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
+    for side in ("in", "out"):
+        FIXED_SIZES["%s_%s.png" % (outline, side)] = (90, 90)
 
 
 def picture_size(name):
@@ -304,7 +321,7 @@ SOUNDS = [
     "sound_ccb_matchNewStar3", "sound_create_candy_2", "sound_create_candy_5", "sound_cup_reRollShow",
     "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
-    "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_game_buttonclick", "sound_game_musicIn",
+    "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
     "sound_lyContinue_on_retry", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
     "sound_tile_map_lock", "sound_window_play",
@@ -347,6 +364,8 @@ def main():
         write_json(os.path.join(layout_dir, name + ".ccbi"), document)
     write_json(os.path.join(skeleton_dir, "s_tile_map_lock.skel"), lock_skeleton())
     write_json(os.path.join(skeleton_dir, "s_tile_map_lock.atlas"), lock_atlas())
+    write_json(os.path.join(skeleton_dir, "s_candy_11_t.skel"), filbert_exit_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_11.atlas"), filbert_exit_atlas())
 
     wanted = pictures_named_by(layout_dir) | set(FIXED_SIZES)
     for name in sorted(wanted):
