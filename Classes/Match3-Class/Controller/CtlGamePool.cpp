@@ -61,9 +61,11 @@ engine::Animate* animateCached(const std::string& name) {
 
 }  // namespace
 
+// Kept for the life of the process and never destroyed: the nodes it holds stay reachable to the
+// end, and no exit-time destructor releases nodes after the engine is gone.
 CtlGamePool* CtlGamePool::getInstance() {
-    static CtlGamePool instance;
-    return &instance;
+    static CtlGamePool* instance = new CtlGamePool();
+    return instance;
 }
 
 CtlGamePool::CtlGamePool() {

@@ -1,0 +1,383 @@
+#!/usr/bin/env python3
+"""Writes the generated sample assets: the piece, effect and flight layouts of every colour, the
+lock skeleton, placeholder pictures, placeholder sounds and the shock-wave shader.
+
+Run from anywhere: python3 tools/samples/make_samples.py [--assets DIR]
+The files are committed; run the script again after changing it. Hand-written layouts under
+assets/layouts are left alone (the script only writes the names it owns).
+"""
+import argparse
+import json
+import os
+import re
+import struct
+import zlib
+
+COLORS = range(1, 7)
+CELL = 90
+
+
+# --- layout helpers ---------------------------------------------------------------------------
+
+def timeline(name, duration):
+    return {"name": name, "duration": duration}
+
+
+def prop(name, kind, value):
+    return {"name": name, "type": kind, "value": value}
+
+
+def sprite(frame, member=None, name=None, keyframes=None, position=(0, 0)):
+    node = {"class": "Sprite"}
+    if name:
+        node["name"] = name
+    if member:
+        node["member"] = member
+    node["properties"] = [prop("position", "position", list(position)),
+                          prop("displayFrame", "spriteFrame", {"frame": frame})]
+    if keyframes:
+        node["keyframes"] = keyframes
+    return node
+
+
+def holder(member, position=(0, 0)):
+    return {"class": "Node", "name": member, "member": member,
+            "properties": [prop("position", "position", list(position))]}
+
+
+def keys(*pairs, easing=None):
+    frames = []
+    for time, value in pairs:
+        frame = {"time": time, "value": value}
+        if easing:
+            frame["easing"] = easing
+        frames.append(frame)
+    return frames
+
+
+def pulse(duration, peak=1.1):
+    return {"scale": keys((0, [1, 1]), (duration / 2, [peak, peak]), (duration, [1, 1]))}
+
+
+def fade_out(duration, grow=1.5):
+    return {"opacity": keys((0, 255), (duration, 0)), "scale": keys((0, [1, 1]), (duration, [grow, grow]))}
+
+
+def layout(timelines, children, root_class="QCoreLayer"):
+    return {"format": "layout", "version": 1, "timelines": [timeline(n, d) for n, d in timelines],
+            "root": {"class": root_class, "children": children}}
+
+
+# --- piece views -------------------------------------------------------------------------------
+
+# A plain candy: at rest ("init"), hinted ("tishi"), the big-bomb jump ("tiao") and the three
+# move lights ("1" to "3"). The view loops through its completion, so every timeline lasts.
+def plain_candy(color):
+    names = [("init", 1.0), ("tishi", 1.0), ("tiao", 0.4), ("1", 0.3), ("2", 0.3), ("3", 0.3)]
+    frames = {"tishi": pulse(1.0), "tiao": {"position": keys((0, [0, 0]), (0.2, [0, 30]), (0.4, [0, 0]))}}
+    for light in ("1", "2", "3"):
+        frames[light] = {"color": keys((0, [255, 255, 255]), (0.15, [255, 255, 200]), (0.3, [255, 255, 255]))}
+    return layout(names, [sprite("candy_1_%d.png" % color, member="spCandy", keyframes=frames)])
+
+
+# A special piece (stripes, bomb, rainbow): the plain timelines plus the frozen look and the copy
+# the merge shows.
+def special_candy(picture):
+    names = [("init", 1.0), ("init_ice", 0.5), ("tishi", 1.0), ("tiao", 0.4), ("init copy", 0.4)]
+    frames = {"tishi": pulse(1.0), "init copy": {"scale": keys((0, [0.5, 0.5]), (0.4, [1, 1]), easing="backOut")},
+              "tiao": {"position": keys((0, [0, 0]), (0.2, [0, 30]), (0.4, [0, 0]))}}
+    return layout(names, [sprite(picture, member="spCandy", keyframes=frames)])
+
+
+# The two break layers of a plain candy: "impact" when it bursts, "collect" when it counts for a goal.
+def plain_break(color, layer):
+    duration = 0.4 if layer == 0 else 0.3
+    frames = {"impact": fade_out(duration), "collect": fade_out(0.3, grow=1.2)}
+    return layout([("impact", duration), ("collect", 0.3)],
+                  [sprite("efx_break_%d_%d.png" % (color, layer), member="spBreak", keyframes=frames)])
+
+
+# A candy sliding into the special it makes.
+def plain_merge_trail(color):
+    return layout([("1", 0.25)], [sprite("candy_1_%d.png" % color, member="spCandy",
+                                         keyframes={"1": {"opacity": keys((0, 255), (0.25, 120))}})])
+
+
+# The birth of a special: the new piece grows out of "mergeEfx" during "impact".
+def special_birth(kind, color):
+    flash = sprite("efx_merge_%d.png" % color, member="spFlash", keyframes={"impact": fade_out(0.5, grow=2.0)})
+    return layout([("impact", 0.5)], [holder("mergeEfx"), flash])
+
+
+# --- effects -----------------------------------------------------------------------------------
+
+# A stripe's beam: "in" builds it, "in copy" sweeps it along the line; the heads "tou1" and "tou2"
+# carry the particles at both ends.
+def stripe_beam(axis, color):
+    along = [1, 0] if axis == 2 else [0, 1]
+    far = [v * 600 for v in along]
+    head_keys = lambda sign: {"in copy": {"position": keys((0, [0, 0]), (0.5, [sign * far[0], sign * far[1]]))}}
+    beam = sprite("efx_beam_%d.png" % color, member="spBeam",
+                  keyframes={"in": {"scale": keys((0, [0.2, 0.2]), (0.2, [1, 1]))}, "in copy": fade_out(0.5, 1.0)})
+    if axis == 3:
+        beam["properties"].append(prop("rotation", "degrees", 90))
+    head1 = holder("tou1")
+    head1["keyframes"] = head_keys(1)
+    head2 = holder("tou2")
+    head2["keyframes"] = head_keys(-1)
+    return layout([("in", 0.2), ("in copy", 0.5)], [beam, head1, head2])
+
+
+def bomb_blast(color):
+    frames = {"in": {"scale": keys((0, [1, 1]), (0.25, [1.3, 1.3]))}, "out": fade_out(0.4, grow=3.0)}
+    return layout([("in", 0.25), ("out", 0.4)], [sprite("efx_bomb_%d.png" % color, member="spBlast", keyframes=frames)])
+
+
+# The glow under the cells a bomb hits, one timeline per colour.
+def bomb_plate():
+    names = [("out%d" % c, 0.4) for c in COLORS]
+    children = []
+    for c in COLORS:
+        frames = {"out%d" % o: {"visible": keys((0, o == c))} for o in COLORS}
+        frames["out%d" % c]["opacity"] = keys((0, 255), (0.4, 0))
+        node = sprite("efx_bomb_plate_%d.png" % c, member="spPlate%d" % c, keyframes=frames)
+        node["properties"].append(prop("visible", "check", False))
+        children.append(node)
+    return layout(names, children)
+
+
+# A piece flying to its goal counter.
+def flight(picture):
+    return layout([("init", 0.5)], [sprite(picture, member="spFly", keyframes={"init": pulse(0.5, peak=1.2)})])
+
+
+def honey_spread():
+    frames = {"impact1": fade_out(0.5, 1.0), "impact2": {"opacity": keys((0, 0), (0.3, 255), (0.6, 255))}}
+    return layout([("impact1", 0.5), ("impact2", 0.6)], [sprite("tile_honey.png", member="spHoney", keyframes=frames)])
+
+
+# Spawn marks over the top cells: for each spawn-rule bit set, "<n>_init" at rest, "<n>_drop" when
+# a piece falls in.
+SPAWN_SIGNS = range(1, 16)
+
+
+def spawn_signs():
+    names = []
+    frames = {}
+    for n in SPAWN_SIGNS:
+        names += [("%d_init" % n, 1.0), ("%d_drop" % n, 0.3)]
+        frames["%d_drop" % n] = {"position": keys((0, [0, 50]), (0.15, [0, 40]), (0.3, [0, 50]))}
+    return layout(names, [sprite("img_spawn_sign.png", member="spSign", keyframes=frames, position=(0, 50))])
+
+
+def portal(end):
+    return layout([("init", 1.0)], [sprite("efx_portal_%s.png" % end, member="spPortal",
+                                           keyframes={"init": pulse(1.0, 1.05)})])
+
+
+def layouts():
+    files = {}
+    for c in COLORS:
+        files["Candy_Init_1_%d" % c] = plain_candy(c)
+        files["Candy_Die_1_%d_0" % c] = plain_break(c, 0)
+        files["Candy_Die_1_%d_1" % c] = plain_break(c, 1)
+        files["Candy_he_1_%d" % c] = plain_merge_trail(c)
+        for kind in (2, 3, 5):
+            files["Candy_Init_%d_%d" % (kind, c)] = special_candy("candy_%d_%d.png" % (kind, c))
+        for kind in (2, 3, 4, 5, 6):
+            files["Candy_Merge_%d_%d" % (kind, c)] = special_birth(kind, c)
+        files["Candy_Die_2_%d" % c] = stripe_beam(2, c)
+        files["Candy_Die_3_%d" % c] = stripe_beam(3, c)
+        files["Candy_Die_5_%d" % c] = bomb_blast(c)
+        files["Candy_1_%d_Fly" % c] = flight("goal_candy_1_%d.png" % c)
+        # Goals that count specials: bombs by colour, stripes by kind and colour.
+        files["Candy_5_%d_Fly" % c] = flight("candy_5_%d.png" % c)
+        for kind in (2, 3):
+            files["Candy_HV_%d_%d_Fly" % (kind, c)] = flight("candy_%d_%d.png" % (kind, c))
+    files["Candy_Init_6"] = special_candy("candy_6.png")
+    files["Candy_Die_5di"] = bomb_plate()
+    for name, picture in (("Tile_Paper_Fly", "goal_tile_paper.png"), ("Candy_11_1_Fly", "goal_candy_11_1.png"),
+                          ("Candy_7_Fly", "goal_candy_7.png"), ("Candy_25_Fly", "goal_candy_25.png"),
+                          ("Tile_Lock_Fly", "goal_tile_lock.png"), ("Candy_16_Fly", "goal_candy_16.png"),
+                          ("Candy_17_Fly", "goal_candy_17.png"), ("Candy_29_Fly", "goal_candy_29.png")):
+        files[name] = flight(picture)
+    files["honey_build"] = honey_spread()
+    files["Tile_Die_Paper"] = layout([("impact", 0.5)], [sprite("tile_paper_break.png", member="spBreak",
+                                                              keyframes={"impact": fade_out(0.5)})])
+    files["efx_signs"] = spawn_signs()
+    files["efx_portal_A"] = portal("A")
+    files["efx_portal_B"] = portal("B")
+    return files
+
+
+# --- skeletons ---------------------------------------------------------------------------------
+
+def lock_skeleton():
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL,
+            "bones": [{"name": "root"}, {"name": "chain", "parent": "root"}],
+            "events": [],
+            "animations": [{"name": "jingzhi", "duration": 1.0}, {"name": "dianji", "duration": 0.3},
+                           {"name": "sui", "duration": 0.5}]}
+
+
+def filbert_exit_skeleton():
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL,
+            "bones": [{"name": "root"}], "events": [],
+            "animations": [{"name": "in", "duration": 0.5}, {"name": "jump", "duration": 0.6}]}
+
+
+def filbert_exit_atlas():
+    return {"format": "atlas", "version": 1, "pages": [{"file": "s_candy_11.png", "size": [128, 128]}],
+            "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
+
+
+def lock_atlas():
+    return {"format": "atlas", "version": 1, "pages": [{"file": "s_tile_map_lock.png", "size": [128, 128]}],
+            "regions": [{"name": "chain", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
+
+
+# --- pictures ----------------------------------------------------------------------------------
+
+def png(width, height, rgba):
+    """A valid PNG of one colour: 8-bit RGBA, rows compressed together."""
+    def chunk(tag, body):
+        return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF)
+    row = b"\x00" + bytes(rgba) * width
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(row * height, 9)) +
+            chunk(b"IEND", b""))
+
+
+PALETTE = {1: (230, 60, 60), 2: (240, 150, 40), 3: (240, 220, 60), 4: (70, 190, 80), 5: (60, 120, 230),
+           6: (160, 80, 200)}
+
+
+def colour_of(name):
+    digits = re.findall(r"_(\d)(?=[_.])", name)
+    base = PALETTE.get(int(digits[-1]), (200, 200, 200)) if digits else (200, 200, 200)
+    return base + (255,)
+
+
+# Pictures the code or the dialogs ask for by name, with plausible sizes; pieces and their effects
+# are cell-sized unless named here.
+FIXED_SIZES = {
+    "bg_game.png": (720, 1280), "img_score_bar.png": (420, 36), "img_star_off.png": (44, 44),
+    "img_star_on.png": (44, 44), "img_star_big.png": (120, 120), "btn_close.png": (72, 72),
+    "btn_green.png": (240, 90), "btn_switch_on.png": (110, 56), "btn_switch_off.png": (110, 56),
+    "img_goal_done.png": (36, 36), "img_hand.png": (80, 100), "img_spawn_sign.png": (60, 24),
+    "s_tile_map_lock.png": (128, 128), "tile_honey.png": (CELL, CELL), "s_candy_11.png": (128, 128),
+}
+# The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
+for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
+    for side in ("in", "out"):
+        FIXED_SIZES["%s_%s.png" % (outline, side)] = (90, 90)
+
+
+def picture_size(name):
+    if name in FIXED_SIZES:
+        return FIXED_SIZES[name]
+    if name.startswith("goal_"):
+        return (80, 80)
+    if name.startswith("efx_beam_"):
+        return (720, 60)
+    if name.startswith("efx_bomb_") and "plate" not in name:
+        return (270, 270)
+    return (CELL, CELL)
+
+
+def pictures_named_by(layout_dir):
+    """Every picture a layout file under the folder shows, as a sprite frame or a texture."""
+    names = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            if value.get("type") == "spriteFrame" and not value["value"].get("sheet"):
+                names.add(value["value"].get("frame", ""))
+            if value.get("type") == "texture":
+                names.add(value["value"])
+            if "frame" in value and isinstance(value.get("frame"), str) and "sheet" not in value:
+                names.add(value["frame"])
+            for item in value.values():
+                walk(item)
+        elif isinstance(value, list):
+            for item in value:
+                walk(item)
+
+    for file in sorted(os.listdir(layout_dir)):
+        if file.endswith(".ccbi"):
+            with open(os.path.join(layout_dir, file), encoding="utf-8") as stream:
+                walk(json.load(stream))
+    return {n for n in names if n.endswith(".png")}
+
+
+# --- sounds and shaders ------------------------------------------------------------------------
+
+# Sound effects the game plays by name; the stand-in audio only needs the files to exist.
+SOUNDS = [
+    "sound_candy16", "sound_candy16_close", "sound_candy16_open", "sound_candy20_die", "sound_candy20_fly",
+    "sound_candy20_move_down", "sound_candy20_move_up", "sound_candy23_run1", "sound_candy23_run2",
+    "sound_candy23_win", "sound_candy24_die", "sound_candy29_shouji", "sound_candy7_die_1", "sound_candy7_die_2",
+    "sound_candy7_iceb", "sound_ccb_bonus_time", "sound_ccb_candy_29", "sound_ccb_lygame_out",
+    "sound_ccb_matchNewStar3", "sound_create_candy_2", "sound_create_candy_5", "sound_cup_reRollShow",
+    "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
+    "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
+    "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
+    "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
+    "sound_lyContinue_on_retry", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
+    "sound_tile_map_lock", "sound_window_play",
+] + ["sound_candy_11_wow%d" % n for n in range(1, 7)] \
+  + ["sound_play_combo%d" % n for n in range(1, 13)] \
+  + ["sound_play_combo0_%d" % n for n in range(1, 6)]
+
+SHADERS = {
+    "shockwave.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
+                      "void main() {\n    gl_Position = CC_MVPMatrix * a_position;\n    v_texCoord = a_texCoord;\n}\n",
+    "shockwave.frag": "varying vec2 v_texCoord;\nuniform vec2 center;\nuniform vec3 shockParams;\nuniform float time;\n"
+                      "void main() {\n    vec2 uv = v_texCoord;\n    float d = distance(uv, center);\n"
+                      "    if (d <= time + shockParams.z && d >= time - shockParams.z) {\n"
+                      "        float diff = d - time;\n"
+                      "        float power = 1.0 - pow(abs(diff * shockParams.x), shockParams.y);\n"
+                      "        uv += normalize(uv - center) * diff * power;\n    }\n"
+                      "    gl_FragColor = texture2D(CC_Texture0, uv);\n}\n",
+}
+
+
+def write(path, data):
+    mode = "wb" if isinstance(data, bytes) else "w"
+    with open(path, mode) as stream:
+        stream.write(data)
+
+
+def write_json(path, document):
+    write(path, json.dumps(document, indent=1) + "\n")
+
+
+def main():
+    default_assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", default=default_assets)
+    assets = os.path.normpath(parser.parse_args().assets)
+    layout_dir = os.path.join(assets, "layouts")
+    skeleton_dir = os.path.join(assets, "skeletons")
+
+    for name, document in layouts().items():
+        write_json(os.path.join(layout_dir, name + ".ccbi"), document)
+    write_json(os.path.join(skeleton_dir, "s_tile_map_lock.skel"), lock_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_tile_map_lock.atlas"), lock_atlas())
+    write_json(os.path.join(skeleton_dir, "s_candy_11_t.skel"), filbert_exit_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_11.atlas"), filbert_exit_atlas())
+
+    wanted = pictures_named_by(layout_dir) | set(FIXED_SIZES)
+    for name in sorted(wanted):
+        if os.path.exists(os.path.join(assets, name)):
+            continue
+        width, height = picture_size(name)
+        write(os.path.join(assets, name), png(width, height, colour_of(name)))
+    for name in SOUNDS:
+        write(os.path.join(assets, name + ".mp3"), b"")
+    for name, source in SHADERS.items():
+        write(os.path.join(assets, name), source)
+
+
+if __name__ == "__main__":
+    main()
