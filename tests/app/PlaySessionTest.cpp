@@ -56,6 +56,19 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
     }
 }
 
+// Every sample level can be won: a seed under which the hint bot wins it. A change that makes a
+// level unwinnable, or changes how the bot plays, shows up here.
+TEST_F(PlaySessionTest, EverySampleLevelIsWonByTheHintBotWithItsSeed) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 4, 6, 1};
+    for (int level = 1; level <= kSampleLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        PlaySummary summary = PlaySession(optionsFor(level, winningSeed[level])).run();
+        EXPECT_EQ(summary.result, "win") << summary.fault;
+        EXPECT_GE(summary.stars, 1);
+    }
+}
+
 TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
     std::vector<int> swaps, settled;
