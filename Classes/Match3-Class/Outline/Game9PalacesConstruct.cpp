@@ -68,15 +68,10 @@ void Game9PalacesConstruct::buildAtPos(const engine::Vec2& cell) {
     auto in = [this](const engine::Vec2& p) { return query_(p, group_); };
     if (!in(cell)) return;
     const palace_rules::Neighbours n = palace_rules::readNeighbours(x, y, in);
-    for (const palace_rules::Rule& rule : palace_rules::rulesFor(mode_)) {
-        if (!rule.holds(n)) continue;
-        if (rule.needsFreeSlot && isLive(cornerIds_[indexOf(x, y)][rule.corner])) continue;
-        GamePalace* piece = makePiece(x, y, rule.corner, palace_rules::pieceOf(rule));
-        if (piece == nullptr) continue;
-        for (const palace_rules::Share& share : rule.shares) {
-            if (palace_rules::onBoard(x + share.dx, y + share.dy)) record(x + share.dx, y + share.dy, share.corner, piece);
-        }
-    }
+    palace_rules::layCell(
+        x, y, n, mode_, [&](int corner) { return isLive(cornerIds_[indexOf(x, y)][corner]); },
+        [&](int corner, int kind) { return makePiece(x, y, corner, kind); },
+        [&](int cx, int cy, int corner, GamePalace* piece) { record(cx, cy, corner, piece); });
 }
 
 GamePalace* Game9PalacesConstruct::makePiece(int x, int y, int corner, int index) {

@@ -57,4 +57,20 @@ int pieceOf(const Rule& rule);
 
 inline bool onBoard(int x, int y) { return x >= 0 && x < 9 && y >= 0 && y < 10; }
 
+// Lays the pieces of one cell: each rule that holds for its neighbours, and finds its corner slot
+// free where it needs one, makes a piece that is recorded in every board cell sharing it.
+// slotTaken(corner), make(corner, kind) -> piece or null, record(x, y, corner, piece).
+template <class SlotTaken, class Make, class Record>
+void layCell(int x, int y, const Neighbours& n, bool mode, SlotTaken&& slotTaken, Make&& make, Record&& record) {
+    for (const Rule& rule : rulesFor(mode)) {
+        if (!rule.holds(n)) continue;
+        if (rule.needsFreeSlot && slotTaken(rule.corner)) continue;
+        auto* piece = make(rule.corner, pieceOf(rule));
+        if (piece == nullptr) continue;
+        for (const Share& share : rule.shares) {
+            if (onBoard(x + share.dx, y + share.dy)) record(x + share.dx, y + share.dy, share.corner, piece);
+        }
+    }
+}
+
 }  // namespace palace_rules

@@ -69,15 +69,10 @@ void Game9PalacesConstruct::buildAtPos(const engine::Vec2& cell) {
     // The lists cover the board only: a cell off it makes nothing, whatever the query says.
     if (!query_ || !palace_rules::onBoard(x, y) || !query_(cell)) return;
     const palace_rules::Neighbours n = palace_rules::readNeighbours(x, y, query_);
-    for (const palace_rules::Rule& rule : palace_rules::rulesFor(mode_)) {
-        if (!rule.holds(n)) continue;
-        if (rule.needsFreeSlot && isLive(cornerIds_[indexOf(x, y)][rule.corner])) continue;
-        GamePalace* piece = makePiece(x, y, rule.corner, palace_rules::pieceOf(rule));
-        if (piece == nullptr) continue;
-        for (const palace_rules::Share& share : rule.shares) {
-            if (palace_rules::onBoard(x + share.dx, y + share.dy)) record(x + share.dx, y + share.dy, share.corner, piece);
-        }
-    }
+    palace_rules::layCell(
+        x, y, n, mode_, [&](int corner) { return isLive(cornerIds_[indexOf(x, y)][corner]); },
+        [&](int corner, int kind) { return makePiece(x, y, corner, kind); },
+        [&](int cx, int cy, int corner, GamePalace* piece) { record(cx, cy, corner, piece); });
 }
 
 GamePalace* Game9PalacesConstruct::makePiece(int x, int y, int corner, int kind) {
