@@ -14,14 +14,14 @@ void applyProgramSettings(const std::string& assets, const std::string& data, co
 
     engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings::fromDeploymentSettings());
     AppPlatform::setUtilsClassPath(
-        settings.getText("platform", "utilsClassPath", AppPlatform::kDefaultUtilsClassPath));
+        settings.getText("platform", "utilsClassPath", AppPlatform::kUtilsClassPath));
     CtlUserActRec::setScriptFolder(settings.getText("replay", "scriptFolder", ""));
 }
 
 void resetProgramSettings() {
     engine::DeploymentSettings::getInstance().reset();
     engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings{});
-    AppPlatform::setUtilsClassPath(AppPlatform::kDefaultUtilsClassPath);
+    AppPlatform::setUtilsClassPath(AppPlatform::kUtilsClassPath);
     CtlUserActRec::setScriptFolder("");
 }
 

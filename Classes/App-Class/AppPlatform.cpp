@@ -5,7 +5,7 @@
 namespace {
 
 std::string& utilsClassPath() {
-    static std::string classPath = AppPlatform::kDefaultUtilsClassPath;
+    static std::string classPath = AppPlatform::kUtilsClassPath;
     return classPath;
 }
 

@@ -7,7 +7,7 @@ class AppPlatform {
 public:
     // Class path of the native-utilities class when the settings name none ("platform" section,
     // key "utilsClassPath").
-    static constexpr const char* kDefaultUtilsClassPath = "com/marlowen/game/AppUtils";
+    static constexpr const char* kUtilsClassPath = "com/marlowen/game/AppUtils";
 
     static AppPlatform* getInstance();
 
