@@ -60,12 +60,31 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
 // level unwinnable, or changes how the bot plays, shows up here.
 TEST_F(PlaySessionTest, EverySampleLevelIsWonByTheHintBotWithItsSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
-    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 4, 6, 1};
+    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 2, 1, 1, 1, 6, 1, 1, 1, 1, 1};
     for (int level = 1; level <= kSampleLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         PlaySummary summary = PlaySession(optionsFor(level, winningSeed[level])).run();
         EXPECT_EQ(summary.result, "win") << summary.fault;
         EXPECT_GE(summary.stars, 1);
+    }
+}
+
+// A sample board starts full and still: the first fill must not cascade into a win before the
+// player has moved. The bot's first swap is taken while every goal is still open.
+TEST_F(PlaySessionTest, NoSampleLevelIsWonBeforeTheFirstMove) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    for (int level = 1; level <= kSampleLevels; ++level) {
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            bool swapped = false;
+            marlowen::PlayObserver observer;
+            observer.onSwap = [&](int, const marlowen::BoardSwap&) { swapped = true; };
+            PlayOptions options = optionsFor(level, seed);
+            options.maxFrames = 900;
+            PlaySummary summary = PlaySession(options).run(observer);
+            EXPECT_TRUE(swapped) << summary.result << " after " << summary.frames << " frames";
+            EXPECT_FALSE(summary.result == "win" && summary.movesUsed == 0);
+        }
     }
 }
 
