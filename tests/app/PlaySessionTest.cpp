@@ -5,12 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "App-Class/AppPlatform.h"
 #include "BoardText.h"
+#include "Match3-Class/Controller/CtlUserActRec.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "platform/FakeJavaBackend.h"
 
 namespace {
 
@@ -152,6 +157,45 @@ TEST_F(PlaySessionTest, TheFrameBoundStopsARunWithoutAFault) {
     EXPECT_EQ(summary.frames, 90u);
     EXPECT_DOUBLE_EQ(summary.gameSeconds, 1.5);
     EXPECT_EQ(summary.moveLimit, 20);  // level 1 of the sample set
+}
+
+TEST_F(PlaySessionTest, TheProgramsSettingsComeFromTheFilesAndTheOption) {
+    struct Case {
+        const char* name;
+        const char* dataFile;  // marlowen.ini of the data folder, nullptr: none
+        std::vector<std::string> given;
+        const char* classPath;
+        long connectMs;
+        const char* scriptFolder;
+    };
+    const Case cases[] = {
+        {"shipped defaults", nullptr, {}, "com/marlowen/game/AppUtils", 10000, ""},
+        {"data folder file", "[platform]\nutilsClassPath = org/local/Utils\n[http]\nconnectTimeout = 2000\n", {},
+         "org/local/Utils", 2000, ""},
+        {"option over the file", "[platform]\nutilsClassPath = org/local/Utils\n",
+         {"platform.utilsClassPath=org/given/Utils", "http.connectTimeout=1234", "replay.scriptFolder=/srv/scripts"},
+         "org/given/Utils", 1234, "/srv/scripts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        if (c.dataFile != nullptr) std::ofstream(data_ / "marlowen.ini") << c.dataFile;
+        PlayOptions options = optionsFor(1);
+        options.maxFrames = 2;
+        options.settings = c.given;
+        PlaySession session(options);
+        session.run();
+
+        EXPECT_EQ(engine::net::HttpClient::getInstance()->getSettings().connectTimeout.count(), c.connectMs);
+        EXPECT_EQ(CtlUserActRec::getScriptFolder(), c.scriptFolder);
+        // The bridge calls the configured class, and the program's log handler answers there.
+        engine::CapturingLog log;
+        AppPlatform::getInstance()->reportLog("probe line");
+        EXPECT_TRUE(log.contains("probe line"));
+        ASSERT_EQ(platform::FakeJavaBackend::shared().callsTo("Java_reportLog").size(), 1u);
+        EXPECT_EQ(platform::FakeJavaBackend::shared().callsTo("Java_reportLog")[0].method.classPath, c.classPath);
+    }
 }
 
 TEST_F(PlaySessionTest, ALevelOutsideTheSetIsAUserError) {
