@@ -34,7 +34,14 @@ using marlowen::PlayPolicy;
 using marlowen::PlaySession;
 
 constexpr int kSampleLevels = 12;
-constexpr uint32_t kSeeds = 5;
+
+// Seeds 1 to 5; MARLOWEN_GOLDEN_SEEDS=N plays seeds 1 to N only (the sanitizer suite takes one:
+// the same games run there ten times slower).
+uint32_t seedCount() {
+    const char* text = std::getenv("MARLOWEN_GOLDEN_SEEDS");
+    const int count = text != nullptr ? std::atoi(text) : 5;
+    return count >= 1 && count <= 5 ? static_cast<uint32_t>(count) : 5;
+}
 
 const fs::path& tablePath() {
     static const fs::path path = fs::path(MARLOWEN_SOURCE_DIR) / "tests" / "app" / "PlayGolden.txt";
@@ -115,7 +122,7 @@ TEST_P(PlayGolden, GamesPlayAsRecorded) {
     const std::string policy = c.policy == PlayPolicy::Hint ? "hint" : "random";
     const fs::path data = fs::temp_directory_path() / ("marlowen-golden-" + std::to_string(getpid()));
     const std::map<std::string, std::string> table = readTable();
-    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    for (uint32_t seed = 1, seeds = writingTable() ? 5 : seedCount(); seed <= seeds; ++seed) {
         const std::string key = gameKey(c.level, seed, policy);
         SCOPED_TRACE(key);
         const std::string played = playedEntry(c.level, seed, c.policy, data);
