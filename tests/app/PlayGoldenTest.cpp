@@ -33,7 +33,17 @@ using marlowen::PlayOptions;
 using marlowen::PlayPolicy;
 using marlowen::PlaySession;
 
-constexpr int kSampleLevels = 12;
+// The sample levels: level0001.json onwards, as long as the files follow on.
+int sampleLevelCount() {
+    const fs::path folder = fs::path(MARLOWEN_SOURCE_DIR) / "tools" / "levels" / "24";
+    int count = 0;
+    while (true) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%04d.json", count + 1);
+        if (!fs::exists(folder / name)) return count;
+        ++count;
+    }
+}
 
 // Seeds 1 to 5; MARLOWEN_GOLDEN_SEEDS=N plays seeds 1 to N only (the sanitizer suite takes one:
 // the same games run there ten times slower).
@@ -138,7 +148,7 @@ TEST_P(PlayGolden, GamesPlayAsRecorded) {
 
 std::vector<GoldenCase> allCases() {
     std::vector<GoldenCase> cases;
-    for (int level = 1; level <= kSampleLevels; ++level) {
+    for (int level = 1, levels = sampleLevelCount(); level <= levels; ++level) {
         cases.push_back({level, PlayPolicy::Hint});
         cases.push_back({level, PlayPolicy::Random});
     }
