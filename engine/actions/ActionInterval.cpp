@@ -19,12 +19,14 @@ void ActionInterval::startWithTarget(Node* target) {
     done_ = false;
 }
 
-void ActionInterval::step(float dt) {
+float ActionInterval::advance(float dt) {
     firstTick_ = false;
     elapsed_ += std::max(dt, 0.0f);
     done_ = elapsed_ >= duration_ - kTimeEpsilon;
     const double progress = done_ ? 1.0 : elapsed_ / duration_;
-    update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+    return static_cast<float>(std::clamp(progress, 0.0, 1.0));
 }
+
+void ActionInterval::step(float dt) { update(advance(dt)); }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ public:
     // True until the first step after the start.
     bool isFirstTick() const { return firstTick_; }
 
+protected:
+    // The time accounting of step: adds the frame time and answers the progress it reaches.
+    float advance(float dt);
+
 private:
     double elapsed_ = 0.0;
     bool firstTick_ = true;

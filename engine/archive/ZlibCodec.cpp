@@ -1,6 +1,10 @@
 #include "engine/archive/ZlibCodec.h"
 
+#include <libdeflate.h>
+
+#include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace engine::archive {
 namespace {
@@ -9,6 +13,9 @@ constexpr int kWindowBits = 15;
 constexpr int kGzipWrapper = 16;
 constexpr int kDetectWrapper = 32;
 constexpr size_t kInflateChunk = 64 * 1024;
+// zlib's default level; libdeflate goes up to 12.
+constexpr int kDefaultLevel = 6;
+constexpr int kMaxLevel = 12;
 
 Bytef* input(std::string_view bytes) { return reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data())); }
 
@@ -16,18 +23,21 @@ Bytef* input(std::string_view bytes) { return reinterpret_cast<Bytef*>(const_cas
 
 std::optional<std::string> ZlibCodec::deflate(std::string_view bytes, ZlibFormat format, int level) {
     if (bytes.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
-    z_stream stream{};
-    int windowBits = format == ZlibFormat::Gzip ? kWindowBits + kGzipWrapper : kWindowBits;
-    if (deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) return std::nullopt;
-    std::string output(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-    stream.next_in = input(bytes);
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = static_cast<uInt>(output.size());
-    int result = ::deflate(&stream, Z_FINISH);
-    output.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END) return std::nullopt;
+    // libdeflate compresses a whole buffer faster than zlib, at the same or a better ratio, into
+    // the same standard streams.
+    const int compressionLevel = level < 0 ? kDefaultLevel : std::min(level, kMaxLevel);
+    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(compressionLevel), &libdeflate_free_compressor);
+    if (!compressor) return std::nullopt;
+    const bool gzip = format == ZlibFormat::Gzip;
+    const size_t bound = gzip ? libdeflate_gzip_compress_bound(compressor.get(), bytes.size())
+                              : libdeflate_zlib_compress_bound(compressor.get(), bytes.size());
+    std::string output(bound, '\0');
+    const size_t written =
+        gzip ? libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), output.data(), output.size())
+             : libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), output.data(), output.size());
+    if (written == 0) return std::nullopt;
+    output.resize(written);
     return output;
 }
 

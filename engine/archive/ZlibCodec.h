@@ -1,5 +1,6 @@
 #pragma once
-// Deflate and inflate over zlib, with the zlib (RFC 1950) and gzip (RFC 1952) wrappers.
+// Deflate (over libdeflate) and inflate (over zlib), with the zlib (RFC 1950) and gzip (RFC 1952)
+// wrappers.
 #include <zlib.h>
 
 #include <optional>
@@ -13,7 +14,7 @@ enum class InflateInput { ZlibOrGzip, GzipOnly };
 
 class ZlibCodec {
 public:
-    // Compresses all bytes in one pass into an output of deflateBound's size.
+    // Compresses all bytes in one pass; the level as zlib counts it (Z_DEFAULT_COMPRESSION: 6).
     static std::optional<std::string> deflate(std::string_view bytes, ZlibFormat format,
                                               int level = Z_DEFAULT_COMPRESSION);
     // Inflates one whole stream, however far it expands. Fails on a stream that is damaged,

@@ -6,12 +6,6 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++referenceCount_; }
-
-void Ref::release() {
-    if (--referenceCount_ == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::current().addObject(this);
     return this;

@@ -12,8 +12,10 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();
+    void retain() { ++referenceCount_; }
+    void release() {
+        if (--referenceCount_ == 0) delete this;
+    }
     Ref* autorelease();
     uint32_t getReferenceCount() const { return referenceCount_; }
 

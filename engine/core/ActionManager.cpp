@@ -164,19 +164,46 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return element && element->paused;
 }
 
+// The common case of a target with one action, without the copy of its list.
+void ActionManager::stepSingle(Element& element, float dt) {
+    const Element::Entry entry = element.entries.front();
+    if (entry.addedTick == tick_) return;
+    RefPtr<Action> action(entry.action);
+    action->step(dt);
+    if (!action->isDone()) return;
+    if (element.indexOf(action.get()) < 0) return;  // removed during its own step
+    action->stop();
+    long index = element.indexOf(action.get());
+    if (index >= 0) removeActionAt(element, static_cast<size_t>(index));
+}
+
 void ActionManager::update(float dt) {
     bool outermost = !updating_;
     updating_ = true;
     ++tick_;
-    auto elements = order_;
-    for (auto& element : elements) {
+    // Targets only leave the order list below, after the pass: walking it by index up to its length
+    // now visits exactly the targets that had actions when the pass began. Each target's actions
+    // are taken as they stand into storage kept from frame to frame (a nested pass takes its own).
+    std::vector<Action*> nested;
+    std::vector<Action*>& actions = outermost ? scratch_ : nested;
+    const size_t targetCount = order_.size();
+    for (size_t t = 0; t < targetCount; ++t) {
+        Element* element = order_[t].get();
         if (element->removed || element->paused) continue;
         RefPtr<Node> keepTarget(element->target);
-        auto entries = element->entries;
-        for (auto& entry : entries) {
+        if (element->entries.size() == 1) {
+            stepSingle(*element, dt);
+            continue;
+        }
+        actions.clear();
+        for (const auto& entry : element->entries) {
+            if (entry.addedTick != tick_) actions.push_back(entry.action);
+        }
+        for (Action* listed : actions) {
             if (element->removed || element->paused) break;
-            if (entry.addedTick == tick_ || element->indexOf(entry.action) < 0) continue;
-            RefPtr<Action> action(entry.action);
+            const long at = element->indexOf(listed);
+            if (at < 0 || element->entries[static_cast<size_t>(at)].addedTick == tick_) continue;
+            RefPtr<Action> action(listed);
             action->step(dt);
             if (!action->isDone()) continue;
             if (element->indexOf(action.get()) < 0) continue;  // removed during its own step
@@ -185,6 +212,7 @@ void ActionManager::update(float dt) {
             if (index >= 0) removeActionAt(*element, static_cast<size_t>(index));
         }
     }
+    actions.clear();
     if (outermost) {
         updating_ = false;
         std::erase_if(order_, [](const auto& e) { return e->removed; });

@@ -51,11 +51,13 @@ private:
     std::shared_ptr<Element> share(Element& element) const;
     void removeActionAt(Element& element, size_t index);
     void dropElementIfEmpty(Element& element);
+    void stepSingle(Element& element, float dt);
 
     std::unordered_map<const Node*, std::shared_ptr<Element>> elements_;
     std::vector<std::shared_ptr<Element>> order_;  // targets in the order they got actions
     uint64_t tick_ = 0;
     bool updating_ = false;
+    std::vector<Action*> scratch_;  // the actions of the target being stepped
 };
 
 }  // namespace engine

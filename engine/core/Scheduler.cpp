@@ -230,11 +230,17 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::runUpdates(float dt) {
-    auto entries = updates_;
+    // The updates as they stand now; one added meanwhile waits for the next update. The storage is
+    // kept from frame to frame, except in a nested update, which takes its own.
+    std::vector<std::shared_ptr<UpdateEntry>> nested;
+    auto& entries = updateDepth_++ == 0 ? updateScratch_ : nested;
+    entries.assign(updates_.begin(), updates_.end());
     for (auto& entry : entries) {
         if (entry->cancelled || entry->paused || entry->createdTick == tick_) continue;
         entry->callback(dt);
     }
+    entries.clear();
+    --updateDepth_;
 }
 
 namespace {
@@ -253,10 +259,15 @@ bool fire(TimerT& timer, float amount, unsigned int forever, Remove&& remove) {
 }  // namespace
 
 void Scheduler::runTimers(float dt) {
-    auto records = recordOrder_;
-    for (auto& record : records) {
-        if (record->removed || record->paused) continue;
-        auto timers = record->timers;
+    // Records are only dropped from the order list by compact(), outside update: walking it by
+    // index up to today's length visits exactly the records that stood when the pass began.
+    std::vector<std::shared_ptr<Timer>> nested;
+    auto& timers = timerDepth_++ == 0 ? timerScratch_ : nested;
+    const size_t recordCount = recordOrder_.size();
+    for (size_t r = 0; r < recordCount; ++r) {
+        TargetRecord* record = recordOrder_[r].get();
+        if (record->removed || record->paused || record->timers.empty()) continue;
+        timers.assign(record->timers.begin(), record->timers.end());
         for (auto& timerPtr : timers) {
             if (record->removed || record->paused) break;
             Timer& timer = *timerPtr;
@@ -285,7 +296,9 @@ void Scheduler::runTimers(float dt) {
                 }
             }
         }
+        timers.clear();
     }
+    --timerDepth_;
 }
 
 }  // namespace engine

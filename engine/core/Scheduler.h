@@ -107,6 +107,11 @@ private:
     std::vector<std::shared_ptr<UpdateEntry>> updates_;       // by priority, then arrival
     float timeScale_ = 1.0f;
     bool updating_ = false;
+    // Storage of the passes, reused from frame to frame.
+    std::vector<std::shared_ptr<UpdateEntry>> updateScratch_;
+    std::vector<std::shared_ptr<Timer>> timerScratch_;
+    int updateDepth_ = 0;
+    int timerDepth_ = 0;
     uint64_t tick_ = 0;
 };
 

@@ -38,7 +38,10 @@ void TimelineAction::startWithTarget(Node* target) {
 
 void TimelineAction::step(float dt) {
     float speed = manager_ ? manager_->getAnimationSpeed() : 1.f;
-    ActionInterval::step(dt * speed);
+    const float t = advance(dt * speed);
+    // A timeline without tracks or keyframes has nothing to do before its end.
+    if (t < 1.f && tracks_.empty() && timeline_.callbacks.empty() && timeline_.sounds.empty()) return;
+    update(t);
 }
 
 void TimelineAction::update(float t) {

@@ -57,6 +57,7 @@ protected:
 
     // What a new run sees: the store file as last flushed, and singletons made afresh.
     void restart() {
+        store().flush();  // the app's exit writes what its last frame changed
         store().reload();
         dropPlayerData();
     }

@@ -69,6 +69,8 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     levelId_ = 0;
     previous_.clear();
     current_.clear();
+    previousCells_.clear();
+    board_.cells.clear();
     document_.clear();
     paused_ = false;
     stopped_ = false;
@@ -88,33 +90,49 @@ void CtlLevelRecord::recordLevel() {
     ++frame_;
     if (paused_ || stopped_) return;
 
-    const s_record_board board = boardReader_ ? boardReader_() : readLiveBoard();
-    current_ = takeSnapshot(board);
+    if (boardReader_) {
+        board_ = boardReader_();
+    } else {
+        readLiveBoard(board_);
+    }
+    takeSnapshot(board_);
     if (!recordOpened_) {
-        writeFirstSnapshot(board);
+        writeFirstSnapshot(board_);
     } else {
         if (current_.size() == previous_.size()) writeChanges();
-        noteGoalsAndMoves(board);
+        noteGoalsAndMoves(board_);
     }
-    previous_ = std::move(current_);
+    std::swap(previous_, current_);
     current_.clear();
+    std::swap(previousCells_, board_.cells);
 }
 
-std::vector<GridStatus> CtlLevelRecord::takeSnapshot(const s_record_board& board) {
-    std::vector<GridStatus> snapshot;
-    snapshot.reserve(board.cells.size());
-    for (const s_record_cell& cell : board.cells) {
+void CtlLevelRecord::takeSnapshot(const s_record_board& board) {
+    current_.clear();
+    current_.reserve(board.cells.size());
+    const bool comparable = previousCells_.size() == board.cells.size() && previous_.size() == board.cells.size();
+    for (size_t i = 0; i < board.cells.size(); ++i) {
+        const s_record_cell& cell = board.cells[i];
         GridStatus status;
         status.cellIndex = cell.index;
-        if (cell.hasTile) status.tileIndex = getTileIdx(cell.tileAttr, cell.tileData, cell.honey);
+        // A description read as in the previous frame keeps its dictionary index: a falling
+        // piece only changes its position.
+        const s_record_cell* before = comparable && previousCells_[i].index == cell.index ? &previousCells_[i] : nullptr;
+        if (cell.hasTile) {
+            const bool same = before != nullptr && before->hasTile && before->tileAttr == cell.tileAttr &&
+                              before->tileData == cell.tileData && before->honey == cell.honey;
+            status.tileIndex = same ? previous_[i].tileIndex : getTileIdx(cell.tileAttr, cell.tileData, cell.honey);
+        }
         if (cell.hasCandy) {
-            status.candyIndex = getCandyIdx(cell.candyType, cell.candyColor, cell.candyData);
+            const bool same = before != nullptr && before->hasCandy && before->candyType == cell.candyType &&
+                              before->candyColor == cell.candyColor && before->candyData == cell.candyData;
+            status.candyIndex =
+                same ? previous_[i].candyIndex : getCandyIdx(cell.candyType, cell.candyColor, cell.candyData);
             status.x = cell.x;
             status.y = cell.y;
         }
-        snapshot.push_back(status);
+        current_.push_back(status);
     }
-    return snapshot;
 }
 
 void CtlLevelRecord::appendCell(std::string& out, const GridStatus& cell) {
@@ -241,6 +259,13 @@ int32_t CtlLevelRecord::getTileIdx(int32_t attr, int32_t data, int32_t honey) {
 
 s_record_board CtlLevelRecord::readLiveBoard() {
     s_record_board board;
+    readLiveBoard(board);
+    return board;
+}
+
+void CtlLevelRecord::readLiveBoard(s_record_board& board) {
+    board.cells.clear();
+    board.goals.clear();
     CtlGridMap* map = CtlGridMap::getInstance();
     for (int row = 0; row < CtlGridMap::ROWS; ++row) {
         for (int column = 0; column < CtlGridMap::COLUMNS; ++column) {
@@ -278,7 +303,6 @@ s_record_board CtlLevelRecord::readLiveBoard() {
         board.goals.push_back({goal.kind, remaining[index]});
     }
     board.movesLeft = CtlMoveLimit::getInstance()->getMoveLimit();
-    return board;
 }
 
 int32_t CtlLevelRecord::getCandyData(GameCandy* candy) {
@@ -301,7 +325,7 @@ int32_t CtlLevelRecord::getCandyData(GameCandy* candy) {
 
 int32_t CtlLevelRecord::getTileData(GameTile* tile) {
     int32_t sum = 0;
-    for (TileObj* obj : tile->getBeatTileObjArr()) sum += obj->getTileObjData();
+    for (TileObj* obj : tile->beatTileObjs()) sum += obj->getTileObjData();
     return sum;
 }
 

@@ -110,6 +110,8 @@ public:
     // goals and moves.
     void setBoardReader(BoardReader reader);
     static s_record_board readLiveBoard();
+    // The same into a board whose storage is reused from frame to frame.
+    static void readLiveBoard(s_record_board& board);
 
     // The text written so far, and the frame counter (diagnostics and tests).
     const std::string& getDocument() const { return document_; }
@@ -127,7 +129,9 @@ private:
     CtlLevelRecord();
 
     std::string frameKey() const;
-    std::vector<GridStatus> takeSnapshot(const s_record_board& board);
+    // The board's cells as recorded into current_; a cell read exactly as in the previous frame
+    // keeps its recorded form without a dictionary look-up.
+    void takeSnapshot(const s_record_board& board);
     void writeFirstSnapshot(const s_record_board& board);
     void writeChanges();
     void noteGoalsAndMoves(const s_record_board& board);
@@ -139,6 +143,8 @@ private:
     int32_t levelId_ = 0;
     std::vector<GridStatus> previous_;
     std::vector<GridStatus> current_;
+    s_record_board board_;                    // this frame's reading
+    std::vector<s_record_cell> previousCells_;  // the previous frame's reading, cell by cell
     std::string document_;
     bool paused_ = false;
     bool stopped_ = false;

@@ -56,6 +56,8 @@ public:
     bool canStopMerge() const { return hasBit(GridMask::STOP_MERGE) && !isFakeTile(); }
     bool needChangeDopPosition() const { return hasBit(GridMask::DROP_MOVE) && !isFakeTile(); }
     bool needJumpMove() const { return hasBit(GridMask::JUMP_MOVE) && !isFakeTile(); }
+    // No bounce, fill or fall can act on the cell in its state: the board's frame passes it by.
+    bool isAtRest() const { return (mask_ & (GridMask::JUMP_MOVE | GridMask::CHECK_FILL | GridMask::DROP_MOVE)) == 0; }
     // Fake tiles are not excluded from these three.
     bool canBeat() const;
     bool canFakeBeat() const;

@@ -315,7 +315,14 @@ void CtlGridMap::updateCells(float dt) {
     const UsedRect used = usedRect();
     for (int y = used.minY; y <= used.maxY; ++y) {
         for (int x = used.minX; x <= used.maxX; ++x) {
+            const CtlGrid* grid = cells_[y * COLUMNS + x];
+            if (grid == nullptr) continue;  // every check passes a missing cell by
             const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
+            if (grid->isAtRest()) {
+                // Only the collection can act on a resting cell, and only on a collect point.
+                if (isContainAttr(pos, kAttrCollect)) checkFilbertCollect(pos);
+                continue;
+            }
             checkJumpMove(pos);
             checkNeedFill(pos);
             checkDropPosition(pos, dt);

@@ -61,6 +61,8 @@ public:
     // The top object's score, 0 when nothing absorbs hits.
     int getBeatScore() const;
     std::vector<TileObj*> getBeatTileObjArr() const;
+    // The same list, read in place.
+    const std::vector<TileObj*>& beatTileObjs() const { return beatTileObjs_; }
     int getBeatTileObjSize() const { return static_cast<int>(beatTileObjs_.size()); }
     const std::vector<engine::RefPtr<TileObj>>& getTileObjs() const { return tileObjs_; }
 

@@ -154,26 +154,22 @@ std::string PlayerData::levelMapKey(int level) { return "_lv" + std::to_string(l
 void PlayerData::setBackgroundMusicEnabled(bool enabled) {
     backgroundMusicEnabled_ = enabled;
     store().setBoolForKey(kKeyMusic, enabled);
-    store().flush();
 }
 
 void PlayerData::setSoundEffectEnabled(bool enabled) {
     soundEffectEnabled_ = enabled;
     store().setBoolForKey(kKeySound, enabled);
-    store().flush();
 }
 
 void PlayerData::updateMaxLevel() {
     maxLevel_ = maxLevel_ >= kMaxLevelCap ? kMaxLevelCap : maxLevel_ + 1;
     store().setIntegerForKey(kKeyMaxLevel, maxLevel_);
-    store().flush();
 }
 
 void PlayerData::rateGame() {
     if (rateGame_) return;
     rateGame_ = true;
     store().setBoolForKey(kKeyRate, true);
-    store().flush();
 }
 
 void PlayerData::setLife(int32_t value) {
@@ -197,13 +193,11 @@ void PlayerData::reduceLife(int32_t n) {
 
 void PlayerData::saveLife() {
     store().setIntegerForKey(kKeyLife, life_);
-    store().flush();
 }
 
 void PlayerData::setLifeCD() {
     store().setInteger64ForKey(kKeyLifeCDStart, lifeCD_[0]);
     store().setInteger64ForKey(kKeyLifeCDStop, lifeCD_[1]);
-    store().flush();
 }
 
 void PlayerData::updateLast10MoveRates(float rate) {
@@ -212,7 +206,6 @@ void PlayerData::updateLast10MoveRates(float rate) {
     Json::array stored;
     for (float value : last10MoveRates_) stored.emplace_back(static_cast<double>(value));
     store().setStringForKey(kKeyMoveRates, Json(stored).dump());
-    store().flush();
     initDropRate();
 }
 
@@ -231,7 +224,6 @@ void PlayerData::dropRateScale(float factor) {
     }
     dropRate_ = scaled;
     store().setFloatForKey(kKeyDropRate, dropRate_);
-    store().flush();
 }
 
 bool PlayerData::getTriggerStatus(int id) const { return store().getBoolForKey(triggerKey(id), false); }
@@ -243,7 +235,6 @@ PlayLvMes* PlayerData::getLevelMes(int level) {
     if (!slot) {
         slot = std::make_unique<PlayLvMes>(parseLevelRecord(level, store().getStringForKey(levelStoreKey(level))));
         store().setStringForKey(levelStoreKey(level), levelRecordText(*slot));
-        store().flush();
     }
     if (level <= getMaxLevel()) slot->open = true;
     return slot.get();
@@ -253,5 +244,4 @@ void PlayerData::saveLevelMes(int level) {
     const auto it = levelMes_.find(levelMapKey(level));
     if (it == levelMes_.end()) return;
     store().setStringForKey(levelStoreKey(level), levelRecordText(*it->second));
-    store().flush();
 }

@@ -2,8 +2,9 @@
 // The match-three player's lasting state in the settings store: sound switches, highest unlocked
 // level, lives and their countdown record, the rating flag, the adaptive drop rate with the last
 // ten move rates, tutorial-trigger flags and one progress record per level. Values are read once
-// when the instance is created (level records on first access) and written through, with a flush
-// of the store, whenever they change. Engine thread only.
+// when the instance is created (level records on first access) and written through to the store
+// whenever they change; the store writes its file once at the end of each frame that changed it.
+// Engine thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -64,7 +65,7 @@ public:
     void dropRateScale(float factor);
     float getDropRate() const { return dropRate_; }
 
-    // Whether the tutorial trigger has run; stored without a flush.
+    // Whether the tutorial trigger has run.
     bool getTriggerStatus(int id) const;
     void setTriggerStatus(int id, bool done);
 
