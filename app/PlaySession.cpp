@@ -204,7 +204,9 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
             result = end == LevelEnd::Won ? "win" : "lose";
             break;
         }
-        if (!PlayBot::boardAcceptsInput()) continue;
+        const bool takesInput = PlayBot::boardAcceptsInput();
+        if (observer.onFrame && observer.onFrame(takesInput)) continue;
+        if (!takesInput) continue;
         if (moveInFlight) {
             moveInFlight = false;
             if (observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));

@@ -57,6 +57,9 @@ struct PlayObserver {
     std::function<void(int move, const BoardSwap& swap)> onSwap;
     // The board settled after a move: the summary so far.
     std::function<void(int move, const BoardSwap& swap, const PlaySummary& now)> onMoveSettled;
+    // After each frame of play: whether the board takes input now. Answering true holds the bot
+    // back in this frame (the benchmarks keep a settled board waiting to measure its frames).
+    std::function<bool(bool boardTakesInput)> onFrame;
 };
 
 class PlaySession {

@@ -1,6 +1,7 @@
-// One board update frame on a full 9 x 10 board while pieces fall: whenever the board has
-// settled, its lower half is emptied (outside the timing) and refills from the spawn points in
-// the top row.
+// One director frame (actions, the board update and every timer) on a full 9 x 10 board while
+// pieces fall: whenever the board has settled, its lower half is emptied (outside the timing) and
+// refills from the spawn points in the top row. The counters say how many refills ran and how many
+// of the measured frames had the board at rest (few: the refill starts on the next frame).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -91,12 +92,15 @@ void BM_BoardUpdateWhilePiecesFall(benchmark::State& state) {
     CtlWinCondition::getInstance()->init();
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
-    scene->addChild(IG_TileMap::create());
+    IG_TileMap* view = IG_TileMap::create();
+    scene->addChild(view);
     director->stepFrames(1);
+    view->startUpdate();  // as the goal tip does when it has shown the goals
 
     CtlGridMap* map = CtlGridMap::getInstance();
     const float dt = engine::Director::DEFAULT_FRAME;
     long refills = 0;
+    long restingFrames = 0;
     for (auto _ : state) {
         if (map->getMapState()) {
             state.PauseTiming();
@@ -106,9 +110,11 @@ void BM_BoardUpdateWhilePiecesFall(benchmark::State& state) {
             ++refills;
             state.ResumeTiming();
         }
-        map->update(dt);
+        director->mainLoop(dt);
+        if (map->getMapState()) ++restingFrames;
     }
     state.counters["refills"] = benchmark::Counter(static_cast<double>(refills));
+    state.counters["resting_frames"] = benchmark::Counter(static_cast<double>(restingFrames));
 
     director->reset();
     director->stepFrames(1);

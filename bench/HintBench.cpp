@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,5 +149,61 @@ void BM_ReshuffleOfAFullBoard(benchmark::State& state) {
     state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReshuffleOfAFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The yardstick for the two searches above: a plain scan of the 161 swaps of a 9 x 10 colour
+// array in the same pattern, each swap tested for a line of three at both of its cells.
+namespace plainscan {
+
+constexpr int kColumns = 9;
+constexpr int kRows = 10;
+using Colours = std::array<int8_t, kColumns * kRows>;
+
+int8_t at(const Colours& board, int x, int y) {
+    return x < 0 || y < 0 || x >= kColumns || y >= kRows ? int8_t{-1} : board[y * kColumns + x];
+}
+
+bool lineThrough(const Colours& board, int x, int y) {
+    const int8_t c = at(board, x, y);
+    auto run = [&](int dx, int dy) {
+        int n = 0;
+        while (at(board, x + dx * (n + 1), y + dy * (n + 1)) == c) ++n;
+        return n;
+    };
+    return run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2;
+}
+
+bool swapMatches(Colours& board, int x, int y, int tx, int ty) {
+    std::swap(board[y * kColumns + x], board[ty * kColumns + tx]);
+    const bool match = lineThrough(board, x, y) || lineThrough(board, tx, ty);
+    std::swap(board[y * kColumns + x], board[ty * kColumns + tx]);
+    return match;
+}
+
+int movesOf(Colours& board) {
+    int moves = 0;
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            if (x + 1 < kColumns) moves += swapMatches(board, x, y, x + 1, y);
+            if (y + 1 < kRows) moves += swapMatches(board, x, y, x, y + 1);
+        }
+    }
+    return moves;
+}
+
+}  // namespace plainscan
+
+void BM_PlainScanOfTheSwapsOfAColourArray(benchmark::State& state) {
+    plainscan::Colours board{};
+    for (int y = 0; y < plainscan::kRows; ++y) {
+        for (int x = 0; x < plainscan::kColumns; ++x) {
+            board[y * plainscan::kColumns + x] = static_cast<int8_t>(1 + x % 2 + 2 * (y % 2));
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(board);
+        benchmark::DoNotOptimize(plainscan::movesOf(board));
+    }
+}
+BENCHMARK(BM_PlainScanOfTheSwapsOfAColourArray);
 
 }  // namespace

@@ -97,12 +97,14 @@ void FileUtils::reset() {
     fileReadHook_ = nullptr;
     assetReadHook_ = nullptr;
     beforeRenameHook_ = nullptr;
+    ++rootGeneration_;
 }
 
 void FileUtils::setResourceRoot(const std::string& directory) {
     const std::string root = withoutTrailingSlashes(absoluteNormal(directory));
     std::lock_guard<std::mutex> lock(mutex_);
     resourceRoot_ = root;
+    ++rootGeneration_;
 }
 
 std::string FileUtils::getResourceRoot() const {

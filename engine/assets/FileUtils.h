@@ -17,6 +17,8 @@
 //
 // Every call may come from the engine thread or the image-loading thread: the settings are
 // guarded by a lock, and a read works on a copy of the search paths and hooks it started with.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -50,6 +52,9 @@ public:
 
     // The directory that serves "assets/" paths (default: "assets" under the working directory).
     void setResourceRoot(const std::string& directory);
+    // Counts the changes of the resource root (reset included): caches of files read by name
+    // drop what they hold when it moves.
+    uint64_t getRootGeneration() const { return rootGeneration_.load(); }
     std::string getResourceRoot() const;
 
     // The writable directory as an absolute path ending with '/'. Setting it creates it.
@@ -111,6 +116,7 @@ private:
     bool mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const;
 
     mutable std::mutex mutex_;
+    std::atomic<uint64_t> rootGeneration_{0};
     std::string resourceRoot_;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;

@@ -103,6 +103,15 @@ void AnimationManager::playTimeline(const std::string& name) {
 }
 
 void AnimationManager::applyStartValues(const LayoutTimeline& timeline) {
+    for (const StartValue& start : startValuesOf(timeline)) start.animator->set(start.node, *start.value);
+}
+
+// Node by node, each animated property in name order: its first keyframe in this timeline, else
+// the value the file gives the node.
+const std::vector<AnimationManager::StartValue>& AnimationManager::startValuesOf(const LayoutTimeline& timeline) {
+    auto known = startValues_.find(timeline.name);
+    if (known != startValues_.end()) return known->second;
+    std::vector<StartValue> values;
     for (const auto& [nodeSpec, node] : nodes_) {
         auto own = nodeSpec->keyframes.find(timeline.name);
         std::set<std::string> animated;
@@ -117,9 +126,10 @@ void AnimationManager::applyStartValues(const LayoutTimeline& timeline) {
                 if (track != own->second.end()) value = &track->second.front().value;
             }
             if (value == nullptr) value = baseValue(*nodeSpec, property);
-            if (value != nullptr) animator->set(node, *value);
+            if (value != nullptr) values.push_back({animator, node, value});
         }
     }
+    return startValues_.emplace(timeline.name, std::move(values)).first->second;
 }
 
 void AnimationManager::reportCompletionNextFrame(const std::string& name) {

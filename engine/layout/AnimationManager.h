@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -25,6 +26,8 @@
 #include "engine/layout/LayoutDocument.h"
 
 namespace engine {
+
+struct TimelinePropertyAnimator;
 
 class Action;
 class AnimationManagerDelegate;
@@ -89,8 +92,18 @@ public:
 private:
     friend class TimelineAction;
 
+    // One property a timeline's start sets on one node: the animator and the value it sets.
+    struct StartValue {
+        const TimelinePropertyAnimator* animator;
+        Node* node;
+        const json11::Json* value;
+    };
+
     AnimationManager() = default;
     void applyStartValues(const LayoutTimeline& timeline);
+    // Worked out at the timeline's first play (the file does not change; the animators are
+    // registered at start-up), so that a looping timeline sets them without a search.
+    const std::vector<StartValue>& startValuesOf(const LayoutTimeline& timeline);
     void reportCompletionNextFrame(const std::string& name);
     void notifyCompleted(const std::string& name);
     // From the driving action.
@@ -111,6 +124,7 @@ private:
     std::string runningName_;
     float speed_ = 1;
     unsigned missingCount_ = 0;
+    std::unordered_map<std::string, std::vector<StartValue>> startValues_;  // by timeline name
 };
 
 // Node -> manager of every file one read touched.

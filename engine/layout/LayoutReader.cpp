@@ -23,6 +23,7 @@ struct ContentCache {
     std::map<std::string, std::shared_ptr<const LayoutDocument>> documents;
     std::set<std::string> bypass;  // stems
     std::set<std::string> loggedMissing;
+    uint64_t rootGeneration = 0;  // the resource root the documents were read from
 };
 
 ContentCache& contentCache() {
@@ -250,6 +251,13 @@ void LayoutReader::clearCache() {
 std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::string& requested) {
     const std::string file = withExtension(requested);
     ContentCache& cache = contentCache();
+    // Names are only unique under one resource root.
+    const uint64_t generation = FileUtils::getInstance().getRootGeneration();
+    if (cache.rootGeneration != generation) {
+        cache.documents.clear();
+        cache.loggedMissing.clear();
+        cache.rootGeneration = generation;
+    }
     const bool cached = cache.bypass.count(stemOf(file)) == 0;
     if (cached) {
         auto it = cache.documents.find(file);

@@ -13,7 +13,8 @@
 // file's root; getAnimationManagers() maps those roots to their managers. A file's auto-play
 // timeline starts once the file is read.
 //
-// Files: parsed documents are cached by file name, except names on the bypass list, which are
+// Files: parsed documents are cached by file name while the resource root stays (FileUtils reset
+// or a new root empties the cache), except names on the bypass list, which are
 // read afresh each time (the same name can resolve to another folder once the search paths
 // change). A missing or unreadable file is logged once per name and gives an empty node of the
 // requested class, with no members and a manager without timelines; a nested file that is
