@@ -117,7 +117,8 @@ void PlaySession::startEngine() {
     files.setResourceRoot(fs::absolute(options_.assets).string());
     files.setWritablePath(fs::absolute(options_.data).string());
     // The phone's application class; its preferences live in the data folder.
-    platform::FakeJavaApplication::shared().install(platform::FakeJavaBackend::shared());
+    platform::FakeJavaApplication::shared().install(platform::FakeJavaBackend::shared(),
+                                                    platform::DeviceFacts::fromDeploymentSettings());
     // The service singletons seed rand() when they are made: made here, before the seed, their
     // first use during the level cannot reseed the game.
     KestrowTool::getInstance();

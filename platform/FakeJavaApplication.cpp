@@ -1,5 +1,6 @@
 #include "platform/FakeJavaApplication.h"
 
+#include "engine/assets/DeploymentSettings.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "json/Json.h"
@@ -23,6 +24,23 @@ json11::Json::object toObject(const Map& values) {
 }
 
 }  // namespace
+
+DeviceFacts DeviceFacts::fromDeploymentSettings() {
+    const engine::DeploymentSettings& settings = engine::DeploymentSettings::getInstance();
+    constexpr int64_t kIntMax = 2147483647;
+    DeviceFacts facts;
+    facts.packageName = settings.getText("device", "packageName", "");
+    facts.appVersion = static_cast<int32_t>(settings.getInteger("device", "appVersion", 0, 0, kIntMax));
+    facts.countryCode = settings.getText("device", "countryCode", "");
+    facts.deviceCountryCode = settings.getText("device", "deviceCountryCode", "");
+    facts.androidVersion = settings.getText("device", "androidVersion", "");
+    facts.androidApiVersion = static_cast<int32_t>(settings.getInteger("device", "androidApiVersion", 0, 0, kIntMax));
+    facts.deviceName = settings.getText("device", "deviceName", "");
+    facts.deviceResolution = settings.getText("device", "deviceResolution", "");
+    facts.screenOrientation = settings.getText("device", "screenOrientation", "");
+    facts.networkAvailable = settings.getFlag("device", "networkAvailable", false);
+    return facts;
+}
 
 FakeJavaApplication& FakeJavaApplication::shared() {
     static FakeJavaApplication instance;

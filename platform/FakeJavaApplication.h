@@ -29,6 +29,9 @@ struct DeviceFacts {
     int32_t totalMemory = 0;
     int32_t localTimeZoneHour = 0;
     std::set<std::string> installedApps;
+
+    // The facts of the deployment settings' section "device" (the rest keep their defaults).
+    static DeviceFacts fromDeploymentSettings();
 };
 
 class FakeJavaApplication {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScopedSettings.h"
 #include "TempAssets.h"
 #include "platform/FakeJavaBackend.h"
 #include "platform/JniHelper.h"
@@ -82,6 +83,18 @@ TEST_F(FakeJavaApplicationTest, AnswersTheDeviceFactsAndRecordsRequests) {
     java.clearCalls();
     EXPECT_EQ(JniHelper::callStaticIntMethod(kClass, "getAppVersion", "()I"), 7) << "clearing calls keeps handlers";
     EXPECT_TRUE(java.missedCalls().empty());
+}
+
+TEST(DeviceFactsTest, ComeFromTheDeviceSectionOfTheSettings) {
+    testsupport::ScopedSettings settings;
+    settings.set("device", "packageName", "com.test").set("device", "appVersion", "125");
+    settings.set("device", "networkAvailable", "true").set("device", "countryCode", "DE");
+    const platform::DeviceFacts facts = platform::DeviceFacts::fromDeploymentSettings();
+    EXPECT_EQ(facts.packageName, "com.test");
+    EXPECT_EQ(facts.appVersion, 125);
+    EXPECT_TRUE(facts.networkAvailable);
+    EXPECT_EQ(facts.countryCode, "DE");
+    EXPECT_EQ(facts.deviceName, "");
 }
 
 }  // namespace

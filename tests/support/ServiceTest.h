@@ -41,7 +41,6 @@ protected:
     void TearDown() override {
         forgetServiceState();
         KestrowTool::SetLogMode(false);
-        KestrowTool::setNetworkSiteUrl("");
         KestrowSdk::getInstance()->reset();
         platform::JniHelper::setBackend(nullptr);
         engine::UserDefault::getInstance().reset();

@@ -9,6 +9,7 @@
 
 #include "engine/archive/Base64.h"
 #include "engine/archive/ZlibCodec.h"
+#include "engine/assets/DeploymentSettings.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,6 @@ constexpr int64_t kMinstdMultiplier = 48271;
 
 bool logMode = false;
 int64_t minstdState = 1;
-std::string networkSiteUrl;
 
 void seedMinstd(int64_t wallMilliseconds, const void* a, const void* b) {
     const auto spread = static_cast<int64_t>(reinterpret_cast<uintptr_t>(a)) -
@@ -266,11 +266,9 @@ void KestrowTool::swallowTouches(engine::Node* node) {
     node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
 }
 
-void KestrowTool::setNetworkSiteUrl(const std::string& url) { networkSiteUrl = url; }
-
-const std::string& KestrowTool::getNetworkSiteUrl() { return networkSiteUrl; }
-
 void KestrowTool::openKestrowCpiUrl() {
+    const std::string networkSiteUrl =
+        engine::DeploymentSettings::getInstance().getText("services", "networkSiteUrl", "");
     if (networkSiteUrl.empty()) {
         AdLog("openKestrowCpiUrl: no network site address is set");
         return;

@@ -81,11 +81,9 @@ public:
 
     // Claims and swallows every touch that reaches the node while it is in the scene.
     static void swallowTouches(engine::Node* node);
-    // Opens the own ad network's web site (the "services.networkSiteUrl" setting).
+    // Opens the own ad network's web site in the browser: the address of the deployment setting
+    // "services.networkSiteUrl"; empty (the default) opens nothing.
     void openKestrowCpiUrl();
-    // The site address openKestrowCpiUrl opens; empty opens nothing.
-    static void setNetworkSiteUrl(const std::string& url);
-    static const std::string& getNetworkSiteUrl();
 
 private:
     KestrowTool();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ScopedSettings.h"
 #include "ScrambledPayload.h"
 #include "ServiceTest.h"
 #include "engine/base/Log.h"
@@ -216,7 +217,8 @@ TEST_F(KestrowToolTest, TheLogWritesNothingWhileSwitchedOff) {
 TEST_F(KestrowToolTest, OpensTheNetworkSiteWhenAnAddressIsSet) {
     tool()->openKestrowCpiUrl();
     EXPECT_TRUE(engine::Application::getInstance().getOpenedUrls().empty());
-    KestrowTool::setNetworkSiteUrl("https://site.example/");
+    testsupport::ScopedSettings settings;
+    settings.set("services", "networkSiteUrl", "https://site.example/");
     tool()->openKestrowCpiUrl();
     EXPECT_EQ(engine::Application::getInstance().getOpenedUrls(), (std::vector<std::string>{"https://site.example/"}));
 }
