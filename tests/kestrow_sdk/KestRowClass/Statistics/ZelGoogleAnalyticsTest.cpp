@@ -225,9 +225,9 @@ TEST_F(ZelGoogleAnalyticsTest, CustomEventsPrefixTheirKeysAndCarryTheFirstVersio
 TEST_F(ZelGoogleAnalyticsTest, ItemsAreATextOfAnObjectAndOnlyWhenThereAreAny) {
     ZelGoogleAnalytics* analytics = started();
     analytics->getReward(2, 9, {});
-    const auto& fields = last().json.object_items();
-    EXPECT_EQ(fields.size(), 9u) << "the seven common fields, timing and level_id";
-    EXPECT_EQ(last().json["timing"].int_value(), 2);
+    const SentEvent reward = last();
+    EXPECT_EQ(reward.json.object_items().size(), 9u) << "the seven common fields, timing and level_id";
+    EXPECT_EQ(reward.json["timing"].int_value(), 2);
     analytics->consume(5, 1, 9, {{7, 1}, {12, 3}});
     EXPECT_EQ(last().json["items"].string_value(), "{\"12\": 3, \"7\": 1}");
 }
