@@ -35,6 +35,16 @@ bool GiftEggPopup::takeLayoutLoaded(engine::Node* node) {
     return true;
 }
 
+void GiftEggPopup::bindButtons() {
+    if (btnX_) btnX_->clickCallback = [this](QCoreBtn* button, int32_t tag) { onCloseClick(button, tag); };
+    if (btnPlay_) {
+        btnPlay_->ingroPlayEffect();
+        btnPlay_->clickCallback = [this](QCoreBtn* button, int32_t tag) { onPlayClick(button, tag); };
+    }
+    setKeyboardEnabled(true);
+    M3GVar::_boostCandyFreeArray.clear();
+}
+
 void GiftEggPopup::playIntro(const std::string& suffix) {
     if (lbLevel_) lbLevel_->setString(std::to_string(M3GVar::_lvId));
     const int32_t maxLevel = PlayerData::getInstance()->getMaxLevel();

@@ -25,6 +25,9 @@ public:
 
     // The egg's opened callback.
     void showShouZhi();
+    // "btnPlay" (its own click sound off) and "btnX".
+    virtual void onPlayClick(QCoreBtn* button, int32_t tag) = 0;
+    virtual void onCloseClick(QCoreLayer* button, int32_t tag) = 0;
 
     IG_BoostGiftEgg* getEgg() const { return egg_; }
     engine::Node* getPlayArea() const { return ndPlay_; }
@@ -34,8 +37,11 @@ public:
 protected:
     GiftEggPopup() = default;
 
-    // True the first time the layout's root reports loaded: bind the buttons then.
+    // True the first time the layout's root reports loaded.
     bool takeLayoutLoaded(engine::Node* node);
+    // Binds play and close, turns on the back key, and empties the free boosts: only what the
+    // gift egg of this popup grants reaches the next level.
+    void bindButtons();
     // The level number, the intro ("in_goal"/"in_egg" followed by the suffix), the click sound and
     // the egg's waiting animation with its opened callback.
     void playIntro(const std::string& suffix);

@@ -60,14 +60,7 @@ void LyGameLose::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     audio->stopBackgroundMusic();
     audio->playEffect("sound_game_lose.mp3", kSoundGateMs);
     countFailure();
-    if (btnX_) btnX_->clickCallback = [this](QCoreBtn* button, int32_t tag) { onCloseClick(button, tag); };
-    if (btnPlay_) {
-        btnPlay_->ingroPlayEffect();
-        btnPlay_->clickCallback = [this](QCoreBtn* button, int32_t tag) { onPlayClick(button, tag); };
-    }
-    setKeyboardEnabled(true);
-    // Only what the gift egg of this dialog grants reaches the next attempt.
-    M3GVar::_boostCandyFreeArray.clear();
+    bindButtons();
 }
 
 void LyGameLose::reportLoss() {

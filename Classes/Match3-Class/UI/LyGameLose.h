@@ -23,8 +23,8 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     // Retry: a level transition unless one (tag 1988) is running.
-    void onPlayClick(QCoreBtn* button, int32_t tag);
-    void onCloseClick(QCoreLayer* button, int32_t tag);
+    void onPlayClick(QCoreBtn* button, int32_t tag) override;
+    void onCloseClick(QCoreLayer* button, int32_t tag) override;
 
 protected:
     LyGameLose() = default;

@@ -62,14 +62,7 @@ LyPopupLevel* LyPopupLevel::Layer() {
 void LyPopupLevel::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     QCoreLayer::onNodeLoaded(node, loader);
     if (!takeLayoutLoaded(node)) return;
-    if (btnX_) btnX_->clickCallback = [this](QCoreBtn* button, int32_t tag) { onCloseClick(button, tag); };
-    if (btnPlay_) {
-        btnPlay_->ingroPlayEffect();
-        btnPlay_->clickCallback = [this](QCoreBtn* button, int32_t tag) { onPlayClick(button, tag); };
-    }
-    setKeyboardEnabled(true);
-    // Only what the gift egg of this popup grants reaches the level.
-    M3GVar::_boostCandyFreeArray.clear();
+    bindButtons();
 }
 
 void LyPopupLevel::onEnter() {

@@ -30,8 +30,8 @@ public:
     // The level number and the intro: type 2 plays the "xing" intros.
     void setLyType(int32_t type);
 
-    void onPlayClick(QCoreBtn* button, int32_t tag);
-    void onCloseClick(QCoreLayer* button, int32_t tag);
+    void onPlayClick(QCoreBtn* button, int32_t tag) override;
+    void onCloseClick(QCoreLayer* button, int32_t tag) override;
 
 protected:
     LyPopupLevel() = default;
