@@ -25,11 +25,11 @@ void AppPlatform::reportLog(const std::string& text) {
 }
 
 void AppPlatform::appStoreRate() {
-    platform::JniHelper::callStaticVoidMethod(kUtilsClassPath, "Java_showEvaluateDialog", "()V");
+    platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_showEvaluateDialog", "()V");
 }
 
 void AppPlatform::sendMail(const std::string& address, const std::string& subject, const std::string& body) {
-    platform::JniHelper::callStaticVoidMethod(kUtilsClassPath, "Java_sendMail",
+    platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_sendMail",
                                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", address,
                                               subject, body);
 }

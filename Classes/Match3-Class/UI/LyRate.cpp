@@ -11,6 +11,7 @@
 #include "Match3-Class/Common/Utils/QCoreLayerLoader.h"
 #include "Match3-Class/UI/LayoutBinding.h"
 #include "Match3-Class/UI/LyRateLoader.h"
+#include "engine/assets/DeploymentSettings.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
 
@@ -18,8 +19,10 @@ namespace {
 constexpr int kSoundGateMs = 100;
 constexpr float kSoundDelay = 0.76666665f;
 
-// The address the player's feedback goes to.
-std::string feedbackAddress() { return ""; }
+// The address the player's feedback goes to ("levelScene" section of the deployment settings).
+std::string feedbackAddress() {
+    return engine::DeploymentSettings::getInstance().getText("levelScene", "feedbackAddress", "");
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "Match3-Class/UI/LyPopupLevel.h"
 #include "Match3-Class/UI/LyRate.h"
 #include "SceneFixture.h"
+#include "ScopedSettings.h"
 #include "engine/core/EventDispatcher.h"
 #include "platform/FakeJavaBackend.h"
 
@@ -69,12 +70,15 @@ TEST_F(LyRateTest, RateThenCloseAsksForTheStoreDialogStoresTheFlagAndCallsBackOn
 }
 
 TEST_F(LyRateTest, NoComposesTheFeedbackMailAndEndsTheOfferForGood) {
+    testsupport::ScopedSettings settings;
+    settings.set("levelScene", "feedbackAddress", "care@example.org");
     LyRate* prompt = open();
     ASSERT_NE(prompt, nullptr);
     answer(prompt, "btnNo");
     const auto calls = java().callsTo("Java_sendMail");
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls[0].arguments.size(), 3u);
+    EXPECT_EQ(calls[0].arguments[0].asText(), "care@example.org");
     EXPECT_EQ(calls[0].arguments[1].asText(), "feedback");
     EXPECT_EQ(calls[0].arguments[2].asText(), "");
     EXPECT_EQ(closes_, 0);
