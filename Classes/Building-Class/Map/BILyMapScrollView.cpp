@@ -55,10 +55,9 @@ LyMapScrollView::~LyMapScrollView() {
     PlayerData::getInstance()->setMapOffset(getContentOffset());
     if (pressListener_)
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(pressListener_.get());
-    if (fixArrows_ != nullptr) {
+    // The arrows belong to the screen (or to this view without one); a dying screen takes them.
+    if (fixArrows_ != nullptr && GVar::_lyMap != nullptr && fixArrows_->getParent() == GVar::_lyMap)
         fixArrows_->removeFromParent();
-        fixArrows_->release();
-    }
 }
 
 void LyMapScrollView::onEnter() {
@@ -68,8 +67,11 @@ void LyMapScrollView::onEnter() {
     if (fixArrows_ == nullptr) {
         fixArrows_ = QCoreLayer::Layer("IG_FixArrows");
         if (fixArrows_ != nullptr) {
-            fixArrows_->retain();
-            if (GVar::_lyMap != nullptr) GVar::_lyMap->addChild(fixArrows_);
+            if (GVar::_lyMap != nullptr) {
+                GVar::_lyMap->addChild(fixArrows_);
+            } else {
+                addChild(fixArrows_);
+            }
             fixArrows_->setVisible(false);
         }
     }
