@@ -356,6 +356,18 @@ def chest_skeleton():
             "events": [], "animations": animations}
 
 
+def chain_skeleton():
+    animations = [{"name": str(n), "duration": 1.0} for n in (1, 2, 3)]
+    animations += [{"name": "%d_%d" % (n, n - 1), "duration": 0.3} for n in (1, 2, 3)]
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "skins": ["0", "1"], "events": [], "animations": animations}
+
+
+def chain_link_skeleton():
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "events": [], "animations": []}
+
+
 def piece_atlas(picture):
     return {"format": "atlas", "version": 1, "pages": [{"file": picture, "size": [128, 128]}],
             "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
@@ -400,7 +412,7 @@ FIXED_SIZES = {
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
-    "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128),
+    "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
 }
 for c in COLORS:
     FIXED_SIZES["efx_band_hor_%d.png" % c] = (810, 270)
@@ -464,7 +476,7 @@ SOUNDS = [
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
     "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
     "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_die_candy_10", "sound_candy_25_loop",
-    "sound_candy_25_open", "sound_die_candy_25",
+    "sound_candy_25_open", "sound_die_candy_25", "sound_die_candy_19",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
     "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
@@ -525,6 +537,9 @@ def main():
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19.skel"), chain_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19_1.skel"), chain_link_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19.atlas"), piece_atlas("s_candy_19.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.atlas"), piece_atlas("s_candy_25.png"))
 
     wanted = pictures_named_by(layout_dir) | set(FIXED_SIZES)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Match3-Class/Efx/EffectFixture.h"
+#include "Match3-Class/Candy/GameCandy19.h"
 #include "Match3-Class/Candy/GameCandy25.h"
 #include "Match3-Class/Candy/GameCandy28.h"
 #include "Match3-Class/Controller/CtlCandy25.h"
@@ -189,6 +190,7 @@ TEST_F(LayeredBlockerTest, TwoLayerIceCracksThenReleasesItsFrozenCandy) {
     start();
     auto* ice = static_cast<GameCandy28*>(candy(4, 5));
     ASSERT_EQ(ice->getType(), 28);
+    engine::RefPtr<GameCandy> held = ice;
     ASSERT_NE(ice->getIceCandy(), nullptr);
     EXPECT_NE(ice->getIceCandy()->getParent(), ice) << "inside the ice layout's \"candyNd\"";
     hit(4, 5);
@@ -378,6 +380,113 @@ TEST_F(SealedChestTest, AChestLeavingTheSceneLeavesTheList) {
     candy(2, 5)->removeFromParent();
     EXPECT_TRUE(CtlCandy25::getInstance()->getChests().empty());
     frames(460);  // the next tick finds no chest
+}
+
+// --- Linked chains -----------------------------------------------------------------------------
+
+class ChainTest : public LayeredBlockerTest {
+protected:
+    void SetUp() override {
+        LayeredBlockerTest::SetUp();
+        putSounds({"sound_die_candy_19.mp3"});
+        putResource("s_candy_19.skel", R"({"format": "skeleton", "version": 1, "width": 90, "height": 90,
+            "bones": [{"name": "root"}], "events": [], "skins": ["0", "1"], "animations": [
+            {"name": "3", "duration": 1}, {"name": "2", "duration": 1}, {"name": "1", "duration": 1},
+            {"name": "3_2", "duration": 0.3}, {"name": "2_1", "duration": 0.3}, {"name": "1_0", "duration": 0.3}]})");
+        putResource("s_candy_19_1.skel", R"({"format": "skeleton", "version": 1, "width": 90, "height": 90,
+            "bones": [{"name": "root"}], "events": [], "animations": []})");
+        putResource("s_candy_19.atlas", R"({"format": "atlas", "version": 1, "pages": [], "regions": []})");
+        engine::SkeletonAnimation::clearPlayRecords();
+    }
+    static int chainWord(int layers, int skin) { return encodeCandyWord(19, 0, layers * 2 + skin); }
+    static auto* chain(int x, int y) { return static_cast<GameCandy19*>(candy(x, y)); }
+    static std::vector<std::string> particlesOn(engine::Node* node) {
+        std::vector<std::string> files;
+        if (node == nullptr) return files;
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* system = dynamic_cast<QuorParticleSystemQuad*>(child)) files.push_back(system->getJsonFile());
+        }
+        return files;
+    }
+    std::vector<std::string> breakParticles() const {
+        std::vector<std::string> files;
+        for (engine::Node* holder : game->getLyEfx()->getChildren()) {
+            for (const std::string& f : particlesOn(holder)) files.push_back(f);
+        }
+        return files;
+    }
+};
+
+TEST_F(ChainTest, ThreeLayersGoOneAHitWithTheirParticles) {
+    candyAt(4, 5) = chainWord(3, 0);
+    start();
+    GameCandy19* piece = chain(4, 5);
+    EXPECT_EQ(piece->getData(), 3);
+    EXPECT_EQ(piece->getSkinNum(), 0);
+    EXPECT_EQ(skeletonPlays(""), std::vector<std::string>{"3~"});
+    hit(4, 5);
+    frames(kQuarter + 1);
+    hit(4, 5);
+    EXPECT_EQ(particlesOn(piece->getSkeleton()),
+              (std::vector<std::string>{"pt_candy19_3_2.json", "pt_candy19_3_2.json"}));
+    frames(kQuarter + 1);
+    hit(4, 5);
+    EXPECT_EQ(skeletonPlays(""), (std::vector<std::string>{"3~", "3_2", "2_1", "1_0"}));
+    EXPECT_EQ(breakParticles(),
+              (std::vector<std::string>{"pt_candy19_1_0.json", "pt_candy19_1_0_p2.json", "pt_candy19_1_0_p2_1.json"}));
+    frames(kQuarter);
+    EXPECT_EQ(candy(4, 5), nullptr);
+    EXPECT_EQ(state(4, 5), GRID_STATE_EMPTY);
+}
+
+TEST_F(ChainTest, ALinkBelongsToTheLeftPieceAndStaysUntilItIsChainedAway) {
+    candyAt(3, 5) = chainWord(2, 1);
+    candyAt(4, 5) = chainWord(1, 1);
+    candyAt(4, 6) = chainWord(1, 0);  // another skin below: no link, no chain
+    start();
+    GameCandy19* left = chain(3, 5);
+    ASSERT_EQ(left->getLinks().size(), 1u);
+    EXPECT_TRUE(chain(4, 5)->getLinks().empty());
+    hit(4, 5);
+    frames(3);
+    EXPECT_EQ(left->getData(), 2);
+    frames(1);
+    EXPECT_EQ(left->getData(), 0) << "chained 1/15 s later, whatever its layers";
+    frames(kQuarter - 1);
+    EXPECT_TRUE(left->getLinks().front()->isVisible());
+    EXPECT_EQ(candy(3, 5), left);
+    frames(1);
+    EXPECT_FALSE(left->getLinks().front()->isVisible());
+    EXPECT_EQ(candy(3, 5), nullptr);
+    EXPECT_EQ(chain(4, 6)->getData(), 1);
+}
+
+TEST_F(ChainTest, AChainOfFiveGoesOnePieceEveryFifteenthBothWays) {
+    for (int x = 2; x <= 6; ++x) candyAt(x, 5) = chainWord(1, 0);
+    start();
+    hit(4, 5);
+    for (int step = 1; step <= 2; ++step) {
+        frames(3);
+        EXPECT_EQ(chain(4 - step, 5)->getData(), 1) << step;
+        frames(1);
+        EXPECT_EQ(chain(4 - step, 5)->getData(), 0) << step;
+        EXPECT_EQ(chain(4 + step, 5)->getData(), 0) << step;
+    }
+}
+
+TEST_F(ChainTest, AChainedPieceShowsItsLastLayerThenTheBreak) {
+    candyAt(3, 5) = chainWord(3, 0);
+    candyAt(4, 5) = chainWord(1, 0);
+    start();
+    GameCandy19* big = chain(3, 5);
+    hit(4, 5);
+    frames(4);
+    EXPECT_EQ(particlesOn(big->getSkeleton()), std::vector<std::string>{"pt_candy19_3_2.json"});
+    const size_t before = breakParticles().size();
+    frames(1);
+    EXPECT_EQ(breakParticles().size(), before);
+    frames(1);
+    EXPECT_EQ(breakParticles().size(), before + 3);
 }
 
 }  // namespace
