@@ -15,6 +15,8 @@ using kestrow::ServiceRequest;
 
 namespace {
 
+KestrowNet* instance = nullptr;
+
 const char* tag(bool post) { return post ? "sendHttp_post:" : "sendHttp_url:"; }
 
 }  // namespace
@@ -24,11 +26,16 @@ KestrowNet::KestrowNet() : downloader_(std::make_unique<engine::net::Downloader>
 KestrowNet::~KestrowNet() = default;
 
 KestrowNet* KestrowNet::getInstance() {
-    static KestrowNet* instance = [] {
+    if (instance == nullptr) {
         std::srand(static_cast<unsigned>(engine::Clock::wallSeconds()));
-        return new (std::nothrow) KestrowNet();
-    }();
+        instance = new (std::nothrow) KestrowNet();
+    }
     return instance;
+}
+
+void KestrowNet::destroyInstance() {
+    delete instance;
+    instance = nullptr;
 }
 
 std::string KestrowNet::getUrl(int code) const {

@@ -18,8 +18,12 @@ class Downloader;
 
 class KestrowNet {
 public:
-    // Created on first use (seeding rand() from the clock first); never destroyed.
+    using DownloadCallback = kestrow::NetCallback;
+
+    // Created on first use (seeding rand() from the clock first); kept for the process.
     static KestrowNet* getInstance();
+    // Tests: cancels the running downloads (no report follows) and drops the instance.
+    static void destroyInstance();
 
     // The code's URL prefix; "" for a code this client has none for.
     std::string getUrl(int code) const;
