@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <regex>
 #include <string>
 
@@ -166,12 +167,16 @@ void addLevelsCommand(CLI::App& app, GlobalOptions& options) {
     CLI::App* packCommand = levels->add_subcommand(
         "pack", "write levels<T>.png and levelsIndex<T>.png from the files levelNNNN.json of a folder");
     packCommand->add_option("--json", pack->jsonDir, "folder of the level JSON files")->required();
-    packCommand->add_option("--set", pack->set, "level set number T")->required();
+    packCommand->add_option("--set", pack->set, "level set number T")
+        ->required()
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     packCommand->add_option("--out", pack->outDir, "folder to write the two files into")->required();
     packCommand->add_option("--first", pack->first,
                             "first level that must have a file (levels below it are packed from what is there)")
-        ->capture_default_str();
-    packCommand->add_option("--last", pack->last, "last level to pack (default: the highest file)");
+        ->capture_default_str()
+        ->check(CLI::Range(1, LEVEL_MAX_ID));
+    packCommand->add_option("--last", pack->last, "last level to pack (default: the highest file)")
+        ->check(CLI::Range(1, LEVEL_MAX_ID));
     packCommand->fallthrough();
     packCommand->callback([pack, &options] {
         applyProgramSettings(options.assets, options.data, options.settings);
@@ -181,8 +186,10 @@ void addLevelsCommand(CLI::App& app, GlobalOptions& options) {
     auto show = std::make_shared<ShowOptions>();
     CLI::App* showCommand = levels->add_subcommand("show", "print one level of a packed level set as JSON");
     showCommand->fallthrough();
-    showCommand->add_option("--set", show->set, "level set number T")->required();
-    showCommand->add_option("--level", show->level, "level number")->required();
+    showCommand->add_option("--set", show->set, "level set number T")
+        ->required()
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    showCommand->add_option("--level", show->level, "level number")->required()->check(CLI::Range(1, std::numeric_limits<int>::max()));
     showCommand->callback([show, &options] {
         applyProgramSettings(options.assets, options.data, options.settings);
         runShow(*show, options);

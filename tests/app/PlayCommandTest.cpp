@@ -42,8 +42,16 @@ TEST_F(PlayCommandTest, UserMistakesGiveAMessageAndExitCodeOne) {
         {"unwritable data folder", "play --data " + underAFile, "is not writable"},
         {"unknown option", "play --moves 3", "were not expected: 3 --moves"},
         {"unknown policy", "play --policy greedy", "greedy not in {hint,random}"},
-        {"level zero", "play --level 0", "--level"},
+        {"level zero", "play --level 0", "--level: Value 0 not in range 1 to 2147483647"},
         {"level not a number", "play --level three", "--level"},
+        {"window of zero", "play --window 0x0", "--window takes WxH with sides of 1 to 8192"},
+        {"window not a size", "play --window abc", "--window takes WxH"},
+        {"window negative", "play --window -5x-5", "--window takes WxH"},
+        {"window too large", "play --window 8193x100", "--window takes WxH"},
+        {"window with a tail", "play --window 100x100x", "--window takes WxH"},
+        {"frames negative", "play --frames -5", "--frames"},
+        {"pack last negative", "levels pack --json x --set 24 --out y --last -1", "--last: Value -1 not in range 1 to 1600"},
+        {"show level zero", "levels show --set 24 --level 0", "--level: Value 0 not in range 1 to"},
         {"setting of the wrong type", "play --setting http.connectTimeout=abc",
          "the setting http.connectTimeout given by --setting must be an integer"},
         {"setting out of range", "play --setting http.stallTimeout=10", "http.stallTimeout given by --setting must be"},
@@ -99,12 +107,6 @@ TEST_F(PlayCommandTest, NoSubcommandPlaysLevelOne) {
     EXPECT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_EQ(plain.out, play.out);
     EXPECT_NE(plain.out.find("level 1 of set 24 (seed 3)"), std::string::npos) << plain.out;
-}
-
-TEST_F(PlayCommandTest, ABadWindowFallsBackToTheDesignSizeWithALogLine) {
-    const ProgramRun run = runProgram("--frames 1 --window 12by3 --data " + (scratch_ / "data").string());
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("is not WxH"), std::string::npos) << run.err;
 }
 
 }  // namespace

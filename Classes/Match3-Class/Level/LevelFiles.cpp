@@ -19,6 +19,8 @@ const char* const LEVEL_INDEX_FILE_DEFAULT = "levelsIndex.png";
 namespace {
 
 constexpr const char* kLogTag = "LevelFiles";
+// Index entries address 24 bits of data; neither file can be larger in the packed format.
+constexpr size_t kMaxLevelFileBytes = size_t(1) << 24;
 
 // Closes a stdio stream when it goes out of scope.
 struct FileCloser {
@@ -57,8 +59,8 @@ int level_decode_process(int32_t lvId) {
         level->freeMemory();
         return 0;
     }
-    const engine::Data data = files.getDataFromFile(dataName);
-    const engine::Data index = files.getDataFromFile(indexName);
+    const engine::Data data = files.getDataFromFile(dataName, kMaxLevelFileBytes);
+    const engine::Data index = files.getDataFromFile(indexName, kMaxLevelFileBytes);
     if (data.isNull() || index.isNull()) {
         engine::Log::format(engine::LogLevel::Error, kLogTag, "level %d not loaded: no level files %s and %s", lvId,
                             dataName.c_str(), indexName.c_str());
