@@ -41,6 +41,11 @@ int main(int argc, char** argv) {
     } catch (const engine::SettingError& e) {
         std::cerr << "marlowen: " << e.what() << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        // A fault of the machine or of outside files that a command did not turn into its own
+        // message (a file system error on a name it was given): said, never a crash.
+        std::cerr << "marlowen: " << e.what() << "\n";
+        return 1;
     }
     return 0;
 }

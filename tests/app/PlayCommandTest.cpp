@@ -1,6 +1,10 @@
 // marlowen play as a black box: the mistakes a user can make, and a seed's signature.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +111,68 @@ TEST_F(PlayCommandTest, NoSubcommandPlaysLevelOne) {
     EXPECT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_EQ(plain.out, play.out);
     EXPECT_NE(plain.out.find("level 1 of set 24 (seed 3)"), std::string::npos) << plain.out;
+}
+
+TEST_F(PlayCommandTest, APlantedWriteProbeLinkIsRefusedAndItsTargetKept) {
+    const fs::path data = scratch_ / "data";
+    fs::create_directories(data);
+    std::ofstream(scratch_ / "victim") << "keep";
+    fs::create_symlink(scratch_ / "victim", data / ".marlowen-write-probe");
+    const ProgramRun run = runProgram("play --frames 1 --data " + data.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is not writable"), std::string::npos) << run.err;
+    std::ifstream victim(scratch_ / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), std::istreambuf_iterator<char>()), "keep");
+}
+
+TEST_F(PlayCommandTest, ProgressThatCannotBeSavedEndsWithExitCodeOne) {
+    for (const char* blocker : {"UserDefault.json", "UserDefault.json.tmp"}) {
+        SCOPED_TRACE(blocker);
+        const fs::path data = scratch_ / "data";
+        fs::remove_all(data);
+        fs::create_directories(data / blocker);  // a folder where the settings file must go
+        const ProgramRun run = runProgram("play --level 1 --data " + data.string());  // a win writes progress
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.out.find("progress not saved"), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("the progress was not saved to"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(PlayCommandTest, ASecondRunOnTheSameDataFolderIsRefused) {
+    const fs::path data = scratch_ / "data";
+    fs::create_directories(data);
+    const int held = ::open((data / ".marlowen-lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const ProgramRun run = runProgram("play --frames 1 --data " + data.string());
+    ::close(held);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is in use by another run"), std::string::npos) << run.err;
+    // Once the first run lets go, the folder is free again.
+    EXPECT_EQ(runProgram("play --frames 1 --data " + data.string()).exitCode, 0);
+}
+
+// A copy of the shipped files to break one of.
+fs::path copyOfTheAssets(const fs::path& scratch) {
+    const fs::path assets = scratch / "assets";
+    fs::copy(fs::path(MARLOWEN_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    return assets;
+}
+
+TEST_F(PlayCommandTest, AHugeLevelFileIsRefusedAtOnce) {
+    const fs::path assets = copyOfTheAssets(scratch_);
+    fs::resize_file(assets / "levels24.png", std::uintmax_t(100) << 30);  // sparse: nothing is written
+    const ProgramRun run = runProgram("play --frames 1 --assets " + assets.string() + " --data " + (scratch_ / "data").string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("levels24.png is larger than"), std::string::npos) << run.err;
+}
+
+TEST_F(PlayCommandTest, ABrokenSceneLayoutIsNamedAsTheCause) {
+    const fs::path assets = copyOfTheAssets(scratch_);
+    std::ofstream(assets / "layouts" / "lyGame.ccbi", std::ios::trunc) << "not a layout";
+    const ProgramRun run = runProgram("play --assets " + assets.string() + " --data " + (scratch_ / "data").string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the level scene was never built (its layout failed to load"), std::string::npos) << run.err;
 }
 
 }  // namespace
