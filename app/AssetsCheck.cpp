@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "HouseMapCheck.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/skeleton/SkeletonAtlas.h"
@@ -81,6 +82,8 @@ public:
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) checkFile(file);
         reportCycles();
+        for (AssetFault& fault : HouseMapCheck::run(folder_.string(), result_.houseMapFiles))
+            result_.faults.push_back(std::move(fault));
         return result_;
     }
 

@@ -2,9 +2,10 @@
 // Checks the shipped layout and skeleton files under an asset folder: every ".ccbi" layout, every
 // ".skel" skeleton and every ".atlas" atlas is parsed, and a layout's nested files must exist
 // (on the folder's search root or beside the file that names them), no layout may include itself
-// (directly or through others), every node class must have a loader, and no file name may lead
-// out of the folder. Links to folders are faults, not followed. Each fault is reported with its
-// file, relative to the folder, and its place in the document.
+// (directly or through others), every node class must have a loader, no file name may lead out of
+// the folder, and the house map files at the folder's top are read as the game reads them. Links
+// to folders are faults, not followed. Each fault is reported with its file, relative to the
+// folder, and its place in the document.
 #include <ostream>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@ struct AssetsCheckResult {
     int layouts = 0;
     int skeletons = 0;
     int atlases = 0;
+    int houseMapFiles = 0;
     std::vector<AssetFault> faults;
 };
 

@@ -18,6 +18,7 @@
 #include "LevelScene.h"
 #include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/LaunchResourceMgr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "Match3-Class/Controller/CtlGamePool.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
@@ -27,6 +28,7 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Level/LevelFiles.h"
 #include "Match3-Class/UI/IG_TileMap.h"
+#include "Match3-Class/UI/VeeConfig.h"
 #include "WindowSize.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
@@ -34,6 +36,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
+#include "platform/FakeJavaApplication.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
@@ -95,6 +100,8 @@ PlaySession::~PlaySession() {
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
     platform::FakeJavaBackend::shared().reset();
+    platform::FakeJavaApplication::shared().restart();
+    KestrowFile::destroyInstance();
     resetProgramSettings();
     if (lockFd_ >= 0) ::close(lockFd_);
     if (!temporaryData_.empty()) {
@@ -144,10 +151,17 @@ void PlaySession::lockDataFolder() {
 void PlaySession::startEngine() {
     applyProgramSettings(options_.assets, options_.data, options_.settings);
     engine::Clock::useVirtual(kStartMilliseconds);
-    std::srand(options_.seed);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(fs::absolute(options_.assets).string());
     files.setWritablePath(fs::absolute(options_.data).string());
+    // The phone's application class; its preferences live in the data folder.
+    platform::FakeJavaApplication::shared().install(platform::FakeJavaBackend::shared(),
+                                                    platform::DeviceFacts::fromDeploymentSettings());
+    // The service singletons seed rand() when they are made: made here, before the seed, their
+    // first use during the level cannot reseed the game.
+    KestrowTool::getInstance();
+    KestrowFile::getInstance();
+    std::srand(options_.seed);
     // The shipped folder keeps layouts and skeletons in folders of their own.
     files.addSearchPath("layouts");
     files.addSearchPath("skeletons");
@@ -157,6 +171,9 @@ void PlaySession::startEngine() {
     director->setWindowSize(window);
     director->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, resolutionPolicyFor(window));
     director->setAnimationInterval(kFrame);
+    // What the launch step reads once: the effect timings and the effects' shader programs.
+    VeeConfig::Layer();
+    LaunchResourceMgr::getInstance()->createShaderGLProgram();
 
     // The phone's native-utilities class: its log lines go to the engine log.
     platform::FakeJavaBackend::shared().handle(
