@@ -27,10 +27,10 @@ constexpr std::uintmax_t kMaxDocumentBytes = std::uintmax_t(32) << 20;
 
 const std::set<std::string>& gameLayoutClasses() {
     static const std::set<std::string> classes = {
-        "CellGoal",    "IG_MapHeart",       "IG_TileMap", "KestrowGameOverIconAdLayer",
-        "LyGame",      "LyGameLose",        "LyGameTip",  "LyGameWin",
-        "LySettings",  "MySwitchBtn",       "QCoreBtn",   "QCoreLayer",
-        "VeeConfig",   "lyGameContinue",
+        "CellGoal",   "IG_BoostGiftEgg", "IG_MapHeart", "IG_TileMap", "KestrowGameOverIconAdLayer",
+        "LyGame",     "LyGameLose",      "LyGameTip",   "LyGameWin",  "LyPopupLevel",
+        "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer",
+        "VeeConfig",  "lyGameContinue",
     };
     return classes;
 }
