@@ -10,6 +10,7 @@
 
 #include "App-Class/AppPlatform.h"
 #include "LevelScene.h"
+#include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "Match3-Class/Controller/CtlGamePool.h"
@@ -74,6 +75,7 @@ PlaySession::~PlaySession() {
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
     platform::FakeJavaBackend::shared().reset();
+    resetProgramSettings();
     if (!temporaryData_.empty()) {
         std::error_code error;
         fs::remove_all(temporaryData_, error);
@@ -104,6 +106,7 @@ void PlaySession::prepareFolders() {
 }
 
 void PlaySession::startEngine() {
+    applyProgramSettings(options_.assets, options_.data, options_.settings);
     engine::Clock::useVirtual(kStartMilliseconds);
     std::srand(options_.seed);
     engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -121,7 +124,7 @@ void PlaySession::startEngine() {
 
     // The phone's native-utilities class: its log lines go to the engine log.
     platform::FakeJavaBackend::shared().handle(
-        {AppPlatform::kUtilsClassPath, "Java_reportLog", "(Ljava/lang/String;)V"}, [](const platform::JavaCall& call) {
+        {AppPlatform::getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V"}, [](const platform::JavaCall& call) {
             if (!call.arguments.empty()) engine::Log::write(engine::LogLevel::Debug, "AppUtils", call.arguments[0].asText());
             return platform::JavaValue{};
         });

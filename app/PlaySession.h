@@ -30,6 +30,8 @@ struct PlayOptions {
     PlayPolicy policy = PlayPolicy::Hint;
     // Frames the run may take at most; 0: a bound from the level's move limit.
     int maxFrames = 0;
+    // --setting section.key=value overrides of the deployment settings, in order.
+    std::vector<std::string> settings;
 };
 
 struct PlaySummary {

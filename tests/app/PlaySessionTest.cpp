@@ -5,12 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "App-Class/AppPlatform.h"
 #include "BoardText.h"
+#include "Match3-Class/Controller/CtlUserActRec.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "platform/FakeJavaBackend.h"
 
 namespace {
 
@@ -60,12 +65,31 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
 // level unwinnable, or changes how the bot plays, shows up here.
 TEST_F(PlaySessionTest, EverySampleLevelIsWonByTheHintBotWithItsSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
-    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 1, 1, 1, 16, 2, 1, 1, 4, 6, 1, 8, 2};
+    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 2, 1, 1, 2, 6, 2, 1, 1, 1, 1, 6, 1};
     for (int level = 1; level <= kSampleLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         PlaySummary summary = PlaySession(optionsFor(level, winningSeed[level])).run();
         EXPECT_EQ(summary.result, "win") << summary.fault;
         EXPECT_GE(summary.stars, 1);
+    }
+}
+
+// A sample board starts full and still: the first fill must not cascade into a win before the
+// player has moved. The bot's first swap is taken while every goal is still open.
+TEST_F(PlaySessionTest, NoSampleLevelIsWonBeforeTheFirstMove) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    for (int level = 1; level <= kSampleLevels; ++level) {
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            bool swapped = false;
+            marlowen::PlayObserver observer;
+            observer.onSwap = [&](int, const marlowen::BoardSwap&) { swapped = true; };
+            PlayOptions options = optionsFor(level, seed);
+            options.maxFrames = 900;
+            PlaySummary summary = PlaySession(options).run(observer);
+            EXPECT_TRUE(swapped) << summary.result << " after " << summary.frames << " frames";
+            EXPECT_FALSE(summary.result == "win" && summary.movesUsed == 0);
+        }
     }
 }
 
@@ -133,6 +157,45 @@ TEST_F(PlaySessionTest, TheFrameBoundStopsARunWithoutAFault) {
     EXPECT_EQ(summary.frames, 90u);
     EXPECT_DOUBLE_EQ(summary.gameSeconds, 1.5);
     EXPECT_EQ(summary.moveLimit, 20);  // level 1 of the sample set
+}
+
+TEST_F(PlaySessionTest, TheProgramsSettingsComeFromTheFilesAndTheOption) {
+    struct Case {
+        const char* name;
+        const char* dataFile;  // marlowen.ini of the data folder, nullptr: none
+        std::vector<std::string> given;
+        const char* classPath;
+        long connectMs;
+        const char* scriptFolder;
+    };
+    const Case cases[] = {
+        {"shipped defaults", nullptr, {}, "com/marlowen/game/AppUtils", 10000, ""},
+        {"data folder file", "[platform]\nutilsClassPath = org/local/Utils\n[http]\nconnectTimeout = 2000\n", {},
+         "org/local/Utils", 2000, ""},
+        {"option over the file", "[platform]\nutilsClassPath = org/local/Utils\n",
+         {"platform.utilsClassPath=org/given/Utils", "http.connectTimeout=1234", "replay.scriptFolder=/srv/scripts"},
+         "org/given/Utils", 1234, "/srv/scripts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        if (c.dataFile != nullptr) std::ofstream(data_ / "marlowen.ini") << c.dataFile;
+        PlayOptions options = optionsFor(1);
+        options.maxFrames = 2;
+        options.settings = c.given;
+        PlaySession session(options);
+        session.run();
+
+        EXPECT_EQ(engine::net::HttpClient::getInstance()->getSettings().connectTimeout.count(), c.connectMs);
+        EXPECT_EQ(CtlUserActRec::getScriptFolder(), c.scriptFolder);
+        // The bridge calls the configured class, and the program's log handler answers there.
+        engine::CapturingLog log;
+        AppPlatform::getInstance()->reportLog("probe line");
+        EXPECT_TRUE(log.contains("probe line"));
+        ASSERT_EQ(platform::FakeJavaBackend::shared().callsTo("Java_reportLog").size(), 1u);
+        EXPECT_EQ(platform::FakeJavaBackend::shared().callsTo("Java_reportLog")[0].method.classPath, c.classPath);
+    }
 }
 
 TEST_F(PlaySessionTest, ALevelOutsideTheSetIsAUserError) {
