@@ -199,11 +199,13 @@ TEST_F(PlaySessionTest, TheProgramsSettingsComeFromTheFilesAndTheOption) {
 }
 
 TEST_F(PlaySessionTest, ALevelOutsideTheSetIsAUserError) {
+    const int beyond = kSampleLevels + 1;
     try {
-        PlaySession(optionsFor(13)).run();
-        FAIL() << "level 13 played";
+        PlaySession(optionsFor(beyond)).run();
+        FAIL() << "level " << beyond << " played";
     } catch (const marlowen::PlayError& error) {
-        EXPECT_NE(std::string(error.what()).find("level 13 is not in level set 24"), std::string::npos) << error.what();
+        const std::string expected = "level " + std::to_string(beyond) + " is not in level set 24";
+        EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
     }
 }
 

@@ -4,6 +4,7 @@
 // (CtlTileObjPuzzle::beatPuzzle). Its controller counts it while it is on the board; a carrier that
 // leaves the scene without being hit gives its piece back.
 #include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Candy/PieceDeathLayout.h"
 
 class QCoreLayer;
 
@@ -12,7 +13,6 @@ public:
     static constexpr float kShrinkSeconds = 1.0f / 6.0f;
 
     GameCandy27();
-    ~GameCandy27() override;
 
     // Caps the data word at 3, builds the view and, unless uncounted, counts the carrier in.
     void initUI() override;
@@ -27,7 +27,6 @@ public:
 
 private:
     QCoreLayer* body_ = nullptr;
-    QCoreLayer* death_ = nullptr;  // retained for the piece's life
-    bool deathPlaced_ = false;
+    PieceDeathLayout death_{"Candy_Die_27.ccbi"};
     bool ctlDel_ = true;
 };

@@ -6,7 +6,6 @@
 #include "Match3-Class/Candy/GameCandyFilbert.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
-#include "Match3-Class/Common/Utils/QCoreLayer.h"
 #include "Match3-Class/Common/Utils/QCoreSpine.h"
 #include "Match3-Class/Common/Utils/ZelUtil.h"
 #include "Match3-Class/Controller/CtlCandy9.h"
@@ -14,8 +13,6 @@
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/UI/IG_TileMap.h"
-#include "Match3-Class/UI/LayoutFallback.h"
-#include "Match3-Class/UI/LyGame.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
@@ -30,7 +27,6 @@ namespace {
 constexpr int kSoundInterval = 100;
 constexpr int kZOrder = 80;
 constexpr int kJumpZOrder = 81;
-constexpr int kDeathZOrder = 5;
 constexpr int kLeft = 3;
 constexpr int kRight = 4;
 constexpr float kFade = 0.5f;
@@ -52,12 +48,6 @@ bool isLandingCell(CtlGridMap* map, const engine::Vec2& cell) {
 
 GameCandy9::GameCandy9() {
     slopeDrop_ = false;
-    death_ = layoutLayerOrEmpty("Candy_Die_9.ccbi");
-    if (death_ != nullptr) death_->retain();
-}
-
-GameCandy9::~GameCandy9() {
-    if (death_ != nullptr) death_->release();
 }
 
 QCoreSpine* GameCandy9::makeSkeleton(const std::string& file, int32_t zOrder) {
@@ -184,14 +174,7 @@ void GameCandy9::jumpPenguin() {
         return;
     }
     const int32_t dir = target.x > logicPos_.x ? kRight : kLeft;
-    if (LyGame* game = M3GVar::_lyGame; game != nullptr && death_ != nullptr) {
-        if (!deathPlaced_) {
-            game->addChildToLyEfx(death_, kDeathZOrder);
-            deathPlaced_ = true;
-        }
-        death_->setPosition(cellCentre());
-        death_->iPlayAnim(dir == kRight ? "impact_right" : "impact_left");
-    }
+    death_.play(cellCentre(), dir == kRight ? "impact_right" : "impact_left", false);
     penguin_->jumpAniStart(dir);
     map->setState(target, GRID_STATE_BUSY);
     const float seconds = 0.4f + 0.05f * logicPos_.distance(target);

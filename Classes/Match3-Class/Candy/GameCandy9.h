@@ -9,10 +9,10 @@
 #include <string>
 
 #include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Candy/PieceDeathLayout.h"
 #include "engine/base/RefPtr.h"
 
 class GameCandyFilbert;
-class QCoreLayer;
 class QCoreSpine;
 
 class GameCandy9 : public GameCandy {
@@ -22,7 +22,6 @@ public:
     static constexpr float kJumpHeight = 100.0f;
 
     GameCandy9();
-    ~GameCandy9() override;
 
     void initUI() override;
     void playInAni(float delay) override;
@@ -54,8 +53,7 @@ private:
 
     QCoreSpine* front_ = nullptr;
     QCoreSpine* back_ = nullptr;
-    QCoreLayer* death_ = nullptr;  // retained for the piece's life
-    bool deathPlaced_ = false;
+    PieceDeathLayout death_{"Candy_Die_9.ccbi"};  // the penguin's jump
     engine::RefPtr<GameCandyFilbert> penguin_;
     bool open_ = false;
     bool hasPenguin_ = false;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Candy/PieceDeathLayout.h"
 
 class QCoreLayer;
 
 class GameCandyDoughnut : public GameCandy {
 public:
     GameCandyDoughnut();
-    ~GameCandyDoughnut() override;
 
     // Registers the piece with its controller unless it is uncounted.
     void candyInit(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data,
@@ -31,8 +31,7 @@ private:
     void playRandomIdle();
 
     QCoreLayer* idle_ = nullptr;
-    QCoreLayer* death_ = nullptr;  // retained for the piece's life
-    bool deathPlaced_ = false;
+    PieceDeathLayout death_{"Candy_Die_7.ccbi"};
     bool ctlDel_ = true;
     std::string skinName_;
 };
