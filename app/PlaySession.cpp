@@ -12,6 +12,7 @@
 #include "LevelScene.h"
 #include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/LaunchResourceMgr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "Match3-Class/Controller/CtlGamePool.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
@@ -21,6 +22,7 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Level/LevelFiles.h"
 #include "Match3-Class/UI/IG_TileMap.h"
+#include "Match3-Class/UI/VeeConfig.h"
 #include "WindowSize.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
@@ -121,6 +123,9 @@ void PlaySession::startEngine() {
     director->setWindowSize(window);
     director->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, resolutionPolicyFor(window));
     director->setAnimationInterval(kFrame);
+    // What the launch step reads once: the effect timings and the effects' shader programs.
+    VeeConfig::Layer();
+    LaunchResourceMgr::getInstance()->createShaderGLProgram();
 
     // The phone's native-utilities class: its log lines go to the engine log.
     platform::FakeJavaBackend::shared().handle(

@@ -9,8 +9,11 @@
 
 #include "App-Class/AppPlatform.h"
 #include "BoardText.h"
+#include "Match3-Class/Candy/GameCandy.h"
 #include "Match3-Class/Controller/CtlUserActRec.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Efx/EfxCandyDie.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Log.h"
@@ -24,7 +27,7 @@ using marlowen::PlayOptions;
 using marlowen::PlaySession;
 using marlowen::PlaySummary;
 
-constexpr int kSampleLevels = 14;
+constexpr int kSampleLevels = 15;
 
 class PlaySessionTest : public ::testing::Test {
 protected:
@@ -65,7 +68,7 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
 // level unwinnable, or changes how the bot plays, shows up here.
 TEST_F(PlaySessionTest, EverySampleLevelIsWonByTheHintBotWithItsSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
-    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 2, 1, 1, 2, 6, 2, 1, 1, 1, 1, 6, 1};
+    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 2, 1, 1, 1, 6, 2, 1, 3, 1, 1, 1, 6, 1};
     for (int level = 1; level <= kSampleLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         PlaySummary summary = PlaySession(optionsFor(level, winningSeed[level])).run();
@@ -111,6 +114,32 @@ TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
     EXPECT_EQ(swaps, settled);
     EXPECT_EQ(swaps.back(), static_cast<int>(swaps.size()));
     EXPECT_GE(static_cast<int>(swaps.size()), summary.movesUsed);
+}
+
+// Level 13 starts with two rainbows side by side: the bot opens with their swap, the kill-all
+// clears the board, and the board settles and refills with every effect gone.
+TEST_F(PlaySessionTest, TheRainbowPairLevelOpensWithTheKillAll) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    const int32_t effectsBefore = EfxCandyDie::_count;
+    marlowen::PlayObserver observer;
+    observer.onSwap = [&](int move, const marlowen::BoardSwap& swap) {
+        if (move != 1) return;
+        for (const engine::Vec2& cell : {swap.from, swap.to}) {
+            GameCandy* piece = CtlGridMap::getInstance()->getCandy(cell);
+            ASSERT_NE(piece, nullptr);
+            EXPECT_EQ(piece->getType(), CANDY_TYPE_RAINBOW) << swapText(swap);
+        }
+    };
+    observer.onMoveSettled = [&](int move, const marlowen::BoardSwap&, const PlaySummary&) {
+        if (move != 1) return;
+        EXPECT_EQ(EfxCandyDie::_count, effectsBefore);
+        EXPECT_TRUE(CtlGridMap::getInstance()->isGridMapStable());
+        const std::string board = marlowen::boardText();
+        EXPECT_EQ(board.find_first_of(". ?"), std::string::npos) << "refilled:\n" << board;
+    };
+    const PlaySummary summary = PlaySession(optionsFor(13)).run(observer);
+    EXPECT_TRUE(summary.result == "win" || summary.result == "lose") << summary.fault;
+    EXPECT_LE(summary.movesUsed, summary.moveLimit);
 }
 
 TEST_F(PlaySessionTest, TheRandomBotDrawsTheSameSwapsFromTheSameSeed) {
@@ -199,13 +228,11 @@ TEST_F(PlaySessionTest, TheProgramsSettingsComeFromTheFilesAndTheOption) {
 }
 
 TEST_F(PlaySessionTest, ALevelOutsideTheSetIsAUserError) {
-    const int beyond = kSampleLevels + 1;
     try {
-        PlaySession(optionsFor(beyond)).run();
-        FAIL() << "level " << beyond << " played";
+        PlaySession(optionsFor(99)).run();
+        FAIL() << "level 99 played";
     } catch (const marlowen::PlayError& error) {
-        const std::string expected = "level " + std::to_string(beyond) + " is not in level set 24";
-        EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("level 99 is not in level set 24"), std::string::npos) << error.what();
     }
 }
 
