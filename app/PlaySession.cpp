@@ -9,6 +9,9 @@
 #include <fstream>
 
 #include "App-Class/AppPlatform.h"
+#include "App-Class/GameApplication.h"
+#include "Common/Engine/BigFile.h"
+#include "Common/Engine/EngineSwitches.h"
 #include "LevelScene.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
@@ -67,6 +70,8 @@ PlaySession::PlaySession(PlayOptions options) : options_(std::move(options)) {}
 
 PlaySession::~PlaySession() {
     engine::Director::getInstance()->reset();
+    BigFile::destroyInstance();
+    EngineSwitches::reset();
     // The pools keep their nodes for the next level of the process; the session is the process.
     CtlGamePool::getInstance()->reset();
     engine::UserDefault::getInstance().reset();
@@ -125,6 +130,8 @@ void PlaySession::startEngine() {
             if (!call.arguments.empty()) engine::Log::write(engine::LogLevel::Debug, "AppUtils", call.arguments[0].asText());
             return platform::JavaValue{};
         });
+
+    GameApplication().applicationDidFinishLaunching();
 }
 
 void PlaySession::loadLevel() {

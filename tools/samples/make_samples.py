@@ -266,6 +266,8 @@ FIXED_SIZES = {
     "btn_green.png": (240, 90), "btn_switch_on.png": (110, 56), "btn_switch_off.png": (110, 56),
     "img_goal_done.png": (36, 36), "img_hand.png": (80, 100), "img_spawn_sign.png": (60, 24),
     "s_tile_map_lock.png": (128, 128), "tile_honey.png": (CELL, CELL), "s_candy_11.png": (128, 128),
+    # What every missing picture is shown as.
+    "bg_empty.png": (2, 2),
 }
 # The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
 for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
