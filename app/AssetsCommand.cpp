@@ -3,6 +3,7 @@
 
 #include "AssetsCheck.h"
 #include "Commands.h"
+#include "ProgramSettings.h"
 
 namespace marlowen {
 
@@ -23,9 +24,14 @@ void runAssetsCheck(const std::string& folder) {
 void addAssetsCommand(CLI::App& app, GlobalOptions& options) {
     CLI::App* assets = app.add_subcommand("assets", "tools for the shipped files");
     assets->require_subcommand(1);
+    assets->fallthrough();
     CLI::App* check = assets->add_subcommand("check", "load every layout and skeleton file and report each fault");
     check->add_option("--assets", options.assets, "folder of the shipped files")->capture_default_str();
-    check->callback([&options] { runAssetsCheck(options.assets); });
+    check->fallthrough();
+    check->callback([&options] {
+        applyProgramSettings(options.assets, options.data, options.settings);
+        runAssetsCheck(options.assets);
+    });
 }
 
 }  // namespace marlowen

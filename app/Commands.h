@@ -1,10 +1,12 @@
 #pragma once
 // The subcommands of the program. Each one registers itself on the command line parser and reads
-// the shared options; a failing command throws CLI::RuntimeError with its exit code.
+// the shared options; a failing command throws CLI::RuntimeError with its exit code. Each command
+// starts the deployment settings first (applyProgramSettings), so --setting works on all of them.
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace marlowen {
 
@@ -14,6 +16,7 @@ struct GlobalOptions {
     std::string window = "680x1200";               // window size in points, WxH
     uint32_t seed = 1;
     int frames = 0;                                // play: most frames to run (0: until the level ends)
+    std::vector<std::string> settings;             // --setting section.key=value, in order
 };
 
 // The program with no subcommand: play --level 1.

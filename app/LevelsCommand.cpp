@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Level/LevelCodec.h"
@@ -171,14 +172,21 @@ void addLevelsCommand(CLI::App& app, GlobalOptions& options) {
                             "first level that must have a file (levels below it are packed from what is there)")
         ->capture_default_str();
     packCommand->add_option("--last", pack->last, "last level to pack (default: the highest file)");
-    packCommand->callback([pack] { runPack(*pack); });
+    packCommand->fallthrough();
+    packCommand->callback([pack, &options] {
+        applyProgramSettings(options.assets, options.data, options.settings);
+        runPack(*pack);
+    });
 
     auto show = std::make_shared<ShowOptions>();
     CLI::App* showCommand = levels->add_subcommand("show", "print one level of a packed level set as JSON");
     showCommand->fallthrough();
     showCommand->add_option("--set", show->set, "level set number T")->required();
     showCommand->add_option("--level", show->level, "level number")->required();
-    showCommand->callback([show, &options] { runShow(*show, options); });
+    showCommand->callback([show, &options] {
+        applyProgramSettings(options.assets, options.data, options.settings);
+        runShow(*show, options);
+    });
 }
 
 }  // namespace marlowen

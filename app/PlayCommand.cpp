@@ -41,6 +41,7 @@ void runPlay(const PlayFlags& flags, const GlobalOptions& options) {
     play.data = options.data;
     play.window = options.window;
     play.maxFrames = std::max(options.frames, 0);
+    play.settings = options.settings;
     if (!parsePlayPolicy(flags.policy, play.policy)) fail("--policy must be hint or random, not " + flags.policy);
 
     // With --json the standard output carries the JSON object alone.
@@ -88,7 +89,8 @@ void addPlayCommand(CLI::App& app, GlobalOptions& options) {
     play->add_flag("--trace", flags->trace, "print the board as text after each settled move");
     play->add_flag("--json", flags->json, "print the summary alone, as one JSON object");
     play->footer("The program's own options work here too: --seed S, --assets DIR, --data DIR (default: a fresh\n"
-                 "temporary folder), --window WxH, --frames N (stop after N frames; 0: until the level ends).\n\n" +
+                 "temporary folder), --window WxH, --frames N (stop after N frames; 0: until the level ends),\n"
+                 "--setting SECTION.KEY=VALUE (override a deployment setting of marlowen.ini; repeatable).\n\n" +
                  std::string(kBoardTextLegend) +
                  "\n\nJSON summary: {\"level\", \"set\", \"seed\", \"result\": \"win\"|\"lose\", \"stars\", \"score\","
                  " \"movesUsed\", \"moveLimit\", \"goalsLeft\": [[kind, count], ...], \"frames\", \"gameSeconds\"}");

@@ -13,7 +13,9 @@
 #include "Common/Engine/BigFile.h"
 #include "Common/Engine/EngineSwitches.h"
 #include "LevelScene.h"
+#include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
+#include "Match3-Class/Common/Utils/LaunchResourceMgr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "Match3-Class/Controller/CtlGamePool.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
@@ -24,12 +26,14 @@
 #include "Match3-Class/Level/LevelFiles.h"
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "WindowSize.h"
+#include "engine/assets/DeploymentSettings.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "json/Json.h"
+#include "platform/EngineHelper.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
@@ -79,6 +83,7 @@ PlaySession::~PlaySession() {
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
     platform::FakeJavaBackend::shared().reset();
+    resetProgramSettings();
     if (!temporaryData_.empty()) {
         std::error_code error;
         fs::remove_all(temporaryData_, error);
@@ -109,6 +114,7 @@ void PlaySession::prepareFolders() {
 }
 
 void PlaySession::startEngine() {
+    applyProgramSettings(options_.assets, options_.data, options_.settings);
     engine::Clock::useVirtual(kStartMilliseconds);
     std::srand(options_.seed);
     engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -123,15 +129,29 @@ void PlaySession::startEngine() {
     director->setWindowSize(window);
     director->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, resolutionPolicyFor(window));
     director->setAnimationInterval(kFrame);
+    // The effects' shader programs, which the launch scene makes once.
+    LaunchResourceMgr::getInstance()->createShaderGLProgram();
 
     // The phone's native-utilities class: its log lines go to the engine log.
     platform::FakeJavaBackend::shared().handle(
-        {AppPlatform::kUtilsClassPath, "Java_reportLog", "(Ljava/lang/String;)V"}, [](const platform::JavaCall& call) {
+        {AppPlatform::getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V"}, [](const platform::JavaCall& call) {
             if (!call.arguments.empty()) engine::Log::write(engine::LogLevel::Debug, "AppUtils", call.arguments[0].asText());
             return platform::JavaValue{};
         });
+    answerDeviceFacts();
 
     GameApplication().applicationDidFinishLaunching();
+}
+
+// The engine's Java helper as the device would answer it: the package name (the resource pack's
+// key) and the API level come from the deployment settings.
+void PlaySession::answerDeviceFacts() {
+    const engine::DeploymentSettings& settings = engine::DeploymentSettings::getInstance();
+    platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
+    java.answer({platform::EngineHelper::kClassPath, "getPackageName", "()Ljava/lang/String;"},
+                settings.getText("engine", "packageName", ""));
+    java.answer({platform::EngineHelper::kClassPath, "getAndroidApiLevel", "()I"},
+                static_cast<int32_t>(settings.getInteger("engine", "androidApiLevel", 30, 1, 1000)));
 }
 
 void PlaySession::loadLevel() {

@@ -30,6 +30,8 @@ struct PlayOptions {
     PlayPolicy policy = PlayPolicy::Hint;
     // Frames the run may take at most; 0: a bound from the level's move limit.
     int maxFrames = 0;
+    // --setting section.key=value overrides of the deployment settings, in order.
+    std::vector<std::string> settings;
 };
 
 struct PlaySummary {
@@ -72,6 +74,7 @@ private:
     void prepareFolders();
     void loadLevel();
     void startEngine();
+    static void answerDeviceFacts();
     PlaySummary summarise(const std::string& result) const;
     int frameBound() const;
 

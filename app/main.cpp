@@ -1,5 +1,8 @@
 // marlowen: the headless game and its tools.
+#include <iostream>
+
 #include "Commands.h"
+#include "engine/assets/DeploymentSettings.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"marlowen: the headless match-three game core and its tools"};
@@ -8,6 +11,11 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "writable folder (player data, downloads)");
     app.add_option("--window", options.window, "window size in points, WxH")->capture_default_str();
     app.add_option("--seed", options.seed, "random seed")->capture_default_str();
+    app.add_option("--setting", options.settings,
+                   "override a deployment setting of marlowen.ini, as section.key=value (repeatable)")
+        ->type_name("SECTION.KEY=VALUE")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--frames", options.frames, "play: most frames of 1/60 s to run (0: until the level ends)")->capture_default_str();
 
     marlowen::addAssetsCommand(app, options);
@@ -20,6 +28,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // Help and version end with 0; every mistake on the command line ends with 1.
         return app.exit(e) == 0 ? 0 : 1;
+    } catch (const engine::SettingError& e) {
+        std::cerr << "marlowen: " << e.what() << "\n";
+        return 1;
     }
     return 0;
 }

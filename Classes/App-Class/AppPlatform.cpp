@@ -2,11 +2,24 @@
 
 #include "platform/JniHelper.h"
 
+namespace {
+
+std::string& utilsClassPath() {
+    static std::string classPath = AppPlatform::kUtilsClassPath;
+    return classPath;
+}
+
+}  // namespace
+
 AppPlatform* AppPlatform::getInstance() {
     static AppPlatform instance;
     return &instance;
 }
 
+const std::string& AppPlatform::getUtilsClassPath() { return utilsClassPath(); }
+
+void AppPlatform::setUtilsClassPath(const std::string& classPath) { utilsClassPath() = classPath; }
+
 void AppPlatform::reportLog(const std::string& text) {
-    platform::JniHelper::callStaticVoidMethod(kUtilsClassPath, "Java_reportLog", "(Ljava/lang/String;)V", text);
+    platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V", text);
 }

@@ -5,10 +5,15 @@
 
 class AppPlatform {
 public:
-    // Class path of the native-utilities class.
+    // Class path of the native-utilities class when the settings name none ("platform" section,
+    // key "utilsClassPath").
     static constexpr const char* kUtilsClassPath = "com/marlowen/game/AppUtils";
 
     static AppPlatform* getInstance();
+
+    // The class the bridge calls; the program sets it from the settings at start-up.
+    static const std::string& getUtilsClassPath();
+    static void setUtilsClassPath(const std::string& classPath);
 
     // Hands one diagnostic line to the Java side's log report.
     void reportLog(const std::string& text);

@@ -1,6 +1,6 @@
 #pragma once
-// Connection settings shared by the HTTP client and the file downloader. The game's settings file
-// fills them at start-up; tests set short time-outs.
+// Connection settings shared by the HTTP client and the file downloader. The program fills them
+// from the "http" section of the deployment settings at start-up; tests set short time-outs.
 #include <chrono>
 #include <string>
 
@@ -19,6 +19,10 @@ struct HttpSettings {
     std::string caFile;
     // Proxy URL; empty means a direct connection, whatever the environment says.
     std::string proxy;
+
+    // The "http" section of the deployment settings: connectTimeout, totalTimeout and stallTimeout
+    // in milliseconds, caFile and proxy; a key that is not set keeps the value above.
+    static HttpSettings fromDeploymentSettings();
 };
 
 }  // namespace engine::net

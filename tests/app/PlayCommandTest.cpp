@@ -44,6 +44,12 @@ TEST_F(PlayCommandTest, UserMistakesGiveAMessageAndExitCodeOne) {
         {"unknown policy", "play --policy greedy", "greedy not in {hint,random}"},
         {"level zero", "play --level 0", "--level"},
         {"level not a number", "play --level three", "--level"},
+        {"setting of the wrong type", "play --setting http.connectTimeout=abc",
+         "the setting http.connectTimeout given by --setting must be an integer"},
+        {"setting out of range", "play --setting http.stallTimeout=10", "http.stallTimeout given by --setting must be"},
+        {"setting without a key", "play --setting connectTimeout", "--setting takes section.key=value"},
+        {"setting on another command", "levels show --set 24 --level 1 --setting http.proxy",
+         "--setting takes section.key=value"},
     };
     for (const UserMistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.name);
@@ -52,6 +58,12 @@ TEST_F(PlayCommandTest, UserMistakesGiveAMessageAndExitCodeOne) {
         EXPECT_NE(run.err.find(mistake.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST_F(PlayCommandTest, AnUnknownSettingIsOnlyLogged) {
+    const ProgramRun run = runProgram("play --frames 1 --setting http.conectTimeout=5 --data " + (scratch_ / "data").string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("http.conectTimeout given by --setting is not a known key"), std::string::npos) << run.err;
 }
 
 TEST_F(PlayCommandTest, HelpDocumentsTheBoardTextAndTheJsonSummary) {

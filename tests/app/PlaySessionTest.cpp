@@ -5,12 +5,20 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "App-Class/AppPlatform.h"
 #include "BoardText.h"
+#include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Controller/CtlUserActRec.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Efx/EfxCandyDie.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "platform/FakeJavaBackend.h"
 
 namespace {
 
@@ -19,7 +27,7 @@ using marlowen::PlayOptions;
 using marlowen::PlaySession;
 using marlowen::PlaySummary;
 
-constexpr int kSampleLevels = 12;
+constexpr int kSampleLevels = 13;
 
 class PlaySessionTest : public ::testing::Test {
 protected:
@@ -60,12 +68,31 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
 // level unwinnable, or changes how the bot plays, shows up here.
 TEST_F(PlaySessionTest, EverySampleLevelIsWonByTheHintBotWithItsSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
-    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 4, 6, 1};
+    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 2, 1, 1, 1, 6, 1, 1, 3, 1, 1, 1};
     for (int level = 1; level <= kSampleLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         PlaySummary summary = PlaySession(optionsFor(level, winningSeed[level])).run();
         EXPECT_EQ(summary.result, "win") << summary.fault;
         EXPECT_GE(summary.stars, 1);
+    }
+}
+
+// A sample board starts full and still: the first fill must not cascade into a win before the
+// player has moved. The bot's first swap is taken while every goal is still open.
+TEST_F(PlaySessionTest, NoSampleLevelIsWonBeforeTheFirstMove) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    for (int level = 1; level <= kSampleLevels; ++level) {
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            bool swapped = false;
+            marlowen::PlayObserver observer;
+            observer.onSwap = [&](int, const marlowen::BoardSwap&) { swapped = true; };
+            PlayOptions options = optionsFor(level, seed);
+            options.maxFrames = 900;
+            PlaySummary summary = PlaySession(options).run(observer);
+            EXPECT_TRUE(swapped) << summary.result << " after " << summary.frames << " frames";
+            EXPECT_FALSE(summary.result == "win" && summary.movesUsed == 0);
+        }
     }
 }
 
@@ -87,6 +114,32 @@ TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
     EXPECT_EQ(swaps, settled);
     EXPECT_EQ(swaps.back(), static_cast<int>(swaps.size()));
     EXPECT_GE(static_cast<int>(swaps.size()), summary.movesUsed);
+}
+
+// Level 13 starts with two rainbows side by side: the bot opens with their swap, the kill-all
+// clears the board, and the board settles and refills with every effect gone.
+TEST_F(PlaySessionTest, TheRainbowPairLevelOpensWithTheKillAll) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    const int32_t effectsBefore = EfxCandyDie::_count;
+    marlowen::PlayObserver observer;
+    observer.onSwap = [&](int move, const marlowen::BoardSwap& swap) {
+        if (move != 1) return;
+        for (const engine::Vec2& cell : {swap.from, swap.to}) {
+            GameCandy* piece = CtlGridMap::getInstance()->getCandy(cell);
+            ASSERT_NE(piece, nullptr);
+            EXPECT_EQ(piece->getType(), CANDY_TYPE_RAINBOW) << swapText(swap);
+        }
+    };
+    observer.onMoveSettled = [&](int move, const marlowen::BoardSwap&, const PlaySummary&) {
+        if (move != 1) return;
+        EXPECT_EQ(EfxCandyDie::_count, effectsBefore);
+        EXPECT_TRUE(CtlGridMap::getInstance()->isGridMapStable());
+        const std::string board = marlowen::boardText();
+        EXPECT_EQ(board.find_first_of(". ?"), std::string::npos) << "refilled:\n" << board;
+    };
+    const PlaySummary summary = PlaySession(optionsFor(13)).run(observer);
+    EXPECT_TRUE(summary.result == "win" || summary.result == "lose") << summary.fault;
+    EXPECT_LE(summary.movesUsed, summary.moveLimit);
 }
 
 TEST_F(PlaySessionTest, TheRandomBotDrawsTheSameSwapsFromTheSameSeed) {
@@ -135,12 +188,51 @@ TEST_F(PlaySessionTest, TheFrameBoundStopsARunWithoutAFault) {
     EXPECT_EQ(summary.moveLimit, 20);  // level 1 of the sample set
 }
 
+TEST_F(PlaySessionTest, TheProgramsSettingsComeFromTheFilesAndTheOption) {
+    struct Case {
+        const char* name;
+        const char* dataFile;  // marlowen.ini of the data folder, nullptr: none
+        std::vector<std::string> given;
+        const char* classPath;
+        long connectMs;
+        const char* scriptFolder;
+    };
+    const Case cases[] = {
+        {"shipped defaults", nullptr, {}, "com/marlowen/game/AppUtils", 10000, ""},
+        {"data folder file", "[platform]\nutilsClassPath = org/local/Utils\n[http]\nconnectTimeout = 2000\n", {},
+         "org/local/Utils", 2000, ""},
+        {"option over the file", "[platform]\nutilsClassPath = org/local/Utils\n",
+         {"platform.utilsClassPath=org/given/Utils", "http.connectTimeout=1234", "replay.scriptFolder=/srv/scripts"},
+         "org/given/Utils", 1234, "/srv/scripts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        if (c.dataFile != nullptr) std::ofstream(data_ / "marlowen.ini") << c.dataFile;
+        PlayOptions options = optionsFor(1);
+        options.maxFrames = 2;
+        options.settings = c.given;
+        PlaySession session(options);
+        session.run();
+
+        EXPECT_EQ(engine::net::HttpClient::getInstance()->getSettings().connectTimeout.count(), c.connectMs);
+        EXPECT_EQ(CtlUserActRec::getScriptFolder(), c.scriptFolder);
+        // The bridge calls the configured class, and the program's log handler answers there.
+        engine::CapturingLog log;
+        AppPlatform::getInstance()->reportLog("probe line");
+        EXPECT_TRUE(log.contains("probe line"));
+        ASSERT_EQ(platform::FakeJavaBackend::shared().callsTo("Java_reportLog").size(), 1u);
+        EXPECT_EQ(platform::FakeJavaBackend::shared().callsTo("Java_reportLog")[0].method.classPath, c.classPath);
+    }
+}
+
 TEST_F(PlaySessionTest, ALevelOutsideTheSetIsAUserError) {
     try {
-        PlaySession(optionsFor(13)).run();
-        FAIL() << "level 13 played";
+        PlaySession(optionsFor(99)).run();
+        FAIL() << "level 99 played";
     } catch (const marlowen::PlayError& error) {
-        EXPECT_NE(std::string(error.what()).find("level 13 is not in level set 24"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("level 99 is not in level set 24"), std::string::npos) << error.what();
     }
 }
 

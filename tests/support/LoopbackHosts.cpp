@@ -4,14 +4,13 @@
 
 namespace testsupport {
 
-void pointServiceHostsAt(const LoopbackServer& server) {
-    auto* client = engine::net::HttpClient::getInstance();
-    engine::net::HttpSettings settings = client->getSettings();
-    settings.caFile = server.caFile();
-    settings.proxy.clear();
-    client->setSettings(settings);
-    // The service host settings join here as the service layer defines them, each set to
-    // server.httpUrl() or server.httpsUrl() as its scheme requires.
+void pointServiceHostsAt(const LoopbackServer& server, ScopedSettings& settings) {
+    settings.set("http", "caFile", server.caFile()).set("http", "proxy", "");
+    // Service host keys join here as the service layer defines them, each set to server.httpUrl()
+    // or server.httpsUrl() as its scheme requires.
+
+    // The program hands the http section to the client at start-up; do the same here.
+    engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings::fromDeploymentSettings());
 }
 
 }  // namespace testsupport

@@ -175,6 +175,34 @@ def portal(end):
                                            keyframes={"init": pulse(1.0, 1.05)})])
 
 
+# The rainbow light: the circle on the rainbow's cell, the glow on every candy a beam reaches (its
+# member "ndAni" lends the piece, the glow and the shine their pulses) and the shine over a piece.
+def rainbow_circle():
+    frames = {"in": {"scale": keys((0, [0.2, 0.2]), (0.3, [1, 1]))}, "out": fade_out(0.3, grow=1.4)}
+    return layout([("in", 0.3), ("out", 0.3)], [sprite("efx_rainbow_circle.png", member="spCircle", keyframes=frames)])
+
+
+def rainbow_hit():
+    glow = sprite("efx_rainbow_hit.png", member="spHit",
+                  keyframes={"guang1": {"opacity": keys((0, 0), (0.2, 255))}, "guang3": fade_out(0.3, grow=1.3)})
+    pulse_node = holder("ndAni")
+    pulse_node["keyframes"] = {"init": {"scale": keys((0, [1, 1]), (0.2, [1.15, 1.15]))},
+                               "init copy": {"scale": keys((0, [1.15, 1.15]), (0.2, [1.05, 1.05]), (0.4, [1.15, 1.15]))}}
+    return layout([("guang1", 0.2), ("guang3", 0.3), ("init", 0.2), ("init copy", 0.4)], [glow, pulse_node])
+
+
+def rainbow_shine(kind, color):
+    return layout([("cai", 0.4)], [sprite("efx_shine_%d_%d.png" % (kind, color), member="spShine",
+                                          keyframes={"cai": {"opacity": keys((0, 0), (0.2, 255), (0.4, 200))}})])
+
+
+# Two rainbows swapped together: the flash runs along the swap's direction.
+def rainbow_kill_all():
+    names = ["in_shu_shangxia", "in_shu_xiashang", "in_heng_youzuo", "in_heng_zuoyou"]
+    frames = {name: fade_out(2.0, grow=4.0) for name in names}
+    return layout([(name, 2.0) for name in names], [sprite("efx_rainbow_killall.png", member="spFlash", keyframes=frames)])
+
+
 def layouts():
     files = {}
     for c in COLORS:
@@ -194,7 +222,13 @@ def layouts():
         files["Candy_5_%d_Fly" % c] = flight("candy_5_%d.png" % c)
         for kind in (2, 3):
             files["Candy_HV_%d_%d_Fly" % (kind, c)] = flight("candy_%d_%d.png" % (kind, c))
+        files["Candy_Init_4_%d" % c] = special_candy("candy_4_%d.png" % c)
+        for kind in (1, 2, 3, 4, 5, 24):
+            files["Candy_Init_%d_%d_1" % (kind, c)] = rainbow_shine(kind, c)
     files["Candy_Init_6"] = special_candy("candy_6.png")
+    files["Candy_Die_6_circle"] = rainbow_circle()
+    files["Candy_Die_6_candy_hit"] = rainbow_hit()
+    files["efxCrush_L_KillAll"] = rainbow_kill_all()
     files["Candy_Die_5di"] = bomb_plate()
     for name, picture in (("Tile_Paper_Fly", "goal_tile_paper.png"), ("Candy_11_1_Fly", "goal_candy_11_1.png"),
                           ("Candy_7_Fly", "goal_candy_7.png"), ("Candy_25_Fly", "goal_candy_25.png"),
@@ -268,6 +302,9 @@ FIXED_SIZES = {
     "s_tile_map_lock.png": (128, 128), "tile_honey.png": (CELL, CELL), "s_candy_11.png": (128, 128),
     # What every missing picture is shown as.
     "bg_empty.png": (2, 2),
+    # The laser beam's picture and the masks and noise its program samples.
+    "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
+    "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
 }
 # The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
 for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
@@ -323,6 +360,7 @@ SOUNDS = [
     "sound_ccb_matchNewStar3", "sound_create_candy_2", "sound_create_candy_5", "sound_cup_reRollShow",
     "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
+    "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
     "sound_lyContinue_on_retry", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
@@ -332,6 +370,18 @@ SOUNDS = [
   + ["sound_play_combo0_%d" % n for n in range(1, 6)]
 
 SHADERS = {
+    # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
+    # (blue 30 or 40); the masks and noise scroll with u_time and everything fades with u_fade.
+    "laser.fsh": "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nuniform sampler2D u_maskTex;\n"
+                 "uniform sampler2D u_maskTex2;\nuniform sampler2D u_noiseTex;\nuniform sampler2D u_noiseTex2;\n"
+                 "uniform float u_time;\nuniform float u_fade;\n"
+                 "void main() {\n    float stretch = v_fragmentColor.r * 255.0 + v_fragmentColor.g * 2.55;\n"
+                 "    vec2 uv = vec2(v_texCoord.x * stretch, v_texCoord.y);\n"
+                 "    float half2 = step(0.14, v_fragmentColor.b);\n"
+                 "    vec4 noise = mix(texture2D(u_noiseTex, uv + vec2(u_time, 0.0)),\n"
+                 "                     texture2D(u_noiseTex2, uv - vec2(u_time, 0.0)), half2);\n"
+                 "    vec4 mask = mix(texture2D(u_maskTex, v_texCoord), texture2D(u_maskTex2, v_texCoord), half2);\n"
+                 "    gl_FragColor = texture2D(CC_Texture0, v_texCoord) * noise * mask * u_fade;\n}\n",
     "shockwave.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
                       "void main() {\n    gl_Position = CC_MVPMatrix * a_position;\n    v_texCoord = a_texCoord;\n}\n",
     "shockwave.frag": "varying vec2 v_texCoord;\nuniform vec2 center;\nuniform vec3 shockParams;\nuniform float time;\n"

@@ -54,22 +54,27 @@ void EfxCandyMerge::start(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR
             (holder ? holder : birth)->addChild(copy);
             copy->playMergeAni();
         }
-        // The timer lives on the birth layout; it keeps this node until it has taken it away.
-        engine::RefPtr<EfxCandyMerge> self(this);
-        birth->iPlayAnim(
-            "impact",
-            [self, birth](float) {
-                self->removeFromParent();
-                birth->removeFromParent();
+        // The removal waits on this node, not on the birth layout: the new piece can die before
+        // "impact" ends and take the layout with it, and this node must still leave the layer.
+        birth->iPlayAnim("impact");
+        engine::RefPtr<QCoreLayer> layout(birth);
+        scheduleOnce(
+            [this, layout](float) {
+                layout->removeFromParent();
+                removeFromParent();
             },
-            "EfxCandyMerge_addEfx");
+            birth->iAnimTime("impact"), "EfxCandyMerge_addEfx");
     } else if (getParent()) {
         removeFromParent();
     }
     // The new piece owns this timer: if it leaves first, its own death decides the cell.
-    engine::Node* owner = piece ? static_cast<engine::Node*>(piece) : M3GVar::_lyGame;
-    if (owner) {
-        owner->scheduleOnce([cell](float) { CtlGridMap::getInstance()->setState(cell, GRID_STATE_STAND); }, kBusyTime,
-                            kCellBackKey);
+    // Without a piece the level scene holds the timer, under a key of this birth alone: a pending
+    // key keeps its first callback, so a shared key would leave a second such cell busy for good.
+    const auto giveCellBack = [cell](float) { CtlGridMap::getInstance()->setState(cell, GRID_STATE_STAND); };
+    if (piece) {
+        piece->scheduleOnce(giveCellBack, kBusyTime, kCellBackKey);
+    } else if (M3GVar::_lyGame) {
+        static unsigned births = 0;
+        M3GVar::_lyGame->scheduleOnce(giveCellBack, kBusyTime, kCellBackKey + "#" + std::to_string(++births));
     }
 }

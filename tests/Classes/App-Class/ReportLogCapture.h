@@ -19,7 +19,7 @@ public:
     ReportLogCapture& operator=(const ReportLogCapture&) = delete;
 
     static platform::JavaMethod method() {
-        return {AppPlatform::kUtilsClassPath, "Java_reportLog", "(Ljava/lang/String;)V"};
+        return {AppPlatform::getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V"};
     }
 
     std::vector<std::string> lines;

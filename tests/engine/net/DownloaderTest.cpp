@@ -68,7 +68,7 @@ protected:
         std::filesystem::create_directories(root + "/writable");
         engine::FileUtils::getInstance().setWritablePath(root + "/writable");
         writable = engine::FileUtils::getInstance().getWritablePath();
-        testsupport::pointServiceHostsAt(server);
+        testsupport::pointServiceHostsAt(server, settings_);
         engine::net::HttpSettings settings;
         settings.caFile = server.caFile();
         settings.connectTimeout = 1s;
@@ -101,6 +101,7 @@ protected:
     }
 
     LoopbackServer server;
+    testsupport::ScopedSettings settings_;
     std::string root;
     std::string writable;
     Downloader downloader;

@@ -38,7 +38,7 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::getInstance()->reset();
-        testsupport::pointServiceHostsAt(server);
+        testsupport::pointServiceHostsAt(server, settings_);
         engine::net::HttpSettings settings = HttpClient::getInstance()->getSettings();
         settings.connectTimeout = 1s;
         settings.requestTimeout = 2s;
@@ -85,6 +85,7 @@ protected:
     }
 
     LoopbackServer server;
+    testsupport::ScopedSettings settings_;
 };
 
 TEST_F(HttpClientTest, GetReachesServerAndCompletesInALaterFrame) {

@@ -92,7 +92,8 @@ TEST_F(SpecialSwapBoard, RainbowWithACandyLeavesThePartnerStanding) {
     frames(3);
     EXPECT_EQ(candy(5, 5), partner);
     EXPECT_FALSE(partner->isSpe());
-    EXPECT_EQ(state(5, 5), GRID_STATE_STAND);
+    // Not hit by the board: the rainbow's light holds it in a busy cell until its beam lands.
+    EXPECT_EQ(state(5, 5), GRID_STATE_BUSY);
     EXPECT_EQ(candy(5, 6), nullptr);
     EXPECT_FALSE(rainbow->isVisible());
 }

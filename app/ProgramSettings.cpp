@@ -1,0 +1,28 @@
+#include "ProgramSettings.h"
+
+#include "App-Class/AppPlatform.h"
+#include "Match3-Class/Controller/CtlUserActRec.h"
+#include "engine/assets/DeploymentSettings.h"
+#include "engine/net/HttpClient.h"
+
+namespace marlowen {
+
+void applyProgramSettings(const std::string& assets, const std::string& data, const std::vector<std::string>& given) {
+    engine::DeploymentSettings& settings = engine::DeploymentSettings::getInstance();
+    settings.load(assets, data);
+    for (const std::string& assignment : given) settings.giveFromCommandLine(assignment);
+
+    engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings::fromDeploymentSettings());
+    AppPlatform::setUtilsClassPath(
+        settings.getText("platform", "utilsClassPath", AppPlatform::kUtilsClassPath));
+    CtlUserActRec::setScriptFolder(settings.getText("replay", "scriptFolder", ""));
+}
+
+void resetProgramSettings() {
+    engine::DeploymentSettings::getInstance().reset();
+    engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings{});
+    AppPlatform::setUtilsClassPath(AppPlatform::kUtilsClassPath);
+    CtlUserActRec::setScriptFolder("");
+}
+
+}  // namespace marlowen
