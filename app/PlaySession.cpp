@@ -213,6 +213,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         director->mainLoop(kFrame);
         // Nothing reads the Java side's record of calls here; it would only grow.
         platform::FakeJavaBackend::shared().clearCalls();
+        if (observer.onFrame) observer.onFrame();
         // The board entering the scene gives the level its moves.
         if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
             moveLimit_ = CtlMoveLimit::getInstance()->getMoveLimit();
