@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "HouseMapCheck.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/skeleton/SkeletonAtlas.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -52,6 +53,8 @@ public:
             if (it->is_regular_file()) files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) checkFile(file);
+        for (AssetFault& fault : HouseMapCheck::run(folder_.string(), result_.houseMapFiles))
+            result_.faults.push_back(std::move(fault));
         return result_;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Checks the shipped layout and skeleton files under an asset folder: every ".ccbi" layout, every
 // ".skel" skeleton and every ".atlas" atlas is parsed, and a layout's nested files must exist
-// (on the folder's search root or beside the file that names them). Each fault is reported with
+// (on the folder's search root or beside the file that names them), and the house map files at the
+// folder's top are read as the game reads them. Each fault is reported with
 // its file, relative to the folder, and its place in the document.
 #include <ostream>
 #include <string>
@@ -22,6 +23,7 @@ struct AssetsCheckResult {
     int layouts = 0;
     int skeletons = 0;
     int atlases = 0;
+    int houseMapFiles = 0;
     std::vector<AssetFault> faults;
 };
 

@@ -33,7 +33,13 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "json/Json.h"
+<<<<<<< HEAD
 #include "platform/EngineHelper.h"
+=======
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
+#include "platform/FakeJavaApplication.h"
+>>>>>>> main
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
@@ -83,6 +89,8 @@ PlaySession::~PlaySession() {
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
     platform::FakeJavaBackend::shared().reset();
+    platform::FakeJavaApplication::shared().restart();
+    KestrowFile::destroyInstance();
     resetProgramSettings();
     if (!temporaryData_.empty()) {
         std::error_code error;
@@ -116,10 +124,17 @@ void PlaySession::prepareFolders() {
 void PlaySession::startEngine() {
     applyProgramSettings(options_.assets, options_.data, options_.settings);
     engine::Clock::useVirtual(kStartMilliseconds);
-    std::srand(options_.seed);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(fs::absolute(options_.assets).string());
     files.setWritablePath(fs::absolute(options_.data).string());
+    // The phone's application class; its preferences live in the data folder.
+    platform::FakeJavaApplication::shared().install(platform::FakeJavaBackend::shared(),
+                                                    platform::DeviceFacts::fromDeploymentSettings());
+    // The service singletons seed rand() when they are made: made here, before the seed, their
+    // first use during the level cannot reseed the game.
+    KestrowTool::getInstance();
+    KestrowFile::getInstance();
+    std::srand(options_.seed);
     // The shipped folder keeps layouts and skeletons in folders of their own.
     files.addSearchPath("layouts");
     files.addSearchPath("skeletons");
@@ -149,9 +164,9 @@ void PlaySession::answerDeviceFacts() {
     const engine::DeploymentSettings& settings = engine::DeploymentSettings::getInstance();
     platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
     java.answer({platform::EngineHelper::kClassPath, "getPackageName", "()Ljava/lang/String;"},
-                settings.getText("engine", "packageName", ""));
+                settings.getText("device", "packageName", ""));
     java.answer({platform::EngineHelper::kClassPath, "getAndroidApiLevel", "()I"},
-                static_cast<int32_t>(settings.getInteger("engine", "androidApiLevel", 30, 1, 1000)));
+                static_cast<int32_t>(settings.getInteger("device", "androidApiVersion", 0, 0, 1000)));
 }
 
 void PlaySession::loadLevel() {

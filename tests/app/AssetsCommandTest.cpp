@@ -71,6 +71,22 @@ TEST_F(AssetsCommandTest, FailsNamingEachBrokenFileAndPlace) {
     EXPECT_NE(run.output.find("4 fault(s)"), std::string::npos) << run.output;
 }
 
+TEST_F(AssetsCommandTest, NamesTheFileAndKeyOfABrokenHouseMap) {
+    CheckRun shipped = runCheck(folder_.string());
+    EXPECT_NE(shipped.output.find(" 6 house map files"), std::string::npos) << shipped.output;
+    write("map1_itemCfgs.json", R"({"chair": {"anims": {}, "build": [], "colour": 1}})");
+    write("map1_grid.json", "{\"conf\": ");
+    CheckRun run = runCheck(folder_.string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("map1_itemCfgs.json: chair.initAnim: required key is missing"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("map1_itemCfgs.json: chair.colour: unknown key"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("map1_itemInfos.json: itemInfos: \"hall_sofa\" names no configuration"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("map1_grid.json: not JSON"), std::string::npos) << run.output;
+}
+
 TEST_F(AssetsCommandTest, FailsOnAMissingFolder) {
     CheckRun run = runCheck((folder_ / "nowhere").string());
     EXPECT_NE(run.status, 0);

@@ -48,7 +48,7 @@ TEST_F(PackedAssetsPlayTest, APackedCopyOfTheSamplesPlaysTheSameGame) {
         const std::string plain = marlowen::summaryJson(PlaySession(optionsFor(level, shipped())).run());
         fs::remove_all(base_ / "data");
         PlayOptions options = optionsFor(level, packed);
-        options.settings = {"engine.packageName=com.marlowen.pack"};
+        options.settings = {"device.packageName=com.marlowen.pack"};
         const std::string fromPack = marlowen::summaryJson(PlaySession(options).run());
         fs::remove_all(base_ / "data");
         EXPECT_EQ(fromPack, plain);

@@ -1,0 +1,8 @@
+#include "Building-Class/Common/BIGVar.h"
+
+namespace building::GVar {
+
+LyMap* _lyMap = nullptr;
+bool _lyMapDebugOpen = false;
+
+}  // namespace building::GVar

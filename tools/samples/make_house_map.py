@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Writes the sample house map: the map description files of map 1 (item configurations,
+placements, room packs, room tasks, room items, grid) and the task file they name.
+
+Run from anywhere: python3 tools/samples/make_house_map.py [--assets DIR]
+The files are committed; run the script again after changing it.
+
+The map is 8000 by 6000 points in cells of 500 by 500. Three rooms: the hall, whose resources ship
+in the package, the kitchen and the garden, whose packs are downloaded. The hall holds one item of
+each kind; the sofa and the lamp overlap, the lamp being placed later. The items stand where the
+starting window of the map (the default offset (-3500, -1870)) looks.
+"""
+import argparse
+import json
+import os
+
+MAP_SIZE = (8000, 6000)
+GRID = (500, 500)
+
+
+def timeline_cfg(names, ratios=None, loop=0, random_tl=0, delay=0):
+    return {"tlsNames": names, "tlsRatios": ratios or [1] * len(names), "type": "TimeLine",
+            "loop": loop, "randomTl": random_tl, "delay": delay}
+
+
+def visual(kind, name1, name2="", size=(0, 0), cfgs=None):
+    return {"mat": {"type": kind, "name1": name1, "name2": name2, "width": size[0], "height": size[1]},
+            "animCfgs": cfgs or []}
+
+
+def spine(stem, animation, loop=0):
+    return visual("SPINE", stem, stem, cfgs=[timeline_cfg([animation], loop=loop)])
+
+
+def layout(stem, timeline):
+    return visual("LAYOUT", stem, stem, cfgs=[timeline_cfg([timeline])])
+
+
+def group(process, idle, swop=None):
+    gp = {"process": process, "idle": idle}
+    if swop is not None:
+        gp["swop"] = swop
+    return gp
+
+
+def box(width, height):
+    return [[-width // 2, -height // 2], [width // 2, -height // 2], [width // 2, height // 2],
+            [-width // 2, height // 2]]
+
+
+def item_cfgs():
+    return {
+        "cfg_hall_floor": {
+            "itemType": "FLOOR",
+            "anims": {"floor_init": visual("IMG", "floor_0.webp", "", (3, 2)),
+                      "floor_0": visual("IMG", "floor_0.webp", "", (3, 2)),
+                      "floor_1": visual("IMG", "floor_1.webp", "", (3, 2))},
+            "initAnim": "floor_init",
+            "build": [],
+            "styles": [{"animGp": group("floor_0", "floor_0", ""), "icon": "icon_floor_0.png"},
+                       {"animGp": group("floor_1", "floor_1", ""), "icon": "icon_floor_1.png"}],
+            "touchPoints": box(600, 400),
+        },
+        "cfg_hall_sofa": {
+            "itemType": "NORMAL",
+            "anims": {"sofa_old": spine("hall_sofa", "old", 1),
+                      "sofa_build": spine("hall_sofa", "build"),
+                      "sofa_idle": spine("hall_sofa", "idle", 1),
+                      "sofa_swop": spine("hall_sofa", "swop"),
+                      "sofa_blue": spine("hall_sofa", "blue", 1),
+                      "sofa_red": spine("hall_sofa", "red", 1)},
+            "initAnim": "sofa_old",
+            "build": [group("sofa_build", "sofa_idle")],
+            "styles": [{"animGp": group("sofa_build", "sofa_blue", "sofa_swop"), "icon": "icon_sofa_blue.png"},
+                       {"animGp": group("sofa_build", "sofa_red", "sofa_swop"), "icon": "icon_sofa_red.png",
+                        "delayDel": 0.5}],
+            "touchPoints": box(300, 200),
+        },
+        "cfg_hall_lamp": {
+            "itemType": "PLAYABLE",
+            "anims": {"lamp_init": layout("hall_lamp", "init"),
+                      "lamp_on": layout("hall_lamp", "on"),
+                      "lamp_off": layout("hall_lamp", "off")},
+            "initAnim": "lamp_init",
+            "build": [],
+            "playable": {"playableTempl": "R1W1", "icons": ["icon_lamp_on.png", "icon_lamp_off.png"],
+                         "animGps": {"0_1": group("lamp_on", "lamp_on"), "0_2": group("lamp_off", "lamp_off"),
+                                     "1_2": group("lamp_off", "lamp_off"), "2_1": group("lamp_on", "lamp_on")},
+                         "displayBitPosArr": [1, 2]},
+            "touchPoints": box(120, 240),
+        },
+        "cfg_hall_plant": {
+            "itemType": "DECORATION",
+            "anims": {"plant_idle": layout("hall_plant", "idle")},
+            "initAnim": "plant_idle",
+            "build": [],
+            "touchPoints": box(100, 160),
+        },
+        "cfg_hall_cat": {
+            "itemType": "MOVEABLE",
+            "anims": {"cat_idle": spine("hall_cat", "idle", 1), "cat_walk": spine("hall_cat", "walk")},
+            "initAnim": "cat_idle",
+            "build": [group("cat_walk", "cat_idle")],
+        },
+        "cfg_kitchen_table": {
+            "itemType": "NORMAL",
+            "anims": {"table_old": visual("IMG", "kitchen_table_old.png"),
+                      "table_build": spine("kitchen_table", "build"),
+                      "table_idle": spine("kitchen_table", "idle", 1)},
+            "initAnim": "table_old",
+            "build": [group("table_build", "table_idle")],
+            "touchPoints": box(260, 180),
+        },
+        "cfg_shade": {
+            "itemType": "SHADE",
+            "anims": {"shade": visual("IMG", "room_shade.png")},
+            "initAnim": "shade",
+            "build": [],
+        },
+        "cfg_garden_tree": {
+            "itemType": "DECORATION",
+            "anims": {"tree_idle": spine("garden_tree", "idle", 1)},
+            "initAnim": "tree_idle",
+            "build": [],
+            "touchPoints": box(300, 400),
+        },
+    }
+
+
+# (name, configuration, x, y, room)
+PLACEMENTS = [
+    ("hall_floor", "cfg_hall_floor", 3800, 2300, "room_hall"),
+    ("hall_sofa", "cfg_hall_sofa", 3750, 2350, "room_hall"),
+    ("hall_lamp", "cfg_hall_lamp", 3880, 2400, "room_hall"),
+    ("hall_plant", "cfg_hall_plant", 4050, 2700, "room_hall"),
+    ("hall_cat", "cfg_hall_cat", 3600, 2200, "room_hall"),
+    ("kitchen_table", "cfg_kitchen_table", 4950, 3100, "room_kitchen"),
+    ("kitchen_shade", "cfg_shade", 4900, 3050, "room_kitchen"),
+    ("garden_tree", "cfg_garden_tree", 6500, 4600, "room_garden"),
+    ("garden_shade", "cfg_shade", 6400, 4500, "room_garden"),
+]
+
+ROOMS = {
+    "room_hall": {"md5": "hall-1", "zip": "room_hall.zip", "tasks": ["m1_task_d1", "m1_task_d2"], "inApk": 1},
+    "room_kitchen": {"md5": "kitchen-1", "zip": "room_kitchen.zip", "tasks": ["m1_task_k1"], "inApk": 0},
+    "room_garden": {"md5": "garden-1", "zip": "room_garden.zip", "tasks": ["m1_task_g1"], "inApk": 0},
+}
+
+TASKS = {
+    "m1_task_d1": {"taskType": "AUTO", "icon": "icon_task_sofa.png", "des": "TASK_D1", "star": 0,
+                   "trigger": {"lvId": 1, "preTasks": []}},
+    "m1_task_d2": {"taskType": "NORMAL", "icon": "icon_task_lamp.png", "des": "TASK_D2", "star": 1,
+                   "trigger": {"lvId": 2, "preTasks": ["m1_task_d1"]}},
+    "m1_task_k1": {"taskType": "NORMAL", "icon": "icon_task_table.png", "des": "TASK_K1", "star": 2,
+                   "trigger": {"lvId": 3, "preTasks": ["m1_task_d2"]}},
+    "m1_task_g1": {"taskType": "NORMAL", "icon": "icon_task_tree.png", "des": "TASK_G1", "star": 2,
+                   "trigger": {"lvId": 5, "preTasks": ["m1_task_k1"]}},
+}
+
+
+def extent(cfg):
+    """Half width and half height of what an item covers, from its touch polygon (or 100 by 100)."""
+    points = cfg.get("touchPoints") or box(200, 200)
+    return max(abs(p[0]) for p in points), max(abs(p[1]) for p in points)
+
+
+def grid(cfgs):
+    cells = {}
+    for name, key, x, y, _ in PLACEMENTS:
+        half_w, half_h = extent(cfgs[key])
+        for column in range((x - half_w) // GRID[0], (x + half_w) // GRID[0] + 1):
+            for row in range((y - half_h) // GRID[1], (y + half_h) // GRID[1] + 1):
+                cells.setdefault("%dx%d" % (column, row), []).append(name)
+    document = {"conf": {"grid_w": GRID[0], "grid_h": GRID[1]}}
+    document.update(cells)
+    return document
+
+
+def write_json(path, document):
+    with open(path, "w") as stream:
+        stream.write(json.dumps(document, indent=1, sort_keys=True) + "\n")
+
+
+def main():
+    default_assets = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", default=default_assets)
+    assets = os.path.normpath(parser.parse_args().assets)
+
+    cfgs = item_cfgs()
+    write_json(os.path.join(assets, "map1_itemCfgs.json"), cfgs)
+    write_json(os.path.join(assets, "map1_itemInfos.json"), {
+        "mapSize": {"width": MAP_SIZE[0], "height": MAP_SIZE[1]},
+        "itemInfos": [{"itemName": name, "cfgKey": key, "pos": {"x": str(x), "y": str(y)}, "scale": "1"}
+                      for name, key, x, y, _ in PLACEMENTS]})
+    write_json(os.path.join(assets, "map1_zipMd5Map.json"),
+               {room: {"md5": r["md5"], "zipUrl": r["zip"]} for room, r in ROOMS.items()})
+    write_json(os.path.join(assets, "map1_roomTaskMap.json"),
+               {room: {"tasks": r["tasks"], "tipTask": r["tasks"][0], "inApk": r["inApk"]} for room, r in ROOMS.items()})
+    write_json(os.path.join(assets, "map1_roomItemsMap.json"),
+               {room: [p[0] for p in PLACEMENTS if p[4] == room] for room in ROOMS})
+    write_json(os.path.join(assets, "map1_grid.json"), grid(cfgs))
+    write_json(os.path.join(assets, "map1_taskInfos.json"), TASKS)
+
+
+if __name__ == "__main__":
+    main()
