@@ -33,13 +33,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "json/Json.h"
-<<<<<<< HEAD
-#include "platform/EngineHelper.h"
-=======
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 #include "platform/FakeJavaApplication.h"
->>>>>>> main
+#include "platform/EngineHelper.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
