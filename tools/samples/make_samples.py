@@ -353,7 +353,7 @@ def pictures_named_by(layout_dir):
 
 # Sound effects the game plays by name; the stand-in audio only needs the files to exist.
 SOUNDS = [
-    "sound_candy16", "sound_candy16_close", "sound_candy16_open", "sound_candy20_die", "sound_candy20_fly",
+    "sound_BoostGiftEgg_2", "sound_candy16", "sound_candy16_close", "sound_candy16_open", "sound_candy20_die", "sound_candy20_fly",
     "sound_candy20_move_down", "sound_candy20_move_up", "sound_candy23_run1", "sound_candy23_run2",
     "sound_candy23_win", "sound_candy24_die", "sound_candy29_shouji", "sound_candy7_die_1", "sound_candy7_die_2",
     "sound_candy7_iceb", "sound_ccb_bonus_time", "sound_ccb_candy_29", "sound_ccb_lygame_out",
@@ -362,8 +362,8 @@ SOUNDS = [
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
     "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
-    "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
-    "sound_lyContinue_on_retry", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
+    "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
+    "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
     "sound_tile_map_lock", "sound_window_play",
 ] + ["sound_candy_11_wow%d" % n for n in range(1, 7)] \
   + ["sound_play_combo%d" % n for n in range(1, 13)] \

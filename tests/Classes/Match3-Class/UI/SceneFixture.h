@@ -41,6 +41,9 @@ protected:
         M3GVar::_lvId = 1;
         M3GVar::_passLv = 0;
         M3GVar::_gameOverCount = 0;
+        M3GVar::_rateCount = 0;
+        M3GVar::_boostCandyFreeArray.clear();
+        building::CtlSdkEvent::getInstance()->setLvEntry(1);
         std::srand(7);
         setWindowHeight(1200);
         engine::Clock::setMonotonicSeconds(10);  // past the start of the sound gate
@@ -58,7 +61,7 @@ protected:
         putSounds({"sound_ccb_lygame_out.mp3", "sound_game_win.mp3", "sound_game_targetTip_start.mp3",
                    "sound_ccb_matchNewStar3.mp3", "sound_game_buttonclick.mp3", "sound_lysetting_close.mp3",
                    "sound_die_candy_11_up.mp3", "sound_die_candy_11_loop.mp3", "sound_die_candy_11_down.mp3",
-                   "sound_window_play.mp3"});
+                   "sound_window_play.mp3", "sound_game_lose.mp3", "sound_lyRate.mp3"});
     }
 
     void TearDown() override {
@@ -153,6 +156,20 @@ protected:
         return n;
     }
     static size_t playsOf(const std::string& sound) { return count(played(), sound); }
+    // The pages of the interstitial requests of one kind ("preload" or "show"), in order.
+    static strings interstitialRequests(const std::string& kind) {
+        strings pages;
+        for (const auto& request : ad::AdUtils::shared()->interstitial->getRequests())
+            if (request.kind == kind) pages.push_back(request.page);
+        return pages;
+    }
+    // The direct child of that class, or null.
+    template <class T>
+    static T* childOf(engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren())
+            if (auto* typed = dynamic_cast<T*>(child)) return typed;
+        return nullptr;
+    }
 
     // Steps whole frames until at least `seconds` have passed.
     static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.999f)); }
