@@ -117,7 +117,7 @@ void BM_FramesOfALevel(benchmark::State& state) {
         uint64_t lastAllocations = 0;
         marlowen::PlayObserver observer;
         observer.onSwap = [&](int, const marlowen::BoardSwap&) { moved = true; };
-        observer.onFrame = [&](bool takesInput) {
+        observer.holdBot = [&](bool takesInput) {
             const Clock::time_point now = Clock::now();
             const uint64_t allocations = bench::allocationCount();
             const double seconds = std::chrono::duration<double>(now - last).count();
