@@ -30,6 +30,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
+#include "platform/FakeJavaApplication.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
@@ -77,6 +80,8 @@ PlaySession::~PlaySession() {
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
     platform::FakeJavaBackend::shared().reset();
+    platform::FakeJavaApplication::shared().restart();
+    KestrowFile::destroyInstance();
     resetProgramSettings();
     if (!temporaryData_.empty()) {
         std::error_code error;
@@ -110,10 +115,17 @@ void PlaySession::prepareFolders() {
 void PlaySession::startEngine() {
     applyProgramSettings(options_.assets, options_.data, options_.settings);
     engine::Clock::useVirtual(kStartMilliseconds);
-    std::srand(options_.seed);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(fs::absolute(options_.assets).string());
     files.setWritablePath(fs::absolute(options_.data).string());
+    // The phone's application class; its preferences live in the data folder.
+    platform::FakeJavaApplication::shared().install(platform::FakeJavaBackend::shared(),
+                                                    platform::DeviceFacts::fromDeploymentSettings());
+    // The service singletons seed rand() when they are made: made here, before the seed, their
+    // first use during the level cannot reseed the game.
+    KestrowTool::getInstance();
+    KestrowFile::getInstance();
+    std::srand(options_.seed);
     // The shipped folder keeps layouts and skeletons in folders of their own.
     files.addSearchPath("layouts");
     files.addSearchPath("skeletons");

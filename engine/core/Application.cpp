@@ -31,4 +31,10 @@ LanguageType Application::languageForCode(const std::string& code) {
     return LanguageType::ENGLISH;
 }
 
+bool Application::openURL(const std::string& url) {
+    if (url.empty()) return false;
+    openedUrls_.push_back(url);
+    return true;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The application object's device facts that the game asks for. On a device the Java side answers
 // them; here they are settings that the runner or a test makes. Engine thread only.
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -46,8 +47,17 @@ public:
     // What the platform would answer as the device language code.
     void setCurrentLanguageCode(const std::string& code) { languageCode_ = code; }
 
+    // Opens the address in the system browser. Here there is none: the address is recorded,
+    // and true says it was taken (false for an empty address).
+    bool openURL(const std::string& url);
+    // The addresses opened so far, in order.
+    const std::vector<std::string>& getOpenedUrls() const { return openedUrls_; }
+
     // Back to the defaults (tests).
-    void reset() { languageCode_ = "en"; }
+    void reset() {
+        languageCode_ = "en";
+        openedUrls_.clear();
+    }
 
     static LanguageType languageForCode(const std::string& code);
 
@@ -55,6 +65,7 @@ private:
     Application() = default;
 
     std::string languageCode_ = "en";
+    std::vector<std::string> openedUrls_;
 };
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <string>
 
+#include "kestrow_sdk/KestRowClass/Tool/PayloadScrambler.h"
+
 class RaveVeriNet {
 public:
     // How many base64 characters lie between two filler characters of a scrambled payload. Every
     // encoder and decoder of the format uses this value.
-    static constexpr size_t kScramblePeriod = 8;
+    static constexpr size_t kScramblePeriod = kestrow::PayloadScrambler::kPeriod;
 
     static RaveVeriNet* getInstance();
 
@@ -18,7 +20,7 @@ public:
     // characters. The fillers carry nothing. "" only when compressing fails.
     std::string encrypt(const std::string& text);
 
-    // a + (rand() modulo (b - a + 1)); callers pass a <= b.
+    // a + (rand() modulo (b - a + 1)); a without a draw when b is below a.
     static int randomInt(int a, int b);
     // n characters drawn from "a".."z", "A".."Z", "0".."9".
     static std::string randomString(int n);
