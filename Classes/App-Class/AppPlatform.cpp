@@ -23,3 +23,13 @@ void AppPlatform::setUtilsClassPath(const std::string& classPath) { utilsClassPa
 void AppPlatform::reportLog(const std::string& text) {
     platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V", text);
 }
+
+void AppPlatform::appStoreRate() {
+    platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_showEvaluateDialog", "()V");
+}
+
+void AppPlatform::sendMail(const std::string& address, const std::string& subject, const std::string& body) {
+    platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_sendMail",
+                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", address,
+                                              subject, body);
+}

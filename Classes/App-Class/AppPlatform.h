@@ -17,6 +17,10 @@ public:
 
     // Hands one diagnostic line to the Java side's log report.
     void reportLog(const std::string& text);
+    // Asks for the store's rating dialog.
+    void appStoreRate();
+    // Asks the Java side to compose an e-mail; the player sends it.
+    void sendMail(const std::string& address, const std::string& subject, const std::string& body);
 
 private:
     AppPlatform() = default;

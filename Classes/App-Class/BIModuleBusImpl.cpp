@@ -4,13 +4,20 @@
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/UI/LyPopupLevel.h"
+#include "Match3-Class/UI/LyRate.h"
 
 int BIModuleBusImpl::getUserGroup() { return M3GVar::_userGroup; }
 int BIModuleBusImpl::getLevelType() { return M3GVar::_levelType; }
 int BIModuleBusImpl::getMaxLevel() { return PlayerData::getInstance()->getMaxLevel(); }
 int BIModuleBusImpl::getLevelFailCounter(int level) { return PlayerData::getInstance()->getLevelMes(level)->failCounter; }
 
-engine::Layer* BIModuleBusImpl::getLyPopupLevel() { return nullptr; }
+engine::Layer* BIModuleBusImpl::getLyPopupLevel() {
+    M3GVar::_lvId = PlayerData::getInstance()->getMaxLevel();
+    CtlLevelData::getInstance()->initLvMesById(M3GVar::_lvId);
+    return LyPopupLevel::Layer();
+}
 void BIModuleBusImpl::enterLyGame() {}
 
 bool BIModuleBusImpl::getMusicEnabled() { return CtlAudioMgr::getInstance()->getMusicEnabled(); }
@@ -19,5 +26,5 @@ bool BIModuleBusImpl::getSoundEnabled() { return CtlAudioMgr::getInstance()->get
 void BIModuleBusImpl::setSoundEnabled(bool enabled) { CtlAudioMgr::getInstance()->setSoundEnabled(enabled); }
 
 engine::Layer* BIModuleBusImpl::getLyExitGame() { return nullptr; }
-engine::Layer* BIModuleBusImpl::getLyRate() { return nullptr; }
+engine::Layer* BIModuleBusImpl::getLyRate() { return LyRate::Layer(); }
 void BIModuleBusImpl::reportLog(const std::string& text) { AppPlatform::getInstance()->reportLog(text); }

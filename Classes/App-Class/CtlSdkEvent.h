@@ -11,6 +11,12 @@
 
 namespace building {
 
+// How the task board's offer of a level ended, as the TaskBoard report gives it.
+enum BoardEndType : int32_t {
+    BOARD_END_TYPE_PLAY = 2,   // the offered level was started
+    BOARD_END_TYPE_CLOSE = 3,  // its popup was closed
+};
+
 class CtlSdkEvent {
 public:
     static CtlSdkEvent* getInstance();
@@ -33,6 +39,11 @@ public:
     void lyContinueTimeEt();
     // One more continue bought with a rewarded video.
     void resurgeByVideo() { ++resurgeByVideo_; }
+    // The TaskBoard report with how the offer ended.
+    void eventTaskBoard(BoardEndType endType) {
+        sent_.push_back("TaskBoard");
+        taskBoardEndTypes_.push_back(endType);
+    }
     // How the next level is entered: 0 short of stars for a house task, 1 map play button, 2 story.
     int32_t getLvEntry() const { return lvEntry_; }
     void setLvEntry(int32_t entry) { lvEntry_ = entry; }
@@ -66,7 +77,12 @@ public:
     const std::vector<std::pair<int32_t, int32_t>>& getWinTypes() const { return winTypes_; }
     // The reports sent so far, by name, oldest first.
     const std::vector<std::string>& getSentEvents() const { return sent_; }
-    void clearSentEvents() { sent_.clear(); }
+    void clearSentEvents() {
+        sent_.clear();
+        taskBoardEndTypes_.clear();
+    }
+    // The end types of the TaskBoard reports sent so far, oldest first.
+    const std::vector<BoardEndType>& getTaskBoardEndTypes() const { return taskBoardEndTypes_; }
 
     int32_t getTotalBeatItemNum() const { return totalBeatItemNum_; }
     int32_t getPropObjs() const { return propObjs_; }
@@ -103,6 +119,7 @@ private:
     int32_t resurgeByVideo_ = 0;
     int32_t lvEntry_ = 1;
     std::vector<std::string> sent_;
+    std::vector<BoardEndType> taskBoardEndTypes_;
 };
 
 }  // namespace building

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample house map: the map description files of map 1 (item configurations,
-placements, room packs, room tasks, room items, grid) and the task file they name.
+placements, room packs, room tasks, room items, grid), the task file they name, and the item
+looks: skeletons with their atlases, layouts with timelines, pictures and the floor's program.
 
 Run from anywhere: python3 tools/samples/make_house_map.py [--assets DIR]
 The files are committed; run the script again after changing it.
@@ -13,6 +14,10 @@ starting window of the map (the default offset (-3500, -1870)) looks.
 import argparse
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_samples import png  # noqa: E402
 
 MAP_SIZE = (8000, 6000)
 GRID = (500, 500)
@@ -176,6 +181,70 @@ def grid(cfgs):
     return document
 
 
+# Skeletons of the items: (stem, [(animation, seconds)]). The atlas of each has one page, the
+# picture "<stem>.webp" that the preload list names.
+SKELETONS = {
+    "hall_sofa": [("old", 1.0), ("build", 1.2), ("idle", 2.0), ("swop", 0.4), ("blue", 2.0), ("red", 2.0)],
+    "hall_cat": [("idle", 1.5), ("walk", 1.0)],
+    "kitchen_table": [("build", 1.0), ("idle", 2.0)],
+    "garden_tree": [("idle", 3.0)],
+    "floor": [("appear", 0.5)],
+}
+
+# Layouts of the items: (stem, [(timeline, seconds)]).
+LAYOUTS = {
+    "hall_lamp": [("init", 1.0), ("on", 0.8), ("off", 0.8)],
+    "hall_plant": [("idle", 2.0)],
+    "IG_Network_Available": [("in", 0.3)],
+}
+
+PICTURES = {"floor_0.webp": (64, 32), "floor_1.webp": (64, 32), "kitchen_table_old.png": (260, 180),
+            "room_shade.png": (400, 300)}
+
+SHADERS = {
+    "floor.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
+                  "void main() {\n    gl_Position = CC_PMatrix * a_position;\n    v_texCoord = a_texCoord;\n}\n",
+    "floor.frag": "varying vec2 v_texCoord;\nuniform sampler2D u_tex_r;\nuniform vec4 u_repeat_1;\n"
+                  "void main() {\n    gl_FragColor = texture2D(u_tex_r, fract(v_texCoord * u_repeat_1.xy));\n}\n",
+}
+
+
+def skeleton(animations):
+    return {"format": "skeleton", "version": 1, "width": 200, "height": 200, "bones": [{"name": "root"}],
+            "events": [], "animations": [{"name": n, "duration": d} for n, d in animations]}
+
+
+def atlas(picture):
+    return {"format": "atlas", "version": 1, "pages": [{"file": picture, "size": [256, 256]}], "regions": []}
+
+
+def layout_file(timelines):
+    return {"format": "layout", "version": 1,
+            "timelines": [{"name": n, "duration": d} for n, d in timelines],
+            "root": {"class": "QCoreLayer"}}
+
+
+def write_looks(assets):
+    for stem, animations in SKELETONS.items():
+        page = "floor_0.webp" if stem == "floor" else stem + ".webp"
+        write_json(os.path.join(assets, "skeletons", stem + ".skel"), skeleton(animations))
+        write_json(os.path.join(assets, "skeletons", ("floor_0" if stem == "floor" else stem) + ".atlas"), atlas(page))
+        if stem != "floor":
+            with open(os.path.join(assets, page), "wb") as stream:
+                stream.write(png(256, 256, (160, 120, 90, 255)))
+    for stem, timelines in LAYOUTS.items():
+        write_json(os.path.join(assets, "layouts", stem + ".ccbi"), layout_file(timelines))
+        if stem != "IG_Network_Available":
+            with open(os.path.join(assets, stem + ".webp"), "wb") as stream:
+                stream.write(png(128, 128, (90, 160, 90, 255)))
+    for name, (width, height) in PICTURES.items():
+        with open(os.path.join(assets, name), "wb") as stream:
+            stream.write(png(width, height, (200, 190, 170, 255)))
+    for name, source in SHADERS.items():
+        with open(os.path.join(assets, name), "w") as stream:
+            stream.write(source)
+
+
 def write_json(path, document):
     with open(path, "w") as stream:
         stream.write(json.dumps(document, indent=1, sort_keys=True) + "\n")
@@ -201,6 +270,7 @@ def main():
                {room: [p[0] for p in PLACEMENTS if p[4] == room] for room in ROOMS})
     write_json(os.path.join(assets, "map1_grid.json"), grid(cfgs))
     write_json(os.path.join(assets, "map1_taskInfos.json"), TASKS)
+    write_looks(assets)
 
 
 if __name__ == "__main__":

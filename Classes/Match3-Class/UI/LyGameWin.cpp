@@ -17,6 +17,7 @@
 #include "Match3-Class/Controller/CtlLevelRecord.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/UI/EndOfLevelAd.h"
 #include "Match3-Class/UI/LayoutBinding.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "Match3-Class/UI/LyGameWinLoader.h"
@@ -25,7 +26,6 @@
 #include "engine/actions/EaseIn.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Label.h"
-#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
 
 namespace {
@@ -35,8 +35,6 @@ constexpr float kLayoutFrameRate = 30.0f;
 constexpr float kSkipSoundExtra = 0.3f;
 constexpr int32_t kFastModeLevel = 20;
 constexpr int32_t kFastModeWins = 2;
-constexpr int32_t kInterstitialLevel = 5;
-constexpr int32_t kBeforePages = 3;
 constexpr float kFlightTime = 0.8f;
 constexpr float kFlightEaseRate = 2.0f;
 
@@ -176,28 +174,8 @@ std::string LyGameWin::entranceName() const {
 }
 
 void LyGameWin::playAnimIn() {
-    iPlayAnim(entranceName(), [this](float) { showEndOfLevelInterstitial(); }, "LyGameWin_playAnimIn");
+    iPlayAnim(entranceName(), [](float) { EndOfLevelAd::show(); }, "LyGameWin_playAnimIn");
     if (shouzi_) shouzi_->iPlayAnim("Default Timeline");
-}
-
-// Shared with the lose dialog: "Before" while fewer than three were found ready in this process,
-// then "After".
-void LyGameWin::showEndOfLevelInterstitial() {
-    ad::AdUtilsInterstitial* interstitial = ad::AdUtils::shared()->interstitial;
-    if (PlayerData::getInstance()->getMaxLevel() > kInterstitialLevel) {
-        const char* page = "After";
-        if (M3GVar::_gameOverCount < kBeforePages) {
-            page = "Before";
-            if (interstitial->isReady(page)) ++M3GVar::_gameOverCount;
-        }
-        building::CtlSdkEvent::getInstance()->lyGameFinishAdTimeSt();
-        const std::string shown = page;
-        interstitial->show(shown, [shown] {
-            ad::AdUtils::shared()->interstitial->preload(shown);
-            building::CtlSdkEvent::getInstance()->lyGameFinishAdTimeEt();
-        });
-    }
-    interstitial->preload("LuckOut");
 }
 
 void LyGameWin::onContinue(QCoreBtn*, int32_t) {

@@ -56,7 +56,6 @@ protected:
 
 private:
     void reportWin();
-    void showEndOfLevelInterstitial();
     void flyStar();
     void onStarArrived();
     void leave();

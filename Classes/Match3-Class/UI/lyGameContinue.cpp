@@ -71,6 +71,11 @@ void lyGameContinue::onEnter() {
     if (shouzi_) shouzi_->iPlayAnim("Default Timeline");
 }
 
+void lyGameContinue::onExit() {
+    decided_ = true;
+    QCoreLayer::onExit();
+}
+
 void lyGameContinue::onRetry(QCoreBtn*, int32_t) {
     if (videoRequested_ || decided_) return;
     videoRequested_ = true;

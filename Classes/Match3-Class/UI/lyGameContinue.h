@@ -17,6 +17,8 @@ public:
     ~lyGameContinue() override;
 
     void onEnter() override;
+    // A dialog that has left the scene (with its level) takes no later outcome.
+    void onExit() override;
     void onKeyBack() override {}
     bool onAssignLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

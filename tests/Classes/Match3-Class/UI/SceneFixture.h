@@ -41,6 +41,9 @@ protected:
         M3GVar::_lvId = 1;
         M3GVar::_passLv = 0;
         M3GVar::_gameOverCount = 0;
+        M3GVar::_rateCount = 0;
+        M3GVar::_boostCandyFreeArray.clear();
+        building::CtlSdkEvent::getInstance()->setLvEntry(1);
         std::srand(7);
         setWindowHeight(1200);
         engine::Clock::setMonotonicSeconds(10);  // past the start of the sound gate
@@ -58,7 +61,7 @@ protected:
         putSounds({"sound_ccb_lygame_out.mp3", "sound_game_win.mp3", "sound_game_targetTip_start.mp3",
                    "sound_ccb_matchNewStar3.mp3", "sound_game_buttonclick.mp3", "sound_lysetting_close.mp3",
                    "sound_die_candy_11_up.mp3", "sound_die_candy_11_loop.mp3", "sound_die_candy_11_down.mp3",
-                   "sound_window_play.mp3"});
+                   "sound_window_play.mp3", "sound_game_lose.mp3", "sound_lyRate.mp3"});
     }
 
     void TearDown() override {
@@ -85,12 +88,19 @@ protected:
     // every cell holds a plain candy and nothing matches; a board is 10 rows of 9 characters:
     // '1' to '6' a plain candy of that colour, 'a' to 'f' the same on a locked tile, '#' an empty
     // cell.
-    void loadLevel(const std::vector<std::pair<int, int>>& goals, int moves = 20, const strings& board = {}) {
+    // A piece word placed over the board text, at (column, row).
+    struct PlacedWord {
+        int x, y, word;
+    };
+
+    void loadLevel(const std::vector<std::pair<int, int>>& goals, int moves = 20, const strings& board = {},
+                   const std::vector<PlacedWord>& words = {}, bool spawnTopRow = false) {
         using json11::Json;
         Json::array tileRows;
         Json::array candyRows;
+        Json::array spawns;
         for (int y = 0; y < 10; ++y) {
-            std::vector<int> tiles(9, 1);
+            std::vector<int> tiles(9, y == 0 && spawnTopRow ? 9 : 1);
             std::vector<int> candies;
             for (int x = 0; x < 9; ++x) {
                 int color = (x + 2 * y) % 4 + 1;
@@ -101,6 +111,10 @@ protected:
                     if (locked) tiles[x] |= kTileLock;
                 }
                 candies.push_back(color == 0 ? 0 : 1 | color << 6);
+                for (const PlacedWord& placed : words) {
+                    if (placed.x == x && placed.y == y) candies.back() = placed.word;
+                }
+                if (y == 0 && spawnTopRow) spawns.push_back(Json::object{{"x", x}, {"y", y}, {"rule", "Initialization"}});
             }
             tileRows.push_back(Json(tiles));
             candyRows.push_back(Json(candies));
@@ -120,6 +134,7 @@ protected:
             {"winCondition", goalList},
             {"tileMap", tileRows},
             {"tileCandy", candyRows},
+            {"spawnTiles", spawns},
         };
         putResource(CtlLevelData::levelFileName(M3GVar::_lvId), level.dump());
         ASSERT_TRUE(CtlLevelData::getInstance()->initLvMesById(M3GVar::_lvId));
@@ -153,6 +168,20 @@ protected:
         return n;
     }
     static size_t playsOf(const std::string& sound) { return count(played(), sound); }
+    // The pages of the interstitial requests of one kind ("preload" or "show"), in order.
+    static strings interstitialRequests(const std::string& kind) {
+        strings pages;
+        for (const auto& request : ad::AdUtils::shared()->interstitial->getRequests())
+            if (request.kind == kind) pages.push_back(request.page);
+        return pages;
+    }
+    // The direct child of that class, or null.
+    template <class T>
+    static T* childOf(engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren())
+            if (auto* typed = dynamic_cast<T*>(child)) return typed;
+        return nullptr;
+    }
 
     // Steps whole frames until at least `seconds` have passed.
     static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.999f)); }
