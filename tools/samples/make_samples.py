@@ -175,6 +175,36 @@ def portal(end):
                                            keyframes={"init": pulse(1.0, 1.05)})])
 
 
+# A collectible's resting view, with the timelines it idles on.
+def piece_view(picture, names):
+    return layout([(n, 1.0) for n in names], [sprite(picture, member="spCandy",
+                                                     keyframes={n: pulse(1.0, 1.05) for n in names})])
+
+
+# A piece's death or hit layout: one fading picture per timeline.
+def piece_death(picture, names):
+    return layout([(n, 0.5) for n in names], [sprite(picture, member="spDie",
+                                                     keyframes={n: fade_out(0.5) for n in names})])
+
+
+# A puzzle slot: its seams to the slots above and to the left, the holder the delivered piece
+# settles in, and the timelines of waiting, filling and breaking.
+def puzzle_slot():
+    seams = [sprite("img_puzzle_line.png", member=m, name=m, position=p)
+             for m, p in (("nd_line1", (0, 45)), ("nd_line2", (-45, 0)))]
+    frames = {"init copy": pulse(0.3, 1.1), "out": fade_out(0.4, 1.2)}
+    return layout([("init", 1.0), ("init copy", 0.3), ("out", 0.4)],
+                  [sprite("img_puzzle_slot.png", member="spSlot", keyframes=frames), holder("nd_puzzle")] + seams)
+
+
+# The puzzle piece flying from a carrier into its slot, shaped by the slot's puzzle neighbours.
+def puzzle_piece(shape):
+    frames = {"init": pulse(0.3, 1.2), "fly": {"scale": keys((0, [1.2, 1.2]), (0.5, [1, 1]))},
+              "init_s": {"opacity": keys((0, 0), (0.3, 120))}, "fly_s": {"opacity": keys((0, 120), (0.5, 60))}}
+    return layout([("init", 0.3), ("init_s", 0.3), ("fly", 0.5), ("fly_s", 0.5)],
+                  [sprite("img_puzzle_piece_%s.png" % shape, member="spPiece", keyframes=frames)])
+
+
 # The rainbow light: the circle on the rainbow's cell, the glow on every candy a beam reaches (its
 # member "ndAni" lends the piece, the glow and the shine their pulses) and the shine over a piece.
 def rainbow_circle():
@@ -245,6 +275,21 @@ def big_bomb_blast():
     return layout(names, [sprite("efx_big_bomb.png", member="spBlast", keyframes=frames)])
 
 
+# The one-cell blockers: a body per kind (per layer count where the body changes with it) and a
+# death layout whose timelines show each step down.
+def blocker_body(picture, timelines=(("init", 1.0),), member=None):
+    frames = {name: pulse(d, 1.03) for name, d in timelines}
+    children = [sprite(picture, member="spBody", keyframes=frames)]
+    if member:
+        children.append(holder(member))
+    return layout(list(timelines), children)
+
+
+def blocker_death(picture, steps):
+    return layout([(name, 0.4) for name in steps],
+                  [sprite(picture, member="spBreak", keyframes={name: fade_out(0.4) for name in steps})])
+
+
 def layouts():
     files = {}
     for c in COLORS:
@@ -268,6 +313,16 @@ def layouts():
         for kind in (1, 2, 3, 4, 5, 24):
             files["Candy_Init_%d_%d_1" % (kind, c)] = rainbow_shine(kind, c)
     files["Candy_Init_6"] = special_candy("candy_6.png")
+    files["Candy_Init_8"] = blocker_body("candy_8.png", [("init_%d" % n, 1.0) for n in (1, 2, 3)])
+    files["Candy_Die_8"] = blocker_death("efx_break_8.png", ["impact3_2", "impact2_1", "impact1_0"])
+    for layers in (1, 2, 3):
+        files["Candy_Init_10_%d" % layers] = blocker_body("candy_10_%d.png" % layers)
+    files["Candy_Die_10"] = blocker_death("efx_break_10.png", ["impact3_2", "impact2_1", "impact1_0"])
+    files["Candy_Init_26"] = blocker_body("candy_26.png")
+    files["Candy_Die_26"] = blocker_death("efx_break_26.png", ["impact"])
+    files["Candy_Init_28"] = blocker_body("candy_28.png", [("init1", 1.0), ("init2", 1.0), ("2_1", 0.3)],
+                                          member="candyNd")
+    files["Candy_Die_28"] = blocker_death("efx_break_28.png", ["impact2", "impact1"])
     files["efxCrush_L_move3"] = swap_meeting()
     files["efxCrush_L_Bomb"] = big_bomb_blast()
     for c in COLORS:
@@ -282,6 +337,15 @@ def layouts():
                           ("Tile_Lock_Fly", "goal_tile_lock.png"), ("Candy_16_Fly", "goal_candy_16.png"),
                           ("Candy_17_Fly", "goal_candy_17.png"), ("Candy_29_Fly", "goal_candy_29.png")):
         files[name] = flight(picture)
+    files["Candy_Init_7"] = piece_view("candy_7.png", ["1", "2", "3"])
+    files["Candy_Die_7"] = piece_death("efx_candy_7_die.png", ["impact"])
+    files["Candy_Die_9"] = piece_death("efx_candy_9_jump.png", ["impact_left", "impact_right"])
+    files["Candy_Init_27"] = piece_view("candy_27.png", ["init"])
+    files["Candy_Die_27"] = piece_death("efx_candy_27_die.png", ["impact"])
+    files["Tile_Init_Puzzle"] = puzzle_slot()
+    for shape in range(16):
+        name = format(shape, "04b")
+        files["Tile_Fly_Puzzle_" + name] = puzzle_piece(name)
     files["honey_build"] = honey_spread()
     files["Tile_Die_Paper"] = layout([("impact", 0.5)], [sprite("tile_paper_break.png", member="spBreak",
                                                               keyframes={"impact": fade_out(0.5)})])
@@ -307,8 +371,66 @@ def filbert_exit_skeleton():
             "animations": [{"name": "in", "duration": 0.5}, {"name": "jump", "duration": 0.6}]}
 
 
+def skeleton(skins, animations):
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL,
+            "bones": [{"name": "root"}], "skins": ["default"] + skins, "events": [],
+            "animations": [{"name": name, "duration": duration} for name, duration in animations]}
+
+
+# The penguin: three looks, idles, the touch and the box's locked, opening and landing moves.
+def penguin_skeleton():
+    return skeleton(["1", "2", "3"], [("idle1", 1.2), ("idle2", 1.0), ("idle3", 1.4), ("hit", 0.5),
+                                      ("suo", 1.0), ("suo_dian", 0.4), ("suo_zuo_kai", 0.3), ("suo_you_kai", 0.3),
+                                      ("suo_zuo_luodi", 0.3), ("suo_you_luodi", 0.3)])
+
+
+# The penguin box's back and front: closed, opening, open (two variants), touched and breaking.
+def penguin_box_skeleton(skins):
+    animations = [("guan_normal", 1.0), ("guan_dian", 0.3)]
+    for variant in (1, 2):
+        animations += [("guan_kai%d" % variant, 0.4), ("kai_normal%d" % variant, 1.0),
+                       ("kai_dian%d" % variant, 0.3), ("kai_sui%d" % variant, 0.4)]
+    return skeleton(skins, animations)
+
+
 def filbert_exit_atlas():
     return {"format": "atlas", "version": 1, "pages": [{"file": "s_candy_11.png", "size": [128, 128]}],
+            "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
+
+
+def fire_skeleton():
+    animations = [{"name": "fire_%d" % n, "duration": 1.0} for n in (0, 1, 2, 3)]
+    animations += [{"name": "fire_%d_%d" % (n, n - 1), "duration": 0.5} for n in (1, 2, 3)]
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "events": [], "animations": animations}
+
+
+def chest_skeleton():
+    # "xiangzi_wu1_0" is the breaking of a chest without seal.
+    animations = [{"name": "xiangzi_you1xunhuan", "duration": 0.6}]
+    for seal in ("you", "wu"):
+        for n in (1, 2, 3):
+            animations.append({"name": "xiangzi_%s%d" % (seal, n), "duration": 1.0})
+            step = 0.5 if (seal, n) == ("wu", 1) else 0.4
+            animations.append({"name": "xiangzi_%s%d_%d" % (seal, n, n - 1), "duration": step})
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "events": [], "animations": animations}
+
+
+def chain_skeleton():
+    animations = [{"name": str(n), "duration": 1.0} for n in (1, 2, 3)]
+    animations += [{"name": "%d_%d" % (n, n - 1), "duration": 0.3} for n in (1, 2, 3)]
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "skins": ["0", "1"], "events": [], "animations": animations}
+
+
+def chain_link_skeleton():
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "events": [], "animations": []}
+
+
+def piece_atlas(picture):
+    return {"format": "atlas", "version": 1, "pages": [{"file": picture, "size": [128, 128]}],
             "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
 
 
@@ -351,6 +473,7 @@ FIXED_SIZES = {
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
+    "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
 }
 for c in COLORS:
     FIXED_SIZES["efx_band_hor_%d.png" % c] = (810, 270)
@@ -413,7 +536,8 @@ SOUNDS = [
     "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
     "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
-    "sound_die_candy_2x3", "sound_begin_candy_4_2",
+    "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_die_candy_10", "sound_candy_25_loop",
+    "sound_candy_25_open", "sound_die_candy_25", "sound_die_candy_19",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
     "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
@@ -421,6 +545,9 @@ SOUNDS = [
 ] + ["sound_candy_11_wow%d" % n for n in range(1, 7)] \
   + ["sound_play_combo%d" % n for n in range(1, 13)] \
   + ["sound_play_combo0_%d" % n for n in range(1, 6)]
+
+# The collectibles' and blockers' own sounds.
+SOUNDS += ["sound_die_candy_10", "sound_die_candy_27", "sound_die_candy_puzzle"]
 
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
@@ -471,6 +598,16 @@ def main():
     write_json(os.path.join(skeleton_dir, "s_tile_map_lock.atlas"), lock_atlas())
     write_json(os.path.join(skeleton_dir, "s_candy_11_t.skel"), filbert_exit_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_11.atlas"), filbert_exit_atlas())
+    write_json(os.path.join(skeleton_dir, "s_candy_11.skel"), penguin_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_9_1.skel"), penguin_box_skeleton(["you", "wu"]))
+    write_json(os.path.join(skeleton_dir, "s_candy_9_2.skel"), penguin_box_skeleton([]))
+    write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19.skel"), chain_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19_1.skel"), chain_link_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19.atlas"), piece_atlas("s_candy_19.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_25.atlas"), piece_atlas("s_candy_25.png"))
 
     wanted = pictures_named_by(layout_dir) | set(FIXED_SIZES)
     for name in sorted(wanted):
