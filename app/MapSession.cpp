@@ -18,6 +18,7 @@
 #include "Building-Class/Map/BILyMap.h"
 #include "Building-Class/Map/BILyMapScrollView.h"
 #include "Building-Class/Map/BIMapItem.h"
+#include "Building-Class/Map/BIModuleBus.h"
 #include "Building-Class/Map/BIModuleBusMgr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "ProgramSettings.h"
@@ -60,7 +61,9 @@ bool writable(const fs::path& dir) {
 // Puts everything the visit touched back, and removes a temporary data folder.
 struct Cleanup {
     std::string temporaryData;
+    building::ModuleBus* previousBus = building::ModuleBusMgr::getInstance()->getModuleBus();
     ~Cleanup() {
+        building::ModuleBusMgr::getInstance()->registerModuleBus(previousBus);  // the stand-by bus stays held
         engine::Director::getInstance()->reset();
         building::CtlMapDownload::destroyInstance();
         building::CtlMapParse::getInstance()->parseMap(building::MAP_IDX_NONE);
