@@ -10,8 +10,6 @@
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
-#include "Match3-Class/Particle/ParticleTool.h"
-#include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/base/Log.h"
