@@ -62,6 +62,7 @@ bool matchesGoal(WIN_CANDY kind, CtlGrid* grid) {
         case 13: return type == 7;
         case 14: return type == 25 && static_cast<GameCandy25*>(piece)->hasSeal();
         case 15: return type == 2 || type == 3;
+        // The pearl's box (hasBox, isOpen) is not modelled yet: every kind-16 piece qualifies.
         case 18: return type == 16;
         case 19: return type == 5;
         case 21: return type == 17 || (type == 18 && piece->getData() > 0);
@@ -158,6 +159,7 @@ engine::Vec2 EfxCandyX::findPosByLevel() {
         const int32_t type = kindOf(piece);
         GameTile* tile = grid->getTile();
         const bool hittable = piece && piece->canBeatByX();
+        // Kind 13 counts whether or not it is empty until its isEmpty exists.
         if ((tile && tile->isLock()) || type == 27 ||
             (hittable && (type == 10 || type == 12 || type == 19 || type == 25 || type == 26 || type == 28 || type == 13))) {
             obstacles.push_back(cell);
@@ -201,6 +203,8 @@ void EfxCandyX::start(const engine::Vec2& cell, CANDY_COLOR color) {
         removeFromParent();
         return;
     }
+    // The 2x2 pieces' own X-target points (kinds 12, 13 and 30) are not modelled yet: the aim is
+    // the cell's centre.
     aim_ = map->getGridPosition(target_);
     if (map->getCandy(target_)) map->fakeBeat(target_);
     if (playMove_) {
