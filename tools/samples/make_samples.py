@@ -187,6 +187,15 @@ def piece_death(picture, names):
                                                      keyframes={n: fade_out(0.5) for n in names})])
 
 
+# A shell with its pearl: the shell's own timelines, and the pearl idling in its nested layout.
+def pearl_shell():
+    pearl = {"class": "LayoutFile", "member": "pearl",
+             "properties": [prop("file", "file", "Candy_Init_16_pearl"), prop("position", "position", [0, 0])]}
+    names = ["open", "close", "o_c", "c_o", "crush"]
+    return layout([(n, 0.4) for n in names], [sprite("candy_16_shell.png", member="spShell",
+                                                     keyframes={n: pulse(0.4, 1.05) for n in names}), pearl])
+
+
 # A puzzle slot: its seams to the slots above and to the left, the holder the delivered piece
 # settles in, and the timelines of waiting, filling and breaking.
 def puzzle_slot():
@@ -342,6 +351,12 @@ def layouts():
     files["Candy_Die_9"] = piece_death("efx_candy_9_jump.png", ["impact_left", "impact_right"])
     files["Candy_Init_27"] = piece_view("candy_27.png", ["init"])
     files["Candy_Die_27"] = piece_death("efx_candy_27_die.png", ["impact"])
+    files["Candy_Init_16"] = piece_view("candy_16.png", ["1", "2", "3"])
+    files["Candy_Init_16_pearl"] = piece_view("candy_16.png", ["1", "2", "3"])
+    files["Candy_Init_16_1"] = pearl_shell()
+    files["Candy_Init_17"] = piece_view("candy_17.png", ["init_1", "init_2", "init_3"])
+    files["Candy_Die_17"] = piece_death("efx_candy_17_die.png", ["impact2_1", "impact1_0"])
+    files["Candy_Init_18"] = piece_view("candy_18.png", ["init_0", "init_1", "out"])
     files["Tile_Init_Puzzle"] = puzzle_slot()
     for shape in range(16):
         name = format(shape, "04b")
@@ -484,7 +499,8 @@ for c in COLORS:
     for kind in (2, 3, 4, 5):
         FIXED_SIZES["efx_%d_%d_base.png" % (kind, c)] = (CELL, CELL)
 # The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
-for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
+for outline in ("img_candy_18_1", "img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2",
+                "img_tile_puzzle3"):
     for side in ("in", "out"):
         FIXED_SIZES["%s_%s.png" % (outline, side)] = (90, 90)
 
@@ -549,7 +565,8 @@ SOUNDS = [
   + ["sound_play_combo0_%d" % n for n in range(1, 6)]
 
 # The collectibles' and blockers' own sounds.
-SOUNDS += ["sound_die_candy_10", "sound_die_candy_27", "sound_die_candy_puzzle"]
+SOUNDS += ["sound_die_candy_10", "sound_die_candy_17_18_show", "sound_die_candy_17_ice", "sound_die_candy_18_box",
+           "sound_die_candy_27", "sound_die_candy_puzzle"]
 
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
