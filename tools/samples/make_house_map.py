@@ -196,12 +196,22 @@ LAYOUTS = {
     "hall_lamp": [("init", 1.0), ("on", 0.8), ("off", 0.8)],
     "hall_plant": [("idle", 2.0)],
     "IG_Network_Available": [("in", 0.3)],
+    "IG_FixArrows": [("in", 0.4)],
 }
 
 PICTURES = {"floor_0.webp": (64, 32), "floor_1.webp": (64, 32), "kitchen_table_old.png": (260, 180),
-            "room_shade.png": (400, 300)}
+            "room_shade.png": (400, 300), "map_terrain_all.png": (256, 192), "map_terrain_r.png": (64, 64),
+            "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64)}
 
 SHADERS = {
+    "map_terrain.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
+                        "void main() {\n    gl_Position = CC_PMatrix * a_position;\n    v_texCoord = a_texCoord;\n}\n",
+    "map_terrain.frag": "varying vec2 v_texCoord;\nuniform sampler2D u_tex_r, u_tex_g, u_tex_b, u_tex_a;\n"
+                        "uniform vec4 u_repeat_1;\nuniform vec4 u_repeat_2;\n"
+                        "void main() {\n    vec4 blend = texture2D(CC_Texture0, v_texCoord);\n"
+                        "    vec2 uv = v_texCoord * u_repeat_1.xy;\n"
+                        "    gl_FragColor = texture2D(u_tex_r, uv) * blend.r + texture2D(u_tex_g, uv) * blend.g +\n"
+                        "                   texture2D(u_tex_b, uv) * blend.b + texture2D(u_tex_a, uv) * blend.a;\n}\n",
     "floor.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
                   "void main() {\n    gl_Position = CC_PMatrix * a_position;\n    v_texCoord = a_texCoord;\n}\n",
     "floor.frag": "varying vec2 v_texCoord;\nuniform sampler2D u_tex_r;\nuniform vec4 u_repeat_1;\n"
@@ -224,7 +234,68 @@ def layout_file(timelines):
             "root": {"class": "QCoreLayer"}}
 
 
+def node(cls, member=None, position=None, children=None, file=None, text=None, size=None):
+    properties = []
+    if position is not None:
+        properties.append({"name": "position", "type": "position", "value": list(position)})
+    if size is not None:
+        properties.append({"name": "contentSize", "type": "size", "value": list(size)})
+    if file is not None:
+        properties.append({"name": "file", "type": "file", "value": file})
+    if text is not None:
+        properties.append({"name": "string", "type": "text", "value": text})
+    document = {"class": cls, "properties": properties}
+    if member:
+        document["member"] = member
+    if children:
+        document["children"] = children
+    return document
+
+
+def screen(root, timelines):
+    return {"format": "layout", "version": 1, "timelines": [{"name": n, "duration": d} for n, d in timelines],
+            "root": root}
+
+
+BUTTON_TIMELINES = [("tap", 0.1), ("release", 0.1)]
+
+
+def screens():
+    """The map screen and its popups, with the members the code binds."""
+    return {
+        "lyMap": screen(node("LyMap", size=(680, 1200), children=[
+            node("Node", "ndScollView"),
+            node("Node", "nd_poply", position=(340, 600)),
+            node("LayoutFile", "btnTask", (80, 160), file="btnMapTask"),
+            node("LayoutFile", "btnPlay", (340, 140), file="btnMapPlay"),
+            node("LayoutFile", "topStar", (560, 1130), file="topStar"),
+            node("LayoutFile", "btnDownload", (600, 300), file="btnMapDownload"),
+            node("LayoutFile", "btnDownload_noNet", (600, 300), file="btnMapDownload"),
+            node("Node", "btnEnable", size=(680, 1200)),
+        ]), [("in", 0.3), ("out", 0.3)]),
+        "btnMapTask": screen(node("QCoreBtn", size=(120, 120)), BUTTON_TIMELINES + [("in", 0.5), ("in copy", 1.0)]),
+        "btnMapPlay": screen(node("QCoreBtn", size=(240, 110), children=[
+            node("Label", "levelLb", (120, 55), text="1")]), BUTTON_TIMELINES),
+        "btnMapDownload": screen(node("QCoreBtn", size=(100, 100)), BUTTON_TIMELINES),
+        "btnMapIntro": screen(node("QCoreBtn", size=(60, 60)), BUTTON_TIMELINES),
+        "topStar": screen(node("QCoreLayer", size=(200, 80), children=[
+            node("Label", "starNum", (100, 40), text="0"),
+            node("LayoutFile", "btn_introStar", (170, 40), file="btnMapIntro")]), []),
+        "lyIntroStar": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Label", "topLabel", (340, 900)), node("Label", "rightLabel", (500, 600)),
+            node("Label", "downLabel", (340, 300)), node("Label", "leftLabel", (180, 600)),
+            node("LayoutFile", "btnClose", (600, 1000), file="btnClose")]), [("in", 0.3), ("out", 0.3)]),
+        "lyPopLvTip": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Label", "popTipLabel", (340, 650)),
+            node("LayoutFile", "btnClose", (560, 800), file="btnClose"),
+            node("LayoutFile", "btn_poplv", (340, 450), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "lyTask": screen(node("QCoreLayer", size=(680, 1200)), [("in", 0.3), ("out", 0.3)]),
+    }
+
+
 def write_looks(assets):
+    for stem, document in screens().items():
+        write_json(os.path.join(assets, "layouts", stem + ".ccbi"), document)
     for stem, animations in SKELETONS.items():
         page = "floor_0.webp" if stem == "floor" else stem + ".webp"
         write_json(os.path.join(assets, "skeletons", stem + ".skel"), skeleton(animations))
@@ -234,7 +305,7 @@ def write_looks(assets):
                 stream.write(png(256, 256, (160, 120, 90, 255)))
     for stem, timelines in LAYOUTS.items():
         write_json(os.path.join(assets, "layouts", stem + ".ccbi"), layout_file(timelines))
-        if stem != "IG_Network_Available":
+        if not stem.startswith("IG_"):
             with open(os.path.join(assets, stem + ".webp"), "wb") as stream:
                 stream.write(png(128, 128, (90, 160, 90, 255)))
     for name, (width, height) in PICTURES.items():
