@@ -24,8 +24,8 @@ constexpr float kReleaseDelay = 0.1f;
 // Loaders between load and their release. A loader only holds itself; keeping it reachable here
 // means a scheduler reset (which drops its release timer) leaves it parked, not lost.
 std::set<AppBgResourceLoader*>& liveLoaders() {
-    static std::set<AppBgResourceLoader*> loaders;
-    return loaders;
+    static auto* loaders = new std::set<AppBgResourceLoader*>();  // never destroyed: still a root at exit
+    return *loaders;
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& list) { to.insert(to.end(), list.begin(), list.end()); }
