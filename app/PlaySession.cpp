@@ -15,6 +15,9 @@
 #include <fstream>
 
 #include "App-Class/AppPlatform.h"
+#include "App-Class/GameApplication.h"
+#include "Common/Engine/BigFile.h"
+#include "Common/Engine/EngineSwitches.h"
 #include "LevelScene.h"
 #include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
@@ -28,8 +31,8 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Level/LevelFiles.h"
 #include "Match3-Class/UI/IG_TileMap.h"
-#include "Match3-Class/UI/VeeConfig.h"
 #include "WindowSize.h"
+#include "engine/assets/DeploymentSettings.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Clock.h"
@@ -41,6 +44,7 @@
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 #include "platform/FakeJavaApplication.h"
+#include "platform/EngineHelper.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
@@ -95,6 +99,8 @@ PlaySession::PlaySession(PlayOptions options) : options_(std::move(options)) {}
 
 PlaySession::~PlaySession() {
     engine::Director::getInstance()->reset();
+    BigFile::destroyInstance();
+    EngineSwitches::reset();
     // The pools keep their nodes for the next level of the process; the session is the process.
     CtlGamePool::getInstance()->reset();
     engine::UserDefault::getInstance().reset();
@@ -175,8 +181,7 @@ void PlaySession::startEngine() {
     director->setWindowSize(window);
     director->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, resolutionPolicyFor(window));
     director->setAnimationInterval(kFrame);
-    // What the launch step reads once: the effect timings and the effects' shader programs.
-    VeeConfig::Layer();
+    // The effects' shader programs, which the launch scene makes once.
     LaunchResourceMgr::getInstance()->createShaderGLProgram();
 
     // The phone's native-utilities class: its log lines go to the engine log.
@@ -185,6 +190,20 @@ void PlaySession::startEngine() {
             if (!call.arguments.empty()) engine::Log::write(engine::LogLevel::Debug, "AppUtils", call.arguments[0].asText());
             return platform::JavaValue{};
         });
+    answerDeviceFacts();
+
+    GameApplication().applicationDidFinishLaunching();
+}
+
+// The engine's Java helper as the device would answer it: the package name (the resource pack's
+// key) and the API level come from the deployment settings.
+void PlaySession::answerDeviceFacts() {
+    const engine::DeploymentSettings& settings = engine::DeploymentSettings::getInstance();
+    platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
+    java.answer({platform::EngineHelper::kClassPath, "getPackageName", "()Ljava/lang/String;"},
+                settings.getText("device", "packageName", ""));
+    java.answer({platform::EngineHelper::kClassPath, "getAndroidApiLevel", "()I"},
+                static_cast<int32_t>(settings.getInteger("device", "androidApiVersion", 0, 0, 1000)));
 }
 
 void PlaySession::loadLevel() {
@@ -247,6 +266,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         director->mainLoop(kFrame);
         // Nothing reads the Java side's record of calls here; it would only grow.
         platform::FakeJavaBackend::shared().clearCalls();
+        if (observer.onFrame) observer.onFrame();
         // The board entering the scene gives the level its moves.
         if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
             moveLimit_ = CtlMoveLimit::getInstance()->getMoveLimit();

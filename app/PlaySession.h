@@ -59,6 +59,8 @@ struct PlayObserver {
     std::function<void(int move, const BoardSwap& swap)> onSwap;
     // The board settled after a move: the summary so far.
     std::function<void(int move, const BoardSwap& swap, const PlaySummary& now)> onMoveSettled;
+    // A frame has run (before the bot looks at the board).
+    std::function<void()> onFrame;
 };
 
 class PlaySession {
@@ -80,6 +82,7 @@ private:
     void lockDataFolder();
     void loadLevel();
     void startEngine();
+    static void answerDeviceFacts();
     PlaySummary summarise(const std::string& result) const;
     int frameBound() const;
 

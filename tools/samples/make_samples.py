@@ -475,6 +475,8 @@ FIXED_SIZES = {
     "btn_green.png": (240, 90), "btn_switch_on.png": (110, 56), "btn_switch_off.png": (110, 56),
     "img_goal_done.png": (36, 36), "img_hand.png": (80, 100), "img_spawn_sign.png": (60, 24),
     "s_tile_map_lock.png": (128, 128), "tile_honey.png": (CELL, CELL), "s_candy_11.png": (128, 128),
+    # What every missing picture is shown as.
+    "bg_empty.png": (2, 2),
     # The laser beam's picture and the masks and noise its program samples.
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
