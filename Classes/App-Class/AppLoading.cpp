@@ -4,6 +4,7 @@
 
 #include "Building-Class/Common/Utils/BILaunchResourceMgr.h"
 #include "Building-Class/Map/BIBuildingMgr.h"
+#include "Building-Class/Map/BILyMap.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Common/Utils/LaunchResourceMgr.h"
 #include "Match3-Class/Common/Utils/QCoreSpine.h"
@@ -78,7 +79,7 @@ void AppLoading::onLoadEnd() {
         CtlAudioMgr::getInstance()->preLoadAudioLevel();
         layer = LyGame::Layer();
     } else {
-        building::LaunchResourceMgr::getInstance()->loadResources();
+        building::LaunchResourceMgr::getInstance()->loadResources();  // once per process
         layer = building::BuildingMgr::getInstance()->enterMap(building::MAP_IDX_1);
     }
     if (layer) {

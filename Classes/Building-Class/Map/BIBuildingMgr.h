@@ -1,18 +1,20 @@
 #pragma once
-// The entry point of the house map: builds the map screen for the app shell, which adds it to its
-// scene with tag 1987. The map screen itself is not built yet: enterMap gives an empty layer in
-// its place.
+// The entry of the house map: loads the map's data (description, task table, grid) and builds the
+// map screen. Each parser skips an index it already holds, so after the launch scene's preload
+// steps only the laps are logged. Engine thread only.
 #include "Building-Class/Map/BIMapIdx.h"
-#include "engine/scene/Layer.h"
 
 namespace building {
+
+class LyMap;
 
 class BuildingMgr {
 public:
     static BuildingMgr* getInstance();
 
-    // A new map screen for the map, autoreleased; the caller adds it to its scene.
-    engine::Layer* enterMap(MapIdx idx);
+    void init(MapIdx mapIdx);
+    // A new map screen, unparented; the caller adds it (tag 1987) and keeps no other reference.
+    LyMap* enterMap(MapIdx mapIdx);
 
 private:
     BuildingMgr() = default;
