@@ -30,7 +30,8 @@ const std::set<std::string>& gameLayoutClasses() {
         "CellGoal",   "IG_BoostGiftEgg", "IG_MapHeart", "IG_TileMap", "KestrowGameOverIconAdLayer",
         "LyGame",     "LyGameLose",      "LyGameTip",   "LyGameWin",  "LyPopupLevel",
         "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer",
-        "VeeConfig",  "lyGameContinue",  "QuorParticleSystem",
+        "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
+        "LayoutProgressTimerLoader", "EXControlButton",
     };
     return classes;
 }
