@@ -31,7 +31,8 @@ const std::set<std::string>& gameLayoutClasses() {
         "LyGame",     "LyGameLose",      "LyGameTip",   "LyGameWin",  "LyMap",      "LyMapSettings",
         "LyPopupLevel",
         "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer", "SoundBtn",
-        "VeeConfig",  "lyGameContinue",
+        "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
+        "LayoutProgressTimerLoader", "EXControlButton",
     };
     return classes;
 }
