@@ -7,9 +7,13 @@
 //
 // A change that alters the game on purpose (new rules, new sample levels, a new piece in a sample
 // board) regenerates the table and says why in its description:
-//   MARLOWEN_WRITE_GOLDEN=1 build/default/tests/app_tests --gtest_filter='PlayGolden*'
+//   for t in $(build/default/tests/app_tests --gtest_list_tests --gtest_filter='*PlayGolden*' |
+//              sed -n 's/^ *\([A-Za-z0-9/]*\).*/\1/p' | grep /); do
+//     MARLOWEN_WRITE_GOLDEN=1 build/default/tests/app_tests --gtest_filter="*PlayGolden.$t"; done
 // rewrites the file from the games as they now play (the tests then pass); review the diff of
 // PlayGolden.txt before committing it: only the games the change means to alter may differ.
+// Each test runs in a process of its own, as CTest runs it: a game played after other levels in
+// the same process does not always play as in a fresh one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>

@@ -187,6 +187,31 @@ def piece_death(picture, names):
                                                      keyframes={n: fade_out(0.5) for n in names})])
 
 
+# A shell with its pearl: the shell's own timelines, and the pearl idling in its nested layout.
+def pearl_shell():
+    pearl = {"class": "LayoutFile", "member": "pearl",
+             "properties": [prop("file", "file", "Candy_Init_16_pearl"), prop("position", "position", [0, 0])]}
+    names = ["open", "close", "o_c", "c_o", "crush"]
+    return layout([(n, 0.4) for n in names], [sprite("candy_16_shell.png", member="spShell",
+                                                     keyframes={n: pulse(0.4, 1.05) for n in names}), pearl])
+
+
+# The bottle box: its closed picture with the node the bottles stand in, the open overlay and the
+# bottles of ten designs.
+def bottle_box():
+    bottles = {"class": "LayoutFile", "member": "nd_pingzi",
+               "properties": [prop("file", "file", "Candy_12_pingzi"), prop("position", "position", [0, 0])]}
+    names = ["init", "beat", "out"]
+    return layout([(n, 0.4) for n in names], [sprite("candy_12_box.png", member="spBox",
+                                                     keyframes={"beat": pulse(0.4, 1.05), "out": fade_out(0.4)}),
+                                              bottles])
+
+
+def bottle(design):
+    return layout([("out", 0.3), ("shake", 0.3)], [sprite("candy_12_pz_%d.png" % design, member="spBottle",
+                                                          keyframes={"out": fade_out(0.3), "shake": pulse(0.3, 1.1)})])
+
+
 # A puzzle slot: its seams to the slots above and to the left, the holder the delivered piece
 # settles in, and the timelines of waiting, filling and breaking.
 def puzzle_slot():
@@ -323,6 +348,12 @@ def layouts():
     files["Candy_Init_28"] = blocker_body("candy_28.png", [("init1", 1.0), ("init2", 1.0), ("2_1", 0.3)],
                                           member="candyNd")
     files["Candy_Die_28"] = blocker_death("efx_break_28.png", ["impact2", "impact1"])
+    for c in COLORS:
+        files["Candy_Die_4_%d" % c] = layout([("open_in%d" % n, 0.3) for n in (1, 2, 3, 4)],
+                                             [sprite("efx_x_fly_%d.png" % c, member="spFly")])
+    files["Candy_Die_4_0"] = blocker_death("efx_x_boom.png", ["boom"])
+    files["Candy_Die_4_di"] = blocker_death("efx_x_glow.png", ["in"])
+    files["efxCrush_L_move2"] = swap_meeting()
     files["efxCrush_L_move3"] = swap_meeting()
     files["efxCrush_L_Bomb"] = big_bomb_blast()
     for c in COLORS:
@@ -342,6 +373,17 @@ def layouts():
     files["Candy_Die_9"] = piece_death("efx_candy_9_jump.png", ["impact_left", "impact_right"])
     files["Candy_Init_27"] = piece_view("candy_27.png", ["init"])
     files["Candy_Die_27"] = piece_death("efx_candy_27_die.png", ["impact"])
+    files["Candy_Init_16"] = piece_view("candy_16.png", ["1", "2", "3"])
+    files["Candy_Init_16_pearl"] = piece_view("candy_16.png", ["1", "2", "3"])
+    files["Candy_Init_16_1"] = pearl_shell()
+    files["Candy_Init_17"] = piece_view("candy_17.png", ["init_1", "init_2", "init_3"])
+    files["Candy_Die_17"] = piece_death("efx_candy_17_die.png", ["impact2_1", "impact1_0"])
+    files["Candy_Init_18"] = piece_view("candy_18.png", ["init_0", "init_1", "out"])
+    files["Candy_Init_12"] = bottle_box()
+    files["Candy_12_pingzi"] = layout([], [])
+    files["Candy_Open_12"] = piece_death("candy_12_open.png", ["beat"])
+    for design in range(10):
+        files["Candy_12_pz_%d" % design] = bottle(design)
     files["Tile_Init_Puzzle"] = puzzle_slot()
     for shape in range(16):
         name = format(shape, "04b")
@@ -352,6 +394,9 @@ def layouts():
     files["efx_signs"] = spawn_signs()
     files["efx_portal_A"] = portal("A")
     files["efx_portal_B"] = portal("B")
+    # A pool preload the sample levels never show: the small cross.
+    files["efxCrush_S_Cross"] = layout([("Default Timeline", 0.5)], [sprite("efx_beam_1.png", member="spBeam",
+                                                                          keyframes={"Default Timeline": fade_out(0.5)})])
     return files
 
 
@@ -391,6 +436,23 @@ def penguin_box_skeleton(skins):
         animations += [("guan_kai%d" % variant, 0.4), ("kai_normal%d" % variant, 1.0),
                        ("kai_dian%d" % variant, 0.3), ("kai_sui%d" % variant, 0.4)]
     return skeleton(skins, animations)
+
+
+# The bird nest's two halves and its birds of five colours.
+def nest_skeleton():
+    return skeleton([], [("in1", 1.0), ("boom", 0.3), ("out", 0.5)])
+
+
+def bird_skeleton():
+    return skeleton([], [("in1", 0.8), ("in2", 0.9), ("in3", 1.0), ("boom", 0.3)])
+
+
+# A lolly head, one file per facing: an animation per count of pieces left and a bite from each
+# count to the next, and the skins it cycles through.
+def lolly_head_skeleton():
+    animations = [(str(n), 0.8) for n in range(0, 12)]
+    animations += [("%d-%d" % (n, n - 1), 0.4) for n in range(2, 12)]
+    return skeleton(["0", "1", "2", "3"], animations)
 
 
 def filbert_exit_atlas():
@@ -474,6 +536,8 @@ FIXED_SIZES = {
     # The laser beam's picture and the masks and noise its program samples.
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
+    # The level backgrounds the end-of-level and level-popup preloads ask for.
+    "m3_bg_0.png": (720, 1280), "m3_bg_2.png": (720, 1280), "m3_bg_3.png": (720, 1280),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
 }
@@ -484,7 +548,8 @@ for c in COLORS:
     for kind in (2, 3, 4, 5):
         FIXED_SIZES["efx_%d_%d_base.png" % (kind, c)] = (CELL, CELL)
 # The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
-for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
+for outline in ("img_candy_18_1", "img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2",
+                "img_tile_puzzle3"):
     for side in ("in", "out"):
         FIXED_SIZES["%s_%s.png" % (outline, side)] = (90, 90)
 
@@ -526,6 +591,27 @@ def pictures_named_by(layout_dir):
     return {n for n in names if n.endswith(".png")}
 
 
+# --- sprite sheets -----------------------------------------------------------------------------
+
+# The match-three start sheets the level loads once per process, each a frame list with its
+# picture. Only the paper tile's layers are named by the game; the other sheets hold one frame.
+START_SHEETS = {
+    "candy": [], "tile": ["tile_map_paper1.png", "tile_map_paper2.png", "tile_map_paper3.png"], "goal": [],
+    "lyGame": [], "efx_a": [], "efx_b": [], "efx_c": [], "m3-pt": [], "m3-common": [],
+}
+
+
+def sheet_plist(stem, frames):
+    frames = frames or ["%s_sheet.png" % stem]
+    entries = "".join(
+        "<key>%s</key><dict><key>frame</key><string>{{%d,0},{%d,%d}}</string><key>offset</key><string>{0,0}</string>"
+        "<key>rotated</key><false/><key>sourceSize</key><string>{%d,%d}</string></dict>\n"
+        % (name, i * CELL, CELL, CELL, CELL, CELL) for i, name in enumerate(frames))
+    return ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n"
+            + entries + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+            "<key>textureFileName</key><string>%s.png</string></dict></dict></plist>\n" % stem), len(frames)
+
+
 # --- sounds and shaders ------------------------------------------------------------------------
 
 # Sound effects the game plays by name; the stand-in audio only needs the files to exist.
@@ -538,7 +624,7 @@ SOUNDS = [
     "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
     "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
-    "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_die_candy_10", "sound_candy_25_loop",
+    "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_begin_candy_4", "sound_die_candy_4", "sound_die_candy_10", "sound_candy_25_loop",
     "sound_candy_25_open", "sound_die_candy_25", "sound_die_candy_19",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
@@ -549,7 +635,10 @@ SOUNDS = [
   + ["sound_play_combo0_%d" % n for n in range(1, 6)]
 
 # The collectibles' and blockers' own sounds.
-SOUNDS += ["sound_die_candy_10", "sound_die_candy_27", "sound_die_candy_puzzle"]
+SOUNDS += ["sound_die_candy_10", "sound_die_candy_17_18_show", "sound_die_candy_17_ice", "sound_die_candy_18_box",
+           "sound_die_candy_27", "sound_die_candy_puzzle", "sound_die_candy_12_13_open",
+           "sound_die_candy_12_bottle_broken", "sound_die_candy_12_13_broken", "sound_die_candy_30",
+           "sound_die_candy_15"]
 
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
@@ -574,6 +663,29 @@ SHADERS = {
                       "        uv += normalize(uv - center) * diff * power;\n    }\n"
                       "    gl_FragColor = texture2D(CC_Texture0, uv);\n}\n",
 }
+
+
+# The X flyer's trail: two engine particle systems in the designer's property-list form.
+X_TRAILS = {"p_candy_4_light.plist": "p_candy_4_light.png", "p_candy_4_light01.plist": "p_candy_4_light01.png"}
+X_TRAIL_PLIST = """<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><integer>30</integer>
+  <key>duration</key><real>0.8</real>
+  <key>particleLifespan</key><real>0.4</real>
+  <key>particleLifespanVariance</key><real>0.1</real>
+  <key>emitterType</key><integer>0</integer>
+  <key>speed</key><real>40</real>
+  <key>startParticleSize</key><real>24</real>
+  <key>finishParticleSize</key><real>4</real>
+  <key>startColorRed</key><real>1</real>
+  <key>startColorGreen</key><real>1</real>
+  <key>startColorBlue</key><real>1</real>
+  <key>startColorAlpha</key><real>1</real>
+  <key>blendFuncSource</key><integer>770</integer>
+  <key>blendFuncDestination</key><integer>1</integer>
+  <key>textureFileName</key><string>%s</string>
+</dict></plist>
+"""
 
 
 def write(path, data):
@@ -603,6 +715,14 @@ def main():
     write_json(os.path.join(skeleton_dir, "s_candy_11.skel"), penguin_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_9_1.skel"), penguin_box_skeleton(["you", "wu"]))
     write_json(os.path.join(skeleton_dir, "s_candy_9_2.skel"), penguin_box_skeleton([]))
+    write_json(os.path.join(skeleton_dir, "s_candy_30_bottom.skel"), nest_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_30_top.skel"), nest_skeleton())
+    for colour in range(1, 6):
+        write_json(os.path.join(skeleton_dir, "s_candy_30_%d.skel" % colour), bird_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_30.atlas"), piece_atlas("s_candy_30.png"))
+    for facing in "sxzy":
+        write_json(os.path.join(skeleton_dir, "s_candy_15_%s.skel" % facing), lolly_head_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_15.atlas"), piece_atlas("s_candy_15.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())
@@ -617,10 +737,18 @@ def main():
             continue
         width, height = picture_size(name)
         write(os.path.join(assets, name), png(width, height, colour_of(name)))
+    for stem, frames in START_SHEETS.items():
+        text, count = sheet_plist(stem, frames)
+        write(os.path.join(assets, stem + ".plist"), text)
+        write(os.path.join(assets, stem + ".png"), png(CELL * count, CELL, colour_of(stem + ".png")))
     for name in SOUNDS:
         write(os.path.join(assets, name + ".mp3"), b"")
     for name, source in SHADERS.items():
         write(os.path.join(assets, name), source)
+    for name, picture in X_TRAILS.items():
+        write(os.path.join(assets, name), X_TRAIL_PLIST % picture)
+        if not os.path.exists(os.path.join(assets, picture)):
+            write(os.path.join(assets, picture), png(32, 32, colour_of(picture)))
 
 
 if __name__ == "__main__":
