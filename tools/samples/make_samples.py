@@ -303,11 +303,15 @@ FIXED_SIZES = {
     # The laser beam's picture and the masks and noise its program samples.
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
+    # The tutorial mask: its dark tile, the blockers' empty picture, the diagonal corners, a hole.
+    "bg_guide_1.png": (128, 128), "bg_empty.png": (30, 30), "img_novice_2.png": (30, 30),
+    "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
 }
 # The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
 for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
     for side in ("in", "out"):
         FIXED_SIZES["%s_%s.png" % (outline, side)] = (90, 90)
+FIXED_SIZES["img_novice_1_1.png"] = FIXED_SIZES["img_novice_1_2.png"] = (90, 90)
 
 
 def picture_size(name):
