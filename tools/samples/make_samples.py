@@ -203,6 +203,48 @@ def rainbow_kill_all():
     return layout([(name, 2.0) for name in names], [sprite("efx_rainbow_killall.png", member="spFlash", keyframes=frames)])
 
 
+# Two specials meeting before their combination: "sp1_1" and "sp2_1" slide together along the
+# swap's direction; the effect sets their frames.
+SWAP_TIMELINES = {"shu_shang": (0, 1), "shu_xia": (0, -1), "heng_zuo": (-1, 0), "heng_you": (1, 0)}
+
+
+def swap_meeting():
+    def piece(member, sign):
+        frames = {name: {"position": keys((0, [sign * dx * 45, sign * dy * 45]), (0.2, [0, 0]))}
+                  for name, (dx, dy) in SWAP_TIMELINES.items()}
+        return sprite("efx_2_1_base.png", member=member, keyframes=frames)
+    return layout([(name, 0.2) for name in SWAP_TIMELINES], [piece("sp1_1", 1), piece("sp2_1", -1)])
+
+
+# The band of a bomb swapped with a stripe: "in" builds it, "blast" throws it over the board; the
+# six heads "tou1" to "tou6" carry the particles.
+def cross_band(axis, color):
+    along = [1, 0] if axis == "Hor" else [0, 1]
+    band = sprite("efx_band_%s_%d.png" % (axis.lower(), color), member="spBand",
+                  keyframes={"in": {"scale": keys((0, [0.2, 0.2]), (0.2, [1, 1]))}, "blast": fade_out(0.6, 1.0)})
+    heads = []
+    for i in range(1, 7):
+        sign = 1 if i % 2 else -1
+        row = (i - 1) // 2 - 1
+        across = [along[1] * row * CELL, along[0] * row * CELL]
+        head = holder("tou%d" % i, position=across)
+        far = [across[0] + sign * along[0] * 600, across[1] + sign * along[1] * 600]
+        head["keyframes"] = {"blast": {"position": keys((0, across), (0.5, far))}}
+        heads.append(head)
+    return layout([("in", 0.2), ("blast", 0.6)], [band] + heads)
+
+
+# Two bombs swapped together: one timeline pair per colour.
+def big_bomb_blast():
+    names = []
+    for c in COLORS:
+        names += [("in%d" % c, 0.1), ("blast%d" % c, 0.8)]
+    frames = {}
+    for c in COLORS:
+        frames["blast%d" % c] = fade_out(0.8, grow=3.0)
+    return layout(names, [sprite("efx_big_bomb.png", member="spBlast", keyframes=frames)])
+
+
 def layouts():
     files = {}
     for c in COLORS:
@@ -226,6 +268,11 @@ def layouts():
         for kind in (1, 2, 3, 4, 5, 24):
             files["Candy_Init_%d_%d_1" % (kind, c)] = rainbow_shine(kind, c)
     files["Candy_Init_6"] = special_candy("candy_6.png")
+    files["efxCrush_L_move3"] = swap_meeting()
+    files["efxCrush_L_Bomb"] = big_bomb_blast()
+    for c in COLORS:
+        files["efxCrush_L_Cross_Hor%d" % c] = cross_band("Hor", c)
+        files["efxCrush_L_Cross_Ver%d" % c] = cross_band("Ver", c)
     files["Candy_Die_6_circle"] = rainbow_circle()
     files["Candy_Die_6_candy_hit"] = rainbow_hit()
     files["efxCrush_L_KillAll"] = rainbow_kill_all()
@@ -303,10 +350,17 @@ FIXED_SIZES = {
     # The laser beam's picture and the masks and noise its program samples.
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
+    "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     # The tutorial mask: its dark tile, the blockers' empty picture, the diagonal corners, a hole.
     "bg_guide_1.png": (128, 128), "bg_empty.png": (30, 30), "img_novice_2.png": (30, 30),
     "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
 }
+for c in COLORS:
+    FIXED_SIZES["efx_band_hor_%d.png" % c] = (810, 270)
+    FIXED_SIZES["efx_band_ver_%d.png" % c] = (270, 900)
+    # The frames the swap meeting shows, one per special kind and colour.
+    for kind in (2, 3, 4, 5):
+        FIXED_SIZES["efx_%d_%d_base.png" % (kind, c)] = (CELL, CELL)
 # The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
 for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
     for side in ("in", "out"):
@@ -363,6 +417,7 @@ SOUNDS = [
     "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
     "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
+    "sound_die_candy_2x3", "sound_begin_candy_4_2",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
     "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",

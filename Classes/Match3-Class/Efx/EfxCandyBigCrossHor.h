@@ -1,8 +1,8 @@
 #pragma once
-// Effect type 10: a bomb swapped with a horizontal stripe.
-#include "Match3-Class/Efx/EfxCandyCombo.h"
+// Effect type 10: a bomb swapped with a horizontal stripe clears a band of three rows.
+#include "Match3-Class/Efx/EfxCandyBigCross.h"
 
-class EfxCandyBigCrossHor : public EfxCandyCombo {
+class EfxCandyBigCrossHor : public EfxCandyBigCross {
 public:
-    EfxCandyBigCrossHor() = default;
+    EfxCandyBigCrossHor();
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Effect type 11: a bomb swapped with a vertical stripe.
-#include "Match3-Class/Efx/EfxCandyCombo.h"
+// Effect type 11: a bomb swapped with a vertical stripe clears a band of three columns.
+#include "Match3-Class/Efx/EfxCandyBigCross.h"
 
-class EfxCandyBigCrossVer : public EfxCandyCombo {
+class EfxCandyBigCrossVer : public EfxCandyBigCross {
 public:
-    EfxCandyBigCrossVer() = default;
+    EfxCandyBigCrossVer();
 };

@@ -102,6 +102,11 @@ void EfxCandyBomb::startRings() {
 }
 
 void EfxCandyBomb::addShockWave() {
+    engine::Node* centre = blast_ ? static_cast<engine::Node*>(blast_) : this;
+    sendShockWave(centre->convertToWorldSpace(engine::Vec2(0, 0)));
+}
+
+void EfxCandyBomb::sendShockWave(const engine::Vec2& worldCentre) {
     LyGame* game = M3GVar::_lyGame;
     if (game == nullptr || game->getCaptureNode() == nullptr) return;
     EffectShockWave* wave = EffectShockWave::createEffectShockWave();
@@ -111,10 +116,19 @@ void EfxCandyBomb::addShockWave() {
     wave->setStartSpeed(1000);
     wave->setMaxRadius(200);
     wave->setCurRadius(0);
-    engine::Node* centre = blast_ ? static_cast<engine::Node*>(blast_) : this;
-    wave->setCenter(centre->convertToWorldSpace(engine::Vec2(0, 0)));
+    wave->setCenter(worldCentre);
     wave->setRepeat(1);
     game->getCaptureNode()->addChildEffect(wave);
+}
+
+void EfxCandyBomb::layPlate(const engine::Vec2& cell, int color) {
+    LyGame* game = M3GVar::_lyGame;
+    if (game == nullptr || game->getLyEfxDownOne() == nullptr) return;
+    QCoreLayer* plate = CtlGamePool::getInstance()->getLayoutLayer("Candy_Die_5di.ccbi", false);
+    if (plate == nullptr) return;
+    plate->iPlayAnimOnce("out" + std::to_string(color));
+    game->getLyEfxDownOne()->addChild(plate);
+    plate->setPosition(CtlGridMap::getInstance()->getGridPosition(cell));
 }
 
 void EfxCandyBomb::step() {
@@ -139,18 +153,10 @@ void EfxCandyBomb::step() {
 void EfxCandyBomb::playPlateEfx() {
     CtlGridMap* map = CtlGridMap::getInstance();
     LyGame* game = M3GVar::_lyGame;
-    if (game && game->getLyEfxDownOne()) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                if (std::abs(dx) + std::abs(dy) > 2) continue;
-                const engine::Vec2 cell = at(originPos_, dx, dy);
-                if (map->getTile(cell) == nullptr) continue;
-                QCoreLayer* plate = CtlGamePool::getInstance()->getLayoutLayer("Candy_Die_5di.ccbi", false);
-                if (plate == nullptr) continue;
-                plate->iPlayAnimOnce("out" + std::to_string(color_));
-                game->getLyEfxDownOne()->addChild(plate);
-                plate->setPosition(map->getGridPosition(cell));
-            }
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const engine::Vec2 cell = at(originPos_, dx, dy);
+            if (std::abs(dx) + std::abs(dy) <= 2 && map->getTile(cell)) layPlate(cell, color_);
         }
     }
     if (game == nullptr) return;

@@ -20,6 +20,11 @@ public:
 
     int getRingCounter() const { return ringCounter_; }
 
+    // The glow a blast lays on a tiled cell it reaches, on the level scene's lower effect layer.
+    static void layPlate(const engine::Vec2& cell, int color);
+    // The blast's shock wave through the board picture, from a point in world space.
+    static void sendShockWave(const engine::Vec2& worldCentre);
+
 private:
     void blast();
     void addShockWave();

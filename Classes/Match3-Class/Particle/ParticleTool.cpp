@@ -30,6 +30,13 @@ void ParticleTool::playHVParticle(engine::Node* first, engine::Node* second, int
     }
 }
 
+void ParticleTool::playBigHVParticle(engine::Node* node, int color) {
+    if (node == nullptr) return;
+    const std::string dots = "pt_candy" + std::to_string(color) + "dian.json";
+    if (auto* system = getSingleCustomParticle(dots, "pt_candy_dian.png")) node->addChild(system);
+    if (auto* smoke = getMultiCustomParticle("pt_candy1_yan.json", "pt_pacticle_", 64)) node->addChild(smoke);
+}
+
 void ParticleTool::playBonusTimeParticle(engine::Node* left, engine::Node* right) {
     auto restart = [](engine::Node* node) {
         if (auto* system = dynamic_cast<engine::ParticleSystem*>(node)) system->resetSystem();

@@ -19,6 +19,8 @@ public:
     // The stripe burst of the colour on both nodes: "pt_candy" + colour + "dian.json" (frame
     // "pt_candy_dian.png") and "pt_candy" + colour + "_yan.json" (frames "pt_pacticle_" 0 to 63).
     static void playHVParticle(engine::Node* first, engine::Node* second, int color);
+    // The wide stripe particles at one head of a big cross's band.
+    static void playBigHVParticle(engine::Node* node, int color);
     // Starts the bonus-time particles of the banner's two members: every particle system that a
     // member is or holds directly emits afresh.
     static void playBonusTimeParticle(engine::Node* left, engine::Node* right);

@@ -48,22 +48,6 @@ protected:
         return game;
     }
 
-    static Vec2 worldOf(const Vec2& cell) {
-        return M3GVar::_IG_TileMap->getLyTouch()->convertToWorldSpace(CtlGridMap::getInstance()->getGridPosition(cell));
-    }
-    // A finger drags the piece of the cell toward a neighbour, in three moves of 10 board units.
-    static void dragToward(const Vec2& cell, const Vec2& direction) {
-        engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
-        const Vec2 start = worldOf(cell);
-        const float scale = M3GVar::_tileMapScale;
-        touches->touchBegan(1, start);
-        for (int step = 1; step <= 3; ++step) {
-            touches->touchMoved(1, start + direction * (10.0f * step * scale));
-            frames(1);
-        }
-        touches->touchEnded(1, start + direction * (30.0f * scale));
-    }
-
     template <class T>
     T* waitFor(LyGame* game, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {

@@ -75,10 +75,13 @@ TEST_F(SpecialSwapBoard, TwoStripesExchangeThenGoAndTheirCellsComeBack) {
     EXPECT_EQ(dragged->getLocalZOrder(), other->getLocalZOrder() + 1);
 
     frames(3);
-    // Both were hit; spent, they made no sweeps of their own, and the cross gave their cells back.
+    // Both were hit; spent, they made no sweeps of their own, and the cross holds their cells
+    // until its last step gives them back.
     EXPECT_EQ(candy(3, 3), nullptr);
     EXPECT_EQ(candy(4, 3), nullptr);
     EXPECT_TRUE(effectsOn<EfxCandyH>(game->getLyEfx()).empty());
+    EXPECT_EQ(state(3, 3), GRID_STATE_BUSY);
+    frames(60);
     EXPECT_EQ(state(3, 3), GRID_STATE_EMPTY);
     EXPECT_EQ(state(4, 3), GRID_STATE_EMPTY);
 }

@@ -7,7 +7,9 @@
 #include "Classes/Match3-Class/UI/SceneFixture.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
 #include "Match3-Class/Controller/CtlGameInput.h"
+#include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/UI/IG_TileMap.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/scene/Label.h"
 
 namespace game_test {
@@ -51,6 +53,22 @@ protected:
         }
         return false;
     }
+    static engine::Vec2 worldOf(const engine::Vec2& cell) {
+        return M3GVar::_IG_TileMap->getLyTouch()->convertToWorldSpace(CtlGridMap::getInstance()->getGridPosition(cell));
+    }
+    // A finger drags the piece of the cell toward a neighbour, in three moves of 10 board units.
+    static void dragToward(const engine::Vec2& cell, const engine::Vec2& direction) {
+        engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+        const engine::Vec2 start = worldOf(cell);
+        const float scale = M3GVar::_tileMapScale;
+        touches->touchBegan(1, start);
+        for (int step = 1; step <= 3; ++step) {
+            touches->touchMoved(1, start + direction * (10.0f * step * scale));
+            frames(1);
+        }
+        touches->touchEnded(1, start + direction * (30.0f * scale));
+    }
+
     static void frameOf(float seconds) { engine::Director::getInstance()->stepFrames(1, seconds); }
 };
 

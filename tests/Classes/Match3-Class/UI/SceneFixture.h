@@ -88,12 +88,19 @@ protected:
     // every cell holds a plain candy and nothing matches; a board is 10 rows of 9 characters:
     // '1' to '6' a plain candy of that colour, 'a' to 'f' the same on a locked tile, '#' an empty
     // cell.
-    void loadLevel(const std::vector<std::pair<int, int>>& goals, int moves = 20, const strings& board = {}) {
+    // A piece word placed over the board text, at (column, row).
+    struct PlacedWord {
+        int x, y, word;
+    };
+
+    void loadLevel(const std::vector<std::pair<int, int>>& goals, int moves = 20, const strings& board = {},
+                   const std::vector<PlacedWord>& words = {}, bool spawnTopRow = false) {
         using json11::Json;
         Json::array tileRows;
         Json::array candyRows;
+        Json::array spawns;
         for (int y = 0; y < 10; ++y) {
-            std::vector<int> tiles(9, 1);
+            std::vector<int> tiles(9, y == 0 && spawnTopRow ? 9 : 1);
             std::vector<int> candies;
             for (int x = 0; x < 9; ++x) {
                 int color = (x + 2 * y) % 4 + 1;
@@ -104,6 +111,10 @@ protected:
                     if (locked) tiles[x] |= kTileLock;
                 }
                 candies.push_back(color == 0 ? 0 : 1 | color << 6);
+                for (const PlacedWord& placed : words) {
+                    if (placed.x == x && placed.y == y) candies.back() = placed.word;
+                }
+                if (y == 0 && spawnTopRow) spawns.push_back(Json::object{{"x", x}, {"y", y}, {"rule", "Initialization"}});
             }
             tileRows.push_back(Json(tiles));
             candyRows.push_back(Json(candies));
@@ -123,6 +134,7 @@ protected:
             {"winCondition", goalList},
             {"tileMap", tileRows},
             {"tileCandy", candyRows},
+            {"spawnTiles", spawns},
         };
         putResource(CtlLevelData::levelFileName(M3GVar::_lvId), level.dump());
         ASSERT_TRUE(CtlLevelData::getInstance()->initLvMesById(M3GVar::_lvId));
