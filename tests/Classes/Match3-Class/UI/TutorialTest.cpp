@@ -232,6 +232,7 @@ TEST_F(TutorialTest, TwoOverlaysOfOneUpdateShowOneAtATimeAndTheEventClosesOnlyTh
     TutorialNode* first = show(1);
     TutorialNode* second = show(2);
     ASSERT_TRUE(first && second);
+    const engine::RefPtr<TutorialNode> keepFirst(first);  // read after it has left
     EXPECT_TRUE(first->getMaskSprite()->isVisible());
     EXPECT_FALSE(second->isVisible());
     EXPECT_FALSE(second->getMaskSprite()->isVisible());
@@ -333,6 +334,7 @@ TEST_F(TutorialTest, ASaveTouchStepHandsItsCellToTheNextStep) {
         TutorialNode::_preSelectPos = Vec2(8, 8);  // left by an earlier step
         TutorialNode* first = show(1);
         ASSERT_NE(first, nullptr);
+        const engine::RefPtr<TutorialNode> keep(first);  // read after it has left
         EXPECT_FALSE(first->isMergeGuideCandy(Vec2(2, 9))) << "not before the activation";
         seconds(0.35f);
         EXPECT_FALSE(first->isMergeGuideCandy(Vec2(2, 9))) << "no match stands there yet";
@@ -378,6 +380,7 @@ TEST_F(TutorialTest, ScreenStepsCloseByTheirTouchRules) {
         putSteps({c.record});
         TutorialNode* node = show(1);
         ASSERT_NE(node, nullptr) << c.name;
+        const engine::RefPtr<TutorialNode> keep(node);  // read after it has left
         touchAt(Vec2(200, 300));
         EXPECT_FALSE(node->isClosing()) << c.name << ": the screen lock swallows touches while it fades in";
         seconds(0.35f);
@@ -490,6 +493,7 @@ TEST_F(TutorialTest, TheBoardTakesOnlyTheGuidedSwapAndShowsNoHintMeanwhile) {
     putSteps({boardStep(1)});
     TutorialNode* node = show(1);
     ASSERT_NE(node, nullptr);
+    const engine::RefPtr<TutorialNode> keep(node);  // read after it has left
     seconds(0.35f);
     const std::string start = colours();
     drag(Vec2(1, 6), Vec2(0, -40));  // a swap that would match, off the guided cells
