@@ -30,6 +30,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
+#include "kestrow_sdk/KestRowClass/Net/RaveVeriNet.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 #include "platform/FakeJavaApplication.h"
@@ -125,6 +127,8 @@ void PlaySession::startEngine() {
     // first use during the level cannot reseed the game.
     KestrowTool::getInstance();
     KestrowFile::getInstance();
+    KestrowNet::getInstance();
+    RaveVeriNet::getInstance();
     std::srand(options_.seed);
     // The shipped folder keeps layouts and skeletons in folders of their own.
     files.addSearchPath("layouts");

@@ -2,6 +2,58 @@
 
 #include <new>
 
+#include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Config/KestrowServerConfig.h"
+#include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
+#include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
+#include "kestrow_sdk/KestRowClass/Tool/StringUtils.h"
+#include "kestrow_sdk/KestRowClass/Tool/UrlEncodeHelper.h"
+
+namespace {
+
+// One member of the request: the key and the value as JSON texts, without spaces.
+std::string member(const char* key, const std::string& value) {
+    return json11::Json(key).dump() + ":" + json11::Json(value).dump();
+}
+
+void onConfigReply(const std::string& reply) {
+    KestrowTool::AdLog("发送广告配置请求回调：%s", reply.c_str());
+    std::string error;
+    const json11::Json answer = json11::Json::parse(reply, error);
+    if (!error.empty()) {
+        KestrowTool::AdLog("KestrowAd_发送失败1");
+        return;
+    }
+    if (!answer.is_object() || !answer.object_items().count("data")) {
+        KestrowTool::AdLog("广告请求返回数据：没有data字段");
+        return;
+    }
+    const json11::Json& data = answer["data"];
+    if (!data.is_object() || !data.object_items().count("adJson")) {
+        KestrowTool::AdLog("广告请求返回数据：没有data.data字段");
+        return;
+    }
+    const std::string documentText = KestrowTool::getInstance()->decrypt(data["adJson"].string_value());
+    KestrowTool::AdLog("data.adJson = %s", documentText.c_str());
+    const json11::Json document = json11::Json::parse(documentText, error);
+    if (!error.empty()) {
+        KestrowTool::AdLog("data.adJson不能被解析为json！！！");
+        return;
+    }
+    if (document.is_object() && document.object_items().count("ad")) {
+        const std::string compact = document.dump();
+        KestrowServerConfig::getInstance()->setServerConfig(compact);
+        KestrowServerConfig::getInstance()->updateJsonParameters(compact);
+    }
+    if (data.object_items().count("adVersion")) {
+        KestrowFile::getInstance()->setServerConfigAdVersion(string2Int(data["adVersion"].string_value()));
+    }
+}
+
+}  // namespace
+
 KestrowSdk* KestrowSdk::getInstance() {
     static KestrowSdk* instance = new (std::nothrow) KestrowSdk();
     return instance;
@@ -14,3 +66,16 @@ void KestrowSdk::init(KestrowDelegate* delegate, int levelType, int group) {
 }
 
 void KestrowSdk::reset() { *this = KestrowSdk(); }
+
+void KestrowSdk::requestConfigDataFromServer() {
+    KestrowPlatform* platform = KestrowPlatform::getInstance();
+    KestrowFile* file = KestrowFile::getInstance();
+    const std::string request = "{" + member("sdkVersion", "2") + "," +
+                                member("appVersion", std::to_string(platform->getAppVersion())) + "," +
+                                member("adVersion", std::to_string(file->getServerConfigAdVersion())) + "," +
+                                member("packname", platform->getPackageName()) + "," +
+                                member("uid", file->getRandomUUID()) + "}";
+    KestrowTool::AdLog("发送广告配置请求:%s", request.c_str());
+    KestrowNet::getInstance()->sendHttp(NET_ACT_SERVER_CONFIG, UrlEncodeHelper::url_encode(request), onConfigReply, 1,
+                                        5.0f);
+}

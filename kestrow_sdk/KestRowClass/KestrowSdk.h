@@ -16,6 +16,10 @@ public:
     KestrowDelegate* getKestrowDelegate() const { return delegate_; }
     int getGroup() const { return group_; }
 
+    // Asks the accounts service for a newer remote configuration; a document in the reply is
+    // stored for the next start and its parameters apply at once.
+    void requestConfigDataFromServer();
+
     // Tests: back to the state before init.
     void reset();
 

@@ -1,13 +1,17 @@
 #include "LoopbackHosts.h"
 
+#include <string>
+
 #include "engine/net/HttpClient.h"
 
 namespace testsupport {
 
 void pointServiceHostsAt(const LoopbackServer& server, ScopedSettings& settings) {
     settings.set("http", "caFile", server.caFile()).set("http", "proxy", "");
-    // Service host keys join here as the service layer defines them, each set to server.httpUrl()
-    // or server.httpsUrl() as its scheme requires.
+    // The maker's seven service groups.
+    for (const char* group : {"newPush", "adtrack", "other", "adsaccount", "appfloor", "remain", "statistics"}) {
+        settings.set("services", std::string(group) + "Host", server.httpUrl());
+    }
 
     // The program hands the http section to the client at start-up; do the same here.
     engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings::fromDeploymentSettings());

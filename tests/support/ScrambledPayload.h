@@ -1,5 +1,5 @@
 #pragma once
-// The receiving side of the scrambled upload format, for tests: drop the filler characters (one
+// Both sides of the scrambled upload format, for tests. The receiving side: drop the filler characters (one
 // before every `period` characters), undo the pairwise swaps and the URL-safe characters,
 // base64-decode and inflate the gzip stream. Nothing when the payload is not of that form.
 #include <cstddef>
@@ -25,6 +25,21 @@ inline std::optional<std::string> unscramblePayload(const std::string& payload, 
         static_cast<unsigned char>((*gzip)[1]) != 0x8b)
         return std::nullopt;
     return engine::archive::ZlibCodec::inflate(*gzip, engine::archive::InflateInput::GzipOnly);
+}
+
+// The sending side, for tests that play the server: gzip, base64, the pairwise swaps, the
+// URL-safe characters and one filler ('x') before every `period` characters.
+inline std::string scramblePayload(const std::string& text, size_t period) {
+    std::string base64 = engine::archive::Base64::encode(
+        *engine::archive::ZlibCodec::deflate(text, engine::archive::ZlibFormat::Gzip));
+    for (size_t i = 0; i + 1 < base64.size(); i += 2) std::swap(base64[i], base64[i + 1]);
+    std::string payload;
+    for (size_t i = 0; i < base64.size(); ++i) {
+        if (i % period == 0) payload += 'x';
+        const char c = base64[i];
+        payload += c == '+' ? '-' : c == '/' ? '_' : c;
+    }
+    return payload;
 }
 
 }  // namespace testing_support

@@ -245,6 +245,21 @@ def big_bomb_blast():
     return layout(names, [sprite("efx_big_bomb.png", member="spBlast", keyframes=frames)])
 
 
+# The one-cell blockers: a body per kind (per layer count where the body changes with it) and a
+# death layout whose timelines show each step down.
+def blocker_body(picture, timelines=(("init", 1.0),), member=None):
+    frames = {name: pulse(d, 1.03) for name, d in timelines}
+    children = [sprite(picture, member="spBody", keyframes=frames)]
+    if member:
+        children.append(holder(member))
+    return layout(list(timelines), children)
+
+
+def blocker_death(picture, steps):
+    return layout([(name, 0.4) for name in steps],
+                  [sprite(picture, member="spBreak", keyframes={name: fade_out(0.4) for name in steps})])
+
+
 def layouts():
     files = {}
     for c in COLORS:
@@ -268,6 +283,16 @@ def layouts():
         for kind in (1, 2, 3, 4, 5, 24):
             files["Candy_Init_%d_%d_1" % (kind, c)] = rainbow_shine(kind, c)
     files["Candy_Init_6"] = special_candy("candy_6.png")
+    files["Candy_Init_8"] = blocker_body("candy_8.png", [("init_%d" % n, 1.0) for n in (1, 2, 3)])
+    files["Candy_Die_8"] = blocker_death("efx_break_8.png", ["impact3_2", "impact2_1", "impact1_0"])
+    for layers in (1, 2, 3):
+        files["Candy_Init_10_%d" % layers] = blocker_body("candy_10_%d.png" % layers)
+    files["Candy_Die_10"] = blocker_death("efx_break_10.png", ["impact3_2", "impact2_1", "impact1_0"])
+    files["Candy_Init_26"] = blocker_body("candy_26.png")
+    files["Candy_Die_26"] = blocker_death("efx_break_26.png", ["impact"])
+    files["Candy_Init_28"] = blocker_body("candy_28.png", [("init1", 1.0), ("init2", 1.0), ("2_1", 0.3)],
+                                          member="candyNd")
+    files["Candy_Die_28"] = blocker_death("efx_break_28.png", ["impact2", "impact1"])
     files["efxCrush_L_move3"] = swap_meeting()
     files["efxCrush_L_Bomb"] = big_bomb_blast()
     for c in COLORS:
@@ -312,6 +337,42 @@ def filbert_exit_atlas():
             "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
 
 
+def fire_skeleton():
+    animations = [{"name": "fire_%d" % n, "duration": 1.0} for n in (0, 1, 2, 3)]
+    animations += [{"name": "fire_%d_%d" % (n, n - 1), "duration": 0.5} for n in (1, 2, 3)]
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "events": [], "animations": animations}
+
+
+def chest_skeleton():
+    # "xiangzi_wu1_0" is the breaking of a chest without seal.
+    animations = [{"name": "xiangzi_you1xunhuan", "duration": 0.6}]
+    for seal in ("you", "wu"):
+        for n in (1, 2, 3):
+            animations.append({"name": "xiangzi_%s%d" % (seal, n), "duration": 1.0})
+            step = 0.5 if (seal, n) == ("wu", 1) else 0.4
+            animations.append({"name": "xiangzi_%s%d_%d" % (seal, n, n - 1), "duration": step})
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "events": [], "animations": animations}
+
+
+def chain_skeleton():
+    animations = [{"name": str(n), "duration": 1.0} for n in (1, 2, 3)]
+    animations += [{"name": "%d_%d" % (n, n - 1), "duration": 0.3} for n in (1, 2, 3)]
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "skins": ["0", "1"], "events": [], "animations": animations}
+
+
+def chain_link_skeleton():
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL, "bones": [{"name": "root"}],
+            "events": [], "animations": []}
+
+
+def piece_atlas(picture):
+    return {"format": "atlas", "version": 1, "pages": [{"file": picture, "size": [128, 128]}],
+            "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
+
+
 def lock_atlas():
     return {"format": "atlas", "version": 1, "pages": [{"file": "s_tile_map_lock.png", "size": [128, 128]}],
             "regions": [{"name": "chain", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
@@ -351,6 +412,7 @@ FIXED_SIZES = {
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
+    "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
     # The tutorial mask: its dark tile, the blockers' empty picture, the diagonal corners, a hole.
     "bg_guide_1.png": (128, 128), "bg_empty.png": (30, 30), "img_novice_2.png": (30, 30),
     "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
@@ -417,7 +479,8 @@ SOUNDS = [
     "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
     "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
-    "sound_die_candy_2x3", "sound_begin_candy_4_2",
+    "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_die_candy_10", "sound_candy_25_loop",
+    "sound_candy_25_open", "sound_die_candy_25", "sound_die_candy_19",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
     "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
@@ -475,6 +538,13 @@ def main():
     write_json(os.path.join(skeleton_dir, "s_tile_map_lock.atlas"), lock_atlas())
     write_json(os.path.join(skeleton_dir, "s_candy_11_t.skel"), filbert_exit_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_11.atlas"), filbert_exit_atlas())
+    write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19.skel"), chain_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19_1.skel"), chain_link_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_19.atlas"), piece_atlas("s_candy_19.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_25.atlas"), piece_atlas("s_candy_25.png"))
 
     wanted = pictures_named_by(layout_dir) | set(FIXED_SIZES)
     for name in sorted(wanted):

@@ -1,7 +1,11 @@
 #pragma once
-// The layered coco blocker (kind 10): its capability flags and score. Its view and its own rules come later; a
-// hit clears it with the standard death.
+// The layered coco blocker (kind 10): a fixed blocker of one to three layers that neither moves,
+// falls nor matches. A hit on a blocker with layers left replaces it in its cell by a new blocker
+// with one layer fewer; the last hit empties the cell.
+#include "Match3-Class/Candy/CandyDeathLayer.h"
 #include "Match3-Class/Candy/GameCandy.h"
+
+class QCoreLayer;
 
 class GameCandyCoco : public GameCandy {
 public:
@@ -10,4 +14,9 @@ public:
     void initUI() override;
     int32_t getMyBeatScore() override;
     void beatSelf() override;
+    void showDeadEfx() override;
+
+private:
+    QCoreLayer* body_ = nullptr;
+    CandyDeathLayer death_{"Candy_Die_10.ccbi"};
 };

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 
@@ -12,6 +13,9 @@ KestrowUserData* KestrowUserData::getInstance() {
 }
 
 int KestrowUserData::getPlayNumForLevel(int level) { return KestrowFile::getInstance()->getPlayNumForLevel(level); }
+int KestrowUserData::getCurEnterLevelTimeSec() {
+    return KestrowLevelStatistics::getInstance()->getCurEnterLevelTimeSec();
+}
 int KestrowUserData::getCurLevel() { return KestrowFile::getInstance()->getCurLevel(); }
 void KestrowUserData::setCurLevel(int level) { KestrowFile::getInstance()->setCurLevel(level); }
 int KestrowUserData::getLoginGameNum() { return KestrowFile::getInstance()->getLoginGameNum(); }

@@ -8,6 +8,7 @@ public:
     static KestrowUserData* getInstance();
 
     int getPlayNumForLevel(int level);
+    int getCurEnterLevelTimeSec();
     int getCurLevel();
     void setCurLevel(int level);
     // Does nothing.

@@ -15,6 +15,10 @@ public:
     // Tests: drops the facade and its managers; the next shared() starts afresh.
     static void destroyInstance();
 
+    // Whether a full-screen ad is on screen now.
+    void setAdShowing(bool showing) { adShowing_ = showing; }
+    bool getAdShowing() const { return adShowing_; }
+
     AdUtilsVideo* video = nullptr;
     AdUtilsInterstitial* interstitial = nullptr;
 
@@ -23,6 +27,7 @@ private:
 
     engine::RefPtr<AdUtilsVideo> videoHeld_;
     engine::RefPtr<AdUtilsInterstitial> interstitialHeld_;
+    bool adShowing_ = false;
 };
 
 }  // namespace ad

@@ -1,5 +1,7 @@
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
 
+#include "engine/base/Clock.h"
+
 #include <utility>
 
 KestrowLevelStatistics* KestrowLevelStatistics::getInstance() {
@@ -10,6 +12,7 @@ KestrowLevelStatistics* KestrowLevelStatistics::getInstance() {
 void KestrowLevelStatistics::add(LevelEvent event) { events_.push_back(std::move(event)); }
 
 void KestrowLevelStatistics::statistics_levelStart(int32_t levelType, int32_t levelId) {
+    curEnterLevelTimeSec_ = static_cast<int32_t>(engine::Clock::wallSeconds());
     add({"start", levelType, levelId, -1, {}, ""});
 }
 

@@ -36,6 +36,9 @@ public:
                                  int32_t n1, int32_t n2, int32_t n3, int32_t n4, int32_t n5, int32_t n6, int32_t n7,
                                  int32_t n8);
 
+    // The wall-clock second at which the current level was entered (0 before any level start).
+    int32_t getCurEnterLevelTimeSec() const { return curEnterLevelTimeSec_; }
+
     const std::vector<LevelEvent>& getEvents() const { return events_; }
     void clearEvents() { events_.clear(); }
 
@@ -45,4 +48,5 @@ private:
     void add(LevelEvent event);
 
     std::vector<LevelEvent> events_;
+    int32_t curEnterLevelTimeSec_ = 0;
 };

@@ -232,7 +232,7 @@ TEST_F(IG_TileMapTest, IceBoxesAndIceBlocksComeFromTheTileWord) {
 
     auto* ice = static_cast<GameCandy28*>(candy(1, 0));
     ASSERT_EQ(ice->getType(), 28);
-    EXPECT_EQ(ice->getData(), 1);
+    EXPECT_EQ(ice->getData(), 2) << "the layer count: tile bit 24 plus one";
     EXPECT_EQ(ice->getLocalZOrder(), 40);
     ASSERT_NE(ice->getIceCandy(), nullptr);
     EXPECT_EQ(ice->getIceCandy()->getColor(), 4);
