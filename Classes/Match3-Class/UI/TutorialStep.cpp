@@ -1,30 +1,19 @@
 #include "Match3-Class/UI/TutorialStep.h"
 
-#include <cstdlib>
-
-#include "Match3-Class/Common/Utils/ZelUtil.h"
+#include "Match3-Class/Common/Utils/SheetRecord.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-int32_t integerOf(const json11::Json& record, const char* key) {
-    const json11::Json& value = record[key];
-    return value.is_number() ? value.int_value() : 0;
-}
+using sheet_record::integer;
+using sheet_record::text;
 
-std::string textOf(const json11::Json& record, const char* key) {
-    const json11::Json& value = record[key];
-    return value.is_string() ? value.string_value() : std::string();
-}
-
-bool flagOf(const json11::Json& record, const char* key) { return integerOf(record, key) == 1; }
+bool flagOf(const json11::Json& record, const char* key) { return integer(record, key) == 1; }
 
 // A "," list of numbers; each piece counts by its leading decimal integer (0 when none).
 std::vector<float> numbersOf(const json11::Json& record, const char* key) {
-    std::vector<std::string> pieces;
-    ZelUtil::splitString(textOf(record, key), pieces, ",");
     std::vector<float> numbers;
-    for (const std::string& piece : pieces) numbers.push_back(static_cast<float>(std::strtol(piece.c_str(), nullptr, 10)));
+    for (int32_t number : sheet_record::integerList(record, key, ",")) numbers.push_back(static_cast<float>(number));
     return numbers;
 }
 
@@ -56,25 +45,25 @@ engine::Vec2 pairOf(const json11::Json& record, const char* key, int32_t id) {
 
 s_tutorial_step s_tutorial_step::fromJson(const json11::Json& record) {
     s_tutorial_step step;
-    step.id = integerOf(record, "id");
-    step.type = integerOf(record, "type");
-    step.scene = textOf(record, "scene");
-    step.focus_layer = textOf(record, "focus_layer");
+    step.id = integer(record, "id");
+    step.type = integer(record, "type");
+    step.scene = text(record, "scene");
+    step.focus_layer = text(record, "focus_layer");
     step.save_touch = flagOf(record, "save_touch");
     step.focus = pointsOf(record, "focus_x", "focus_y", step.id);
     step.next_focus = pointsOf(record, "next_focus_x", "next_focus_y", step.id);
     step.pos = pointsOf(record, "pos_x", "pos_y", step.id);
-    step.desc_content = textOf(record, "desc_content");
-    step.desc_target_node = textOf(record, "desc_target_node");
+    step.desc_content = text(record, "desc_content");
+    step.desc_target_node = text(record, "desc_target_node");
     step.desc_offset = pairOf(record, "desc_offset", step.id);
     step.can_force_close = flagOf(record, "can_force_close");
-    step.show_rect_node = textOf(record, "show_rect_node");
-    step.show_rect_mask = textOf(record, "show_rect_mask");
+    step.show_rect_node = text(record, "show_rect_node");
+    step.show_rect_mask = text(record, "show_rect_mask");
     const engine::Vec2 size = pairOf(record, "show_rect_size", step.id);
     step.show_rect_size = engine::Size(size.x, size.y);
     step.show_rect_hand = pairOf(record, "show_rect_hand", step.id);
     step.show_rect_swallow_touch = flagOf(record, "show_rect_swallow_touch");
-    step.hand_layout_timeline = textOf(record, "hand_layout_timeline");
+    step.hand_layout_timeline = text(record, "hand_layout_timeline");
     step.forbid_input = flagOf(record, "forbid_input");
     return step;
 }
