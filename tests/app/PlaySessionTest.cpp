@@ -284,9 +284,11 @@ TEST(PlaySummaryTest, JsonCarriesEveryFieldOnOneLine) {
     summary.goalsLeft = {{0, 0}, {16, 0}};
     summary.frames = 3000;
     summary.gameSeconds = 50;
+    summary.tutorialSteps = {101, 102};
     EXPECT_EQ(marlowen::summaryJson(summary),
               "{\"frames\": 3000, \"gameSeconds\": 50, \"goalsLeft\": [[0, 0], [16, 0]], \"level\": 3, \"moveLimit\": 25, "
-              "\"movesUsed\": 14, \"result\": \"win\", \"score\": 5120, \"seed\": 4000000000, \"set\": 24, \"stars\": 2}");
+              "\"movesUsed\": 14, \"result\": \"win\", \"score\": 5120, \"seed\": 4000000000, \"set\": 24, \"stars\": 2, "
+              "\"tutorialSteps\": [101, 102]}");
 }
 
 TEST(BoardTextTest, OneCharacterPerKindAndColour) {
