@@ -219,6 +219,8 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     std::string fault;
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
+        // The game was quit (its exit dialog ends the director).
+        if (director->hasEnded()) break;
         // Nothing reads the Java side's record of calls here; it would only grow.
         platform::FakeJavaBackend::shared().clearCalls();
         // The board entering the scene gives the level its moves.
@@ -276,7 +278,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         if (observer.onSwap) observer.onSwap(move, swap);
     }
     if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
-    if (result == "unfinished" && fault.empty() && options_.maxFrames == 0) {
+    if (result == "unfinished" && fault.empty() && options_.maxFrames == 0 && !director->hasEnded()) {
         fault = "the level did not end within " + std::to_string(bound) + " frames";
     }
     engine::UserDefault::getInstance().flush();
