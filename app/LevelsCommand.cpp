@@ -4,22 +4,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <regex>
 #include <string>
 
 #include "Commands.h"
+#include "LevelSourceCheck.h"
 #include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Level/LevelCodec.h"
 #include "Match3-Class/Level/LevelFiles.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
 #include "json/Json.h"
 
 namespace marlowen {
 namespace {
 
 using json11::Json;
+
+// A level file is a few kilobytes of JSON.
+constexpr size_t kMaxLevelSourceBytes = size_t(1) << 20;
 
 struct PackOptions {
     std::string jsonDir;
@@ -44,10 +50,13 @@ int highestLevelFile(const std::string& dir) {
     static const std::regex name("level([0-9]{4})\\.json");
     int highest = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         std::smatch match;
-        const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file() && std::regex_match(file, match, name)) highest = std::max(highest, std::stoi(match[1]));
+        const std::string file = it->path().filename().string();
+        std::error_code status;
+        if (it->is_regular_file(status) && std::regex_match(file, match, name)) {
+            highest = std::max(highest, std::stoi(match[1]));
+        }
     }
     return highest;
 }
@@ -70,7 +79,8 @@ private:
 };
 
 void runPack(const PackOptions& pack) {
-    if (!std::filesystem::is_directory(pack.jsonDir)) fail("no level folder " + pack.jsonDir);
+    std::error_code folderError;
+    if (!std::filesystem::is_directory(pack.jsonDir, folderError)) fail("no level folder " + pack.jsonDir);
     const int last = pack.last > 0 ? pack.last : highestLevelFile(pack.jsonDir);
     if (last == 0) fail("no level files (levelNNNN.json) in " + pack.jsonDir);
     if (pack.first < 1 || pack.first > last || last > LEVEL_MAX_ID) {
@@ -88,12 +98,33 @@ void runPack(const PackOptions& pack) {
             fail("level " + std::to_string(id) + ": " + CtlLevelData::levelFileName(id) + " is missing or broken");
         }
     }
+    // Values the packed format cannot hold are refused before anything is written.
+    std::string faults;
+    for (int id = 1; id <= last; ++id) {
+        const std::string name = CtlLevelData::levelFileName(id);
+        if (!files.isFileExist(name)) continue;
+        std::string parseError;
+        const Json level = Json::parse(files.getStringFromFile(name, kMaxLevelSourceBytes), parseError);
+        if (!parseError.empty()) {
+            faults += "\n  level " + std::to_string(id) + " (" + name + "): not JSON: " + parseError;
+            continue;
+        }
+        for (const std::string& fault : levelSourceFaults(level)) {
+            faults += "\n  level " + std::to_string(id) + " (" + name + "): " + fault;
+        }
+    }
+    if (!faults.empty()) fail("nothing was packed; these values do not fit the packed level format:" + faults);
 
     std::error_code error;
     std::filesystem::create_directories(pack.outDir, error);
-    const std::string out = std::filesystem::absolute(pack.outDir).string() + "/";
+    const std::string out = std::filesystem::absolute(pack.outDir, error).string() + "/";
+    engine::CapturingLog log;  // the writer logs why it stopped; the message passes that on
     if (level_encode_files(out + levelDataFileName(pack.set), out + levelIndexFileName(pack.set), last) != 0) {
-        fail("the level files of set " + std::to_string(pack.set) + " could not be written to " + out);
+        std::string reason = "the level files of set " + std::to_string(pack.set) + " could not be written to " + out;
+        for (const engine::LogRecord& record : log.records()) {
+            if (record.level >= engine::LogLevel::Error) reason += ": " + record.text;
+        }
+        fail(reason);
     }
     std::cout << "packed levels 1 to " << last << " of set " << pack.set << " into " << out
               << levelDataFileName(pack.set) << " and " << levelIndexFileName(pack.set) << "\n";
@@ -166,12 +197,16 @@ void addLevelsCommand(CLI::App& app, GlobalOptions& options) {
     CLI::App* packCommand = levels->add_subcommand(
         "pack", "write levels<T>.png and levelsIndex<T>.png from the files levelNNNN.json of a folder");
     packCommand->add_option("--json", pack->jsonDir, "folder of the level JSON files")->required();
-    packCommand->add_option("--set", pack->set, "level set number T")->required();
+    packCommand->add_option("--set", pack->set, "level set number T")
+        ->required()
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     packCommand->add_option("--out", pack->outDir, "folder to write the two files into")->required();
     packCommand->add_option("--first", pack->first,
                             "first level that must have a file (levels below it are packed from what is there)")
-        ->capture_default_str();
-    packCommand->add_option("--last", pack->last, "last level to pack (default: the highest file)");
+        ->capture_default_str()
+        ->check(CLI::Range(1, LEVEL_MAX_ID));
+    packCommand->add_option("--last", pack->last, "last level to pack (default: the highest file)")
+        ->check(CLI::Range(1, LEVEL_MAX_ID));
     packCommand->fallthrough();
     packCommand->callback([pack, &options] {
         applyProgramSettings(options.assets, options.data, options.settings);
@@ -181,8 +216,10 @@ void addLevelsCommand(CLI::App& app, GlobalOptions& options) {
     auto show = std::make_shared<ShowOptions>();
     CLI::App* showCommand = levels->add_subcommand("show", "print one level of a packed level set as JSON");
     showCommand->fallthrough();
-    showCommand->add_option("--set", show->set, "level set number T")->required();
-    showCommand->add_option("--level", show->level, "level number")->required();
+    showCommand->add_option("--set", show->set, "level set number T")
+        ->required()
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    showCommand->add_option("--level", show->level, "level number")->required()->check(CLI::Range(1, std::numeric_limits<int>::max()));
     showCommand->callback([show, &options] {
         applyProgramSettings(options.assets, options.data, options.settings);
         runShow(*show, options);

@@ -2,6 +2,7 @@
 // and a closing summary (or the summary alone as JSON).
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "BoardText.h"
@@ -85,10 +86,12 @@ void addPlayCommand(CLI::App& app, GlobalOptions& options) {
     auto flags = std::make_shared<PlayFlags>();
     CLI::App* play = app.add_subcommand("play", "play one level headless with a bot, as a player would");
     play->fallthrough();  // --seed, --assets, --data, --window and --frames are the program's own
-    play->add_option("--level", flags->level, "level number")->capture_default_str()->check(CLI::PositiveNumber);
+    play->add_option("--level", flags->level, "level number")
+        ->capture_default_str()
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     play->add_option("--set", flags->set, "level set T (the files levels<T>.png, levelsIndex<T>.png)")
         ->capture_default_str()
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     play->add_option("--policy", flags->policy,
                      "hint: the swap the game's hint search ranks first; random: a valid swap drawn from the seed")
         ->capture_default_str()

@@ -3,12 +3,21 @@
 // the board takes input, until the level ends.
 #include "PlaySession.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "App-Class/AppPlatform.h"
+#include "App-Class/GameApplication.h"
+#include "Common/Engine/BigFile.h"
+#include "Common/Engine/EngineSwitches.h"
 #include "LevelScene.h"
 #include "ProgramSettings.h"
 #include "Match3-Class/Common/M3GVar.h"
@@ -25,8 +34,8 @@
 #include "Match3-Class/UI/CtlTutorial.h"
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "Match3-Class/UI/TutorialNode.h"
-#include "Match3-Class/UI/VeeConfig.h"
 #include "WindowSize.h"
+#include "engine/assets/DeploymentSettings.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Clock.h"
@@ -38,6 +47,7 @@
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 #include "platform/FakeJavaApplication.h"
+#include "platform/EngineHelper.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
@@ -54,22 +64,36 @@ constexpr int kSecondsPerMove = 30;
 constexpr int kOpeningAndEndSeconds = 120;
 // Drags the board did not take, on boards that were ready for one, before the run gives up.
 constexpr int kMaxRefusedDrags = 3;
+// A board that has not taken input for this long is still cascading, not waiting for the bot.
+constexpr uint64_t kStallFrames = 60 * 30;
 
 bool hasFile(const fs::path& dir, const std::string& name) {
     std::error_code error;
     return fs::is_regular_file(dir / name, error);
 }
 
-// Writes and removes a probe file: the folder must take the player data.
+// Writes and removes a probe file: the folder must take the player data. The probe is created
+// without following a link, so a link planted at its name is refused, never written through.
 bool isWritableFolder(const fs::path& dir) {
     const fs::path probe = dir / ".marlowen-write-probe";
-    {
-        std::ofstream out(probe);
-        if (!out || !(out << "probe") || !out.flush()) return false;
+    const int fd = engine::FileUtils::createFileForWriting(probe.string());
+    if (fd < 0) return false;
+    const bool written = ::write(fd, "probe", 5) == 5;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return written;
+}
+
+// What the runner can see of a level that did not end.
+std::string stallCause(uint64_t frames, uint64_t lastSettledFrame) {
+    if (M3GVar::_lyGame == nullptr || M3GVar::_IG_TileMap == nullptr) {
+        return "the level scene was never built (its layout failed to load; see the log)";
     }
-    std::error_code error;
-    fs::remove(probe, error);
-    return true;
+    if (lastSettledFrame == 0) return "the board never settled to take a move";
+    if (frames - lastSettledFrame >= kStallFrames) {
+        return "the board had not settled for " + std::to_string(frames - lastSettledFrame) + " frames";
+    }
+    return "the bot found no swap the board would take";
 }
 
 }  // namespace
@@ -83,6 +107,8 @@ PlaySession::~PlaySession() {
     CtlTutorial::getInstance()->clearTutorialNode();
     CtlTutorial::getInstance()->clearConfig();
     TutorialNode::_preSelectPos = engine::Vec2(-1, 0);
+    BigFile::destroyInstance();
+    EngineSwitches::reset();
     // The pools keep their nodes for the next level of the process; the session is the process.
     CtlGamePool::getInstance()->reset();
     engine::UserDefault::getInstance().reset();
@@ -93,6 +119,7 @@ PlaySession::~PlaySession() {
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
     resetProgramSettings();
+    if (lockFd_ >= 0) ::close(lockFd_);
     if (!temporaryData_.empty()) {
         std::error_code error;
         fs::remove_all(temporaryData_, error);
@@ -119,6 +146,21 @@ void PlaySession::prepareFolders() {
     fs::create_directories(options_.data, error);
     if (!fs::is_directory(options_.data, error) || !isWritableFolder(options_.data)) {
         throw PlayError("the data folder " + options_.data + " is not writable");
+    }
+    lockDataFolder();
+}
+
+// Two runs on one data folder would each write the player data over the other's: the second
+// one is refused while the first holds the folder's lock (an advisory lock the system drops
+// when the process ends, however it ends).
+void PlaySession::lockDataFolder() {
+    const std::string lockFile = (fs::path(options_.data) / kLockFileName).string();
+    lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lockFd_ < 0) throw PlayError("the data folder " + options_.data + " cannot be locked: " + std::strerror(errno));
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+        throw PlayError("the data folder " + options_.data + " is in use by another run");
     }
 }
 
@@ -147,8 +189,7 @@ void PlaySession::startEngine() {
     director->setWindowSize(window);
     director->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, resolutionPolicyFor(window));
     director->setAnimationInterval(kFrame);
-    // What the launch step reads once: the effect timings and the effects' shader programs.
-    VeeConfig::Layer();
+    // The effects' shader programs, which the launch scene makes once.
     LaunchResourceMgr::getInstance()->createShaderGLProgram();
 
     // The phone's native-utilities class: its log lines go to the engine log.
@@ -157,6 +198,20 @@ void PlaySession::startEngine() {
             if (!call.arguments.empty()) engine::Log::write(engine::LogLevel::Debug, "AppUtils", call.arguments[0].asText());
             return platform::JavaValue{};
         });
+    answerDeviceFacts();
+
+    GameApplication().applicationDidFinishLaunching();
+}
+
+// The engine's Java helper as the device would answer it: the package name (the resource pack's
+// key) and the API level come from the deployment settings.
+void PlaySession::answerDeviceFacts() {
+    const engine::DeploymentSettings& settings = engine::DeploymentSettings::getInstance();
+    platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
+    java.answer({platform::EngineHelper::kClassPath, "getPackageName", "()Ljava/lang/String;"},
+                settings.getText("device", "packageName", ""));
+    java.answer({platform::EngineHelper::kClassPath, "getAndroidApiLevel", "()I"},
+                static_cast<int32_t>(settings.getInteger("device", "androidApiVersion", 0, 0, 1000)));
 }
 
 void PlaySession::loadLevel() {
@@ -214,6 +269,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     int refused = 0;
     bool moveInFlight = false;
     bool movesKnown = false;
+    uint64_t lastSettledFrame = 0;  // the last frame the board took input (0: never)
     BoardSwap lastSwap;
     std::string result = "unfinished";
     std::string fault;
@@ -223,6 +279,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         if (director->hasEnded()) break;
         // Nothing reads the Java side's record of calls here; it would only grow.
         platform::FakeJavaBackend::shared().clearCalls();
+        if (observer.onFrame) observer.onFrame();
         // The board entering the scene gives the level its moves.
         if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
             moveLimit_ = CtlMoveLimit::getInstance()->getMoveLimit();
@@ -248,6 +305,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
             }
         }
         if (!PlayBot::boardAcceptsInput()) continue;
+        lastSettledFrame = director->getTotalFrames();
         if (moveInFlight) {
             moveInFlight = false;
             if (observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
@@ -279,11 +337,17 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     }
     if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
     if (result == "unfinished" && fault.empty() && options_.maxFrames == 0 && !director->hasEnded()) {
-        fault = "the level did not end within " + std::to_string(bound) + " frames";
+        fault = "the level did not end within " + std::to_string(bound) + " frames: " +
+                stallCause(director->getTotalFrames(), lastSettledFrame);
     }
-    engine::UserDefault::getInstance().flush();
     PlaySummary summary = summarise(result);
     summary.fault = fault;
+    // Progress that did not reach the disk is lost: that ends the run as a fault, not a success.
+    if (!engine::UserDefault::getInstance().flush()) {
+        summary.saved = false;
+        const std::string unsaved = "the progress was not saved to " + engine::UserDefault::getInstance().getFilePath();
+        summary.fault = summary.fault.empty() ? unsaved : summary.fault + "; " + unsaved;
+    }
     return summary;
 }
 
@@ -316,10 +380,11 @@ std::string summaryText(const PlaySummary& summary) {
     char text[512];
     std::snprintf(text, sizeof text,
                   "level %d of set %d (seed %u): %s, %d star%s, score %d, %d of %d moves used, goals left [%s], "
-                  "%llu frames (%.2f s of game time)",
+                  "%llu frames (%.2f s of game time)%s",
                   summary.level, summary.set, summary.seed, summary.result.c_str(), summary.stars,
                   summary.stars == 1 ? "" : "s", summary.score, summary.movesUsed, summary.moveLimit, goals.c_str(),
-                  static_cast<unsigned long long>(summary.frames), summary.gameSeconds);
+                  static_cast<unsigned long long>(summary.frames), summary.gameSeconds,
+                  summary.saved ? "" : ", progress not saved");
     return text;
 }
 

@@ -51,6 +51,8 @@ struct PlaySummary {
     // Why the run stopped before the level ended, when that is a fault (not in the JSON): the
     // frame bound of a run without --frames, or a board that did not take the bot's swaps.
     std::string fault;
+    // False when the player data could not be written at the end of the run.
+    bool saved = true;
 };
 
 // What the session reports while it plays.
@@ -61,10 +63,15 @@ struct PlayObserver {
     std::function<void(int move, const BoardSwap& swap, const PlaySummary& now)> onMoveSettled;
     // The bot followed a tutorial step: a guided swap (board step) or a touch on its focus.
     std::function<void(int stepId, bool guidedSwap)> onTutorialStep;
+    // A frame has run (before the bot looks at the board).
+    std::function<void()> onFrame;
 };
 
 class PlaySession {
 public:
+    // The file in the data folder whose lock a running session holds.
+    static constexpr const char* kLockFileName = ".marlowen-lock";
+
     explicit PlaySession(PlayOptions options);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
@@ -76,13 +83,16 @@ public:
 
 private:
     void prepareFolders();
+    void lockDataFolder();
     void loadLevel();
     void startEngine();
+    static void answerDeviceFacts();
     PlaySummary summarise(const std::string& result) const;
     int frameBound() const;
 
     PlayOptions options_;
     std::string temporaryData_;  // removed at the end when the session made it
+    int lockFd_ = -1;            // holds the data folder's lock while the session runs
     int moveLimit_ = 0;          // the level's moves once the board has started them
     std::vector<int> tutorialSteps_;
 };

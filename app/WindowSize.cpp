@@ -6,13 +6,27 @@
 
 namespace marlowen {
 
-engine::Size parseWindowSize(const std::string& text) {
-    unsigned width = 0, height = 0;
+namespace {
+
+bool readWindowSize(const std::string& text, unsigned& width, unsigned& height) {
+    width = height = 0;
+    // Digits only: sscanf's %u would take "-5" as a huge number.
+    if (text.empty() || text.find_first_not_of("0123456789x") != std::string::npos) return false;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%ux%u%c", &width, &height, &tail) == 2 && width > 0 && height > 0 &&
-        width <= 100000 && height <= 100000) {
-        return engine::Size(static_cast<float>(width), static_cast<float>(height));
-    }
+    return std::sscanf(text.c_str(), "%5ux%5u%c", &width, &height, &tail) == 2 && width >= 1 && height >= 1 &&
+           width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
+}  // namespace
+
+bool isWindowSize(const std::string& text) {
+    unsigned width, height;
+    return readWindowSize(text, width, height);
+}
+
+engine::Size parseWindowSize(const std::string& text) {
+    unsigned width, height;
+    if (readWindowSize(text, width, height)) return engine::Size(static_cast<float>(width), static_cast<float>(height));
     engine::Log::format(engine::LogLevel::Warning, "marlowen", "--window \"%s\" is not WxH; using %gx%g", text.c_str(),
                         kDesignSize.width, kDesignSize.height);
     return kDesignSize;

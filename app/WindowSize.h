@@ -9,7 +9,12 @@ namespace marlowen {
 
 inline const engine::Size kDesignSize(680, 1200);
 
-// "WxH" with positive whole numbers; anything else gives the design size and a log line.
+// The sides a phone screen can have, in points.
+inline constexpr unsigned kMaxWindowSide = 8192;
+
+// Whether the text is "WxH" with whole numbers of 1 to kMaxWindowSide.
+bool isWindowSize(const std::string& text);
+// The size of a text that isWindowSize; anything else gives the design size and a log line.
 engine::Size parseWindowSize(const std::string& text);
 // Tall windows keep the design width, the others the design height.
 engine::ResolutionPolicy resolutionPolicyFor(const engine::Size& window);

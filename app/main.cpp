@@ -1,7 +1,9 @@
 // marlowen: the headless game and its tools.
 #include <iostream>
+#include <limits>
 
 #include "Commands.h"
+#include "WindowSize.h"
 #include "engine/assets/DeploymentSettings.h"
 
 int main(int argc, char** argv) {
@@ -9,14 +11,22 @@ int main(int argc, char** argv) {
     marlowen::GlobalOptions options;
     app.add_option("--assets", options.assets, "folder of the shipped files")->capture_default_str();
     app.add_option("--data", options.data, "writable folder (player data, downloads)");
-    app.add_option("--window", options.window, "window size in points, WxH")->capture_default_str();
+    app.add_option("--window", options.window, "window size in points, WxH (1 to 8192 a side)")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return marlowen::isWindowSize(text) ? std::string() : "--window takes WxH with sides of 1 to 8192, not " + text;
+            },
+            "WxH"));
     app.add_option("--seed", options.seed, "random seed")->capture_default_str();
     app.add_option("--setting", options.settings,
                    "override a deployment setting of marlowen.ini, as section.key=value (repeatable)")
         ->type_name("SECTION.KEY=VALUE")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--frames", options.frames, "play: most frames of 1/60 s to run (0: until the level ends)")->capture_default_str();
+    app.add_option("--frames", options.frames, "play: most frames of 1/60 s to run (0: until the level ends)")
+        ->capture_default_str()
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
 
     marlowen::addAssetsCommand(app, options);
     marlowen::addLevelsCommand(app, options);
@@ -29,6 +39,11 @@ int main(int argc, char** argv) {
         // Help and version end with 0; every mistake on the command line ends with 1.
         return app.exit(e) == 0 ? 0 : 1;
     } catch (const engine::SettingError& e) {
+        std::cerr << "marlowen: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        // A fault of the machine or of outside files that a command did not turn into its own
+        // message (a file system error on a name it was given): said, never a crash.
         std::cerr << "marlowen: " << e.what() << "\n";
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/RecordHistory.h"
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/LaterFrame.h"
@@ -12,6 +13,8 @@ namespace {
 
 struct AudioRegistry {
     AudioEngine::FileNameHook hook;
+    AudioEngine::DecodedCacheHook decodedCacheHook;
+    std::optional<bool> decodedCache;  // the hook's answer, once asked
     std::map<int, AudioEngine::Instance> instances;
     std::vector<AudioEngine::Call> calls;
     int nextId = 0;
@@ -53,6 +56,17 @@ void recordForId(const char* operation, int audioId) {
 
 void AudioEngine::setFileNameHook(FileNameHook hook) { state().hook = std::move(hook); }
 
+void AudioEngine::setDecodedCacheHook(DecodedCacheHook hook) {
+    state().decodedCacheHook = std::move(hook);
+    state().decodedCache.reset();
+}
+
+bool AudioEngine::usesDecodedCache() {
+    AudioRegistry& registry = state();
+    if (!registry.decodedCache) registry.decodedCache = !registry.decodedCacheHook || registry.decodedCacheHook();
+    return *registry.decodedCache;
+}
+
 int AudioEngine::play2d(const std::string& file, bool loop, float volume, const AudioProfile* profile) {
     (void)profile;
     volume = std::clamp(volume, 0.0f, 1.0f);
@@ -64,7 +78,8 @@ int AudioEngine::play2d(const std::string& file, bool loop, float volume, const 
         return INVALID_AUDIO_ID;
     }
     const int audioId = state().nextId++;
-    state().instances[audioId] = Instance{file, resolved, fullPath, loop, volume, AudioState::PLAYING};
+    state().instances[audioId] =
+        Instance{file, resolved, fullPath, loop, volume, AudioState::PLAYING, !usesDecodedCache()};
     record("play2d", audioId, file, resolved, loop, volume);
     return audioId;
 }
@@ -130,6 +145,10 @@ void AudioEngine::preload(const std::string& file, std::function<void(bool isSuc
     const std::string resolved = substitute(file);
     record("preload", INVALID_AUDIO_ID, file, resolved, false, 1.0f);
     if (!callback) return;
+    if (!usesDecodedCache()) {
+        callback(true);
+        return;
+    }
     const bool exists = !resolved.empty() && !FileUtils::getInstance().fullPathForFilename(resolved).empty();
     postOnLaterFrame([callback = std::move(callback), exists] { callback(exists); });
 }

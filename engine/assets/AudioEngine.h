@@ -44,12 +44,22 @@ public:
         bool loop = false;
         float volume = 1.0f;
         AudioState state = AudioState::PLAYING;
+        // Played by a player that streams from the file (no decoded-sound cache).
+        bool streamed = false;
     };
 
     // Rewrites a sound's file name before it is used (play, preload, uncache): the game's
     // substitution rule. Empty function: names are used as given.
     using FileNameHook = std::function<std::string(const std::string& file)>;
     static void setFileNameHook(FileNameHook hook);
+
+    // Whether the device offers the decoded-sound cache and mixer: asked once, on the first play
+    // or preload, and remembered until reset. Without it (or with no hook) the cache is used.
+    // Without the cache every sound streams from its file and a preload succeeds at once, inside
+    // the call, decoding nothing.
+    using DecodedCacheHook = std::function<bool()>;
+    static void setDecodedCacheHook(DecodedCacheHook hook);
+    static bool usesDecodedCache();
 
     // INVALID_AUDIO_ID (and a log line) when the file, after substitution, does not exist.
     static int play2d(const std::string& file, bool loop = false, float volume = 1.0f,

@@ -42,6 +42,11 @@ bool isRegularFile(const std::string& localPath) {
     return ::stat(localPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool isSymbolicLink(const std::string& localPath) {
+    struct stat info {};
+    return ::lstat(localPath.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool isDirectory(const std::string& localPath) {
     struct stat info {};
     return ::stat(localPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -210,13 +215,18 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
     return false;
 }
 
-bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out) const {
+bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const {
     out.clear();
     const std::string local = toLocalPath(fullPath);
     const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+            Log::format(LogLevel::Warning, kTag, "%s is larger than %zu bytes; not read", fullPath.c_str(), maxBytes);
+            ::close(fd);
+            return false;
+        }
         out.reserve(static_cast<size_t>(info.st_size));
     }
     unsigned char buffer[64 * 1024];
@@ -229,6 +239,11 @@ bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>&
             break;
         }
         if (got == 0) break;
+        if (out.size() + static_cast<size_t>(got) > maxBytes) {  // a file that grows, or no regular file
+            Log::format(LogLevel::Warning, kTag, "%s is larger than %zu bytes; not read", fullPath.c_str(), maxBytes);
+            ok = false;
+            break;
+        }
         out.insert(out.end(), buffer, buffer + got);
     }
     ::close(fd);
@@ -237,32 +252,32 @@ bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>&
 
 // Absolute paths go through the file-read hook, "assets/" paths through the asset-read hook;
 // without a hook the bytes come as stored.
-bool FileUtils::readContents(const std::string& fullPath, std::vector<unsigned char>& out) const {
+bool FileUtils::readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const {
     FileReadHook hook;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         hook = isAssetPath(fullPath) ? assetReadHook_ : fileReadHook_;
     }
-    if (!hook) return readRaw(fullPath, out);
-    const RawFileReader raw = [this](const std::string& path, std::vector<unsigned char>& bytes) {
-        return readRaw(path, bytes);
+    if (!hook) return readRaw(fullPath, out, maxBytes);
+    const RawFileReader raw = [this, maxBytes](const std::string& path, std::vector<unsigned char>& bytes) {
+        return readRaw(path, bytes, maxBytes);
     };
     return hook(fullPath, raw, out);
 }
 
-Data FileUtils::getDataFromFile(const std::string& filename) const {
+Data FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) const {
     const std::string fullPath = fullPathForFilename(filename);
     if (fullPath.empty()) return Data();
     std::vector<unsigned char> bytes;
-    if (!readContents(fullPath, bytes)) {
+    if (!readContents(fullPath, bytes, maxBytes)) {
         Log::format(LogLevel::Warning, kTag, "could not read %s", fullPath.c_str());
         return Data();
     }
     return Data(std::move(bytes));
 }
 
-std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    return getDataFromFile(filename).toString();
+std::string FileUtils::getStringFromFile(const std::string& filename, size_t maxBytes) const {
+    return getDataFromFile(filename, maxBytes).toString();
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
@@ -282,11 +297,12 @@ bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::stri
         return false;
     }
     const std::string tempPath = fullPath + ".tmp";
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        Log::format(LogLevel::Error, kTag, "cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+    if (isSymbolicLink(fullPath)) {
+        Log::format(LogLevel::Error, kTag, "refusing to write %s: it is a symbolic link", fullPath.c_str());
         return false;
     }
+    const int fd = createFileForWriting(tempPath);
+    if (fd < 0) return false;
     bool ok = writeAll(fd, static_cast<const unsigned char*>(bytes), size) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
@@ -308,6 +324,27 @@ bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::stri
     }
     syncDirectoryOf(fullPath);
     return true;
+}
+
+bool FileUtils::isNameInsideSearchPaths(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    for (const fs::path& part : fs::path(name)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+int FileUtils::createFileForWriting(const std::string& localPath) {
+    const int fd = ::open(localPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (error == ELOOP) {
+        Log::format(LogLevel::Error, kTag, "refusing to write %s: it is a symbolic link", localPath.c_str());
+    } else {
+        Log::format(LogLevel::Error, kTag, "cannot write %s: %s", localPath.c_str(), std::strerror(error));
+    }
+    errno = error;
+    return -1;
 }
 
 bool FileUtils::isInsideWritablePath(const std::string& path) const {

@@ -66,20 +66,32 @@ public:
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& dirPath) const;
     bool isAbsolutePath(const std::string& path) const;
+    // Whether a file name read from a shipped or downloaded document stays inside the search
+    // paths: not empty, not absolute, and no ".." part. Readers refuse names that fail this.
+    static bool isNameInsideSearchPaths(const std::string& name);
     // Where a full path lives on this machine: "assets/..." maps under the resource root,
     // anything else is unchanged.
     std::string toLocalPath(const std::string& fullPath) const;
 
-    // Whole-file reads, zero bytes included. A missing or unreadable file gives a null Data and
-    // an empty string.
-    Data getDataFromFile(const std::string& filename) const;
-    std::string getStringFromFile(const std::string& filename) const;
+    // Files larger than this are not read unless the caller names another bound.
+    static constexpr size_t kDefaultMaxFileBytes = size_t(256) << 20;
+
+    // Whole-file reads, zero bytes included. A missing or unreadable file, or one larger than
+    // maxBytes (refused with a log line before anything is read), gives a null Data and an empty
+    // string. Readers of outside files pass a bound that fits their kind.
+    Data getDataFromFile(const std::string& filename, size_t maxBytes = kDefaultMaxFileBytes) const;
+    std::string getStringFromFile(const std::string& filename, size_t maxBytes = kDefaultMaxFileBytes) const;
 
     // Atomic writes to an absolute path; false (with a log line) when the write fails, in which
-    // case the file keeps its old content.
+    // case the file keeps its old content. A target or temporary name that is a symbolic link is
+    // refused: links are never followed, so a planted one cannot redirect the write.
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const Data& data, const std::string& fullPath) const;
     bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) const;
+
+    // Creates (or truncates) a file for writing without following a symbolic link at its name:
+    // the open file descriptor, or -1 with errno set (ELOOP for a link) and a log line.
+    static int createFileForWriting(const std::string& localPath);
 
     // True when the path is the writable directory or lies below it (symbolic links resolved).
     bool isInsideWritablePath(const std::string& path) const;
@@ -106,8 +118,8 @@ private:
     bool isAssetPath(const std::string& path) const;
     std::string normalizedSearchPath(const std::string& path) const;
     std::string resolveOnSearchPaths(const std::string& filename) const;
-    bool readContents(const std::string& fullPath, std::vector<unsigned char>& out) const;
-    bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out) const;
+    bool readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
+    bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
     bool mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const;
 
     mutable std::mutex mutex_;

@@ -23,7 +23,9 @@ bool Image::initWithImageData(const unsigned char* bytes, size_t size) {
 
 bool Image::initWithImageFile(const std::string& path) {
     filePath_ = path;
-    const Data data = FileUtils::getInstance().getDataFromFile(path);
+    // A picture a phone shows stays well below this.
+    constexpr size_t kMaxPictureBytes = size_t(64) << 20;
+    const Data data = FileUtils::getInstance().getDataFromFile(path, kMaxPictureBytes);
     if (data.isNull()) {
         Log::format(LogLevel::Error, "Image", "cannot read %s", path.c_str());
         return false;

@@ -1,5 +1,9 @@
 #include "engine/assets/UserDefault.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -18,6 +22,21 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "UserDefault";
+// The store holds a few thousand short values; a file far larger is not one of ours.
+constexpr size_t kMaxFileBytes = 16u << 20;
+// How many corrupt copies are kept beside the store at most.
+constexpr int kMaxCorruptCopies = 1000;
+
+// Moves the corrupt store aside under a name no earlier copy has: "<path>.corrupt", then
+// "<path>.corrupt.1", ".2", ... The name kept, or "" when none could be had.
+std::string keepCorruptFile(const std::string& path) {
+    for (int n = 0; n < kMaxCorruptCopies; ++n) {
+        const std::string kept = path + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
+        if (errno != EEXIST) return "";
+    }
+    return "";
+}
 
 template <class Number>
 std::string numberText(Number value) {
@@ -91,17 +110,20 @@ void UserDefault::load() {
     values_.clear();
     dirty_ = false;
     FileUtils& files = FileUtils::getInstance();
-    const Data data = files.getDataFromFile(path_);
+    const Data data = files.getDataFromFile(path_, kMaxFileBytes);
     if (data.isNull()) {
         Log::format(LogLevel::Info, kTag, "no settings at %s; starting empty", path_.c_str());
         return;
     }
     std::string err;
     if (SettingsFile::decode(data.toString(), values_, err)) return;
-    Log::format(LogLevel::Warning, kTag, "settings file %s is corrupt (%s); starting empty, the old file is kept as %s.corrupt",
-                path_.c_str(), err.c_str(), path_.c_str());
-    if (std::rename(path_.c_str(), (path_ + ".corrupt").c_str()) != 0) {
-        Log::format(LogLevel::Warning, kTag, "cannot keep the corrupt settings file %s", path_.c_str());
+    const std::string kept = keepCorruptFile(path_);
+    if (kept.empty()) {
+        Log::format(LogLevel::Warning, kTag, "settings file %s is corrupt (%s); starting empty, the corrupt file could not be kept",
+                    path_.c_str(), err.c_str());
+    } else {
+        Log::format(LogLevel::Warning, kTag, "settings file %s is corrupt (%s); starting empty, the old file is kept as %s",
+                    path_.c_str(), err.c_str(), kept.c_str());
     }
 }
 

@@ -10,7 +10,8 @@
 // that changed something; flush() writes at once (call it on pause and before exit; exit also
 // flushes from an atexit handler). Writes are atomic: a crash loses at most the changes of the
 // current frame, never the file. A missing or corrupt file loads as an empty store with a log
-// line; a corrupt one is kept beside it as "UserDefault.json.corrupt".
+// line; a corrupt one is kept beside it as "UserDefault.json.corrupt" (later ones as
+// ".corrupt.1", ".corrupt.2", ..., so no copy is lost). A file over 16 MiB is not read.
 //
 // Safe to use from any thread.
 #include <atomic>

@@ -9,7 +9,7 @@ class Node;
 
 class Event : public Ref {
 public:
-    enum class Type { TOUCH, KEYBOARD, CUSTOM };
+    enum class Type { TOUCH, KEYBOARD, CUSTOM, GYROSCOPE };
 
     explicit Event(Type type) : type_(type) {}
 

@@ -6,6 +6,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventCustom.h"
+#include "engine/core/EventListenerGyroscope.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/EventTouch.h"
@@ -23,6 +24,7 @@ EventListener::ListenerID listenerIDFor(const Event* event) {
         case Event::Type::CUSTOM: return static_cast<const EventCustom*>(event)->getEventName();
         case Event::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
         case Event::Type::TOUCH: return EventListenerTouchOneByOne::LISTENER_ID;
+        case Event::Type::GYROSCOPE: return EventListenerGyroscope::LISTENER_ID;
     }
     return {};
 }

@@ -14,7 +14,7 @@ class Node;
 
 class EventListener : public Ref {
 public:
-    enum class Type { CUSTOM, TOUCH_ONE_BY_ONE, KEYBOARD };
+    enum class Type { CUSTOM, TOUCH_ONE_BY_ONE, KEYBOARD, GYROSCOPE };
     using ListenerID = std::string;
 
     Type getType() const { return type_; }

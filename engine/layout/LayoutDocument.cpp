@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "engine/assets/FileUtils.h"
+
 namespace engine {
 
 namespace {
@@ -140,6 +142,11 @@ std::string controlBindingFault(const Json& value) {
     return "";
 }
 
+constexpr const char* kEscapingName = "names a file outside the asset folder";
+
+// A file name from the document must stay inside the search paths.
+bool escapes(const Json& name) { return !engine::FileUtils::isNameInsideSearchPaths(name.string_value()); }
+
 // Whether a property value has the shape its type asks for; "" when it has, else the shape.
 std::string shapeFault(LayoutPropertyType type, const Json& value) {
     switch (type) {
@@ -176,14 +183,17 @@ std::string shapeFault(LayoutPropertyType type, const Json& value) {
                    ? ""
                    : "expected an array of two booleans";
     case LayoutPropertyType::SpriteFrame:
-        return isSpriteFrameRef(value) ? "" : "expected {\"sheet\": ..., \"frame\": ...}";
-    case LayoutPropertyType::Texture:
+        if (!isSpriteFrameRef(value)) return "expected {\"sheet\": ..., \"frame\": ...}";
+        return value["sheet"].string_value().empty() || !escapes(value["sheet"]) ? "" : kEscapingName;
     case LayoutPropertyType::String:
     case LayoutPropertyType::Text:
     case LayoutPropertyType::FontTTF:
+        return value.is_string() ? "" : "expected a string";
+    case LayoutPropertyType::Texture:
     case LayoutPropertyType::FntFile:
     case LayoutPropertyType::File:
-        return value.is_string() ? "" : "expected a string";
+        if (!value.is_string()) return "expected a string";
+        return value.string_value().empty() || !escapes(value) ? "" : kEscapingName;
     case LayoutPropertyType::BlockControl:
         return controlBindingFault(value);
     }
@@ -198,8 +208,10 @@ std::string keyframeShapeFault(const std::string& property, const Json& value) {
     if (property == "opacity") return isByte(value) ? "" : "expected an integer from 0 to 255";
     if (property == "color") return isColor3(value) ? "" : "expected [r, g, b] with integers from 0 to 255";
     if (property == "visible") return value.is_bool() ? "" : "expected true or false";
-    if (property == "displayFrame")
-        return isSpriteFrameRef(value) ? "" : "expected {\"sheet\": ..., \"frame\": ...}";
+    if (property == "displayFrame") {
+        if (!isSpriteFrameRef(value)) return "expected {\"sheet\": ..., \"frame\": ...}";
+        return value["sheet"].string_value().empty() || !escapes(value["sheet"]) ? "" : kEscapingName;
+    }
     return value.is_null() ? "a keyframe needs a \"value\"" : "";
 }
 
@@ -230,7 +242,7 @@ public:
             else
                 document->autoPlay_ = name;
         }
-        timelines_ = &document->timelines_;
+        document_ = document.get();
         parseNode(json["root"], "root", document->root_);
         return document;
     }
@@ -278,6 +290,7 @@ private:
             timeline.duration = static_cast<float>(item["duration"].number_value());
             parseCallbacks(item["callbacks"], place, timeline);
             parseSounds(item["sounds"], place, timeline);
+            document.timelineIndex_.emplace(timeline.name, document.timelines_.size());
             document.timelines_.push_back(std::move(timeline));
         }
     }
@@ -311,6 +324,10 @@ private:
             key.file = item["file"].string_value();
             if (key.file.empty()) {
                 error(place, "a sound keyframe needs a \"file\"");
+                continue;
+            }
+            if (escapes(item["file"])) {
+                error(place, std::string("the sound ") + kEscapingName);
                 continue;
             }
             if (item["pitch"].is_number()) key.pitch = static_cast<float>(item["pitch"].number_value());
@@ -412,7 +429,7 @@ private:
         if (!byTimeline.is_object()) return error(owner + ".keyframes", "\"keyframes\" is an object");
         for (const auto& [timelineName, tracks] : byTimeline.object_items()) {
             std::string place = owner + ".keyframes." + timelineName;
-            const LayoutTimeline* timeline = findTimeline(timelineName);
+            const LayoutTimeline* timeline = document_->findTimeline(timelineName);
             if (timeline == nullptr) {
                 error(place, "keyframes for a timeline this file does not have");
                 continue;
@@ -487,14 +504,8 @@ private:
         }
     }
 
-    const LayoutTimeline* findTimeline(const std::string& name) const {
-        for (const LayoutTimeline& timeline : *timelines_)
-            if (timeline.name == name) return &timeline;
-        return nullptr;
-    }
-
     std::vector<LayoutError>& errors_;
-    const std::vector<LayoutTimeline>* timelines_ = nullptr;
+    const LayoutDocument* document_ = nullptr;
 };
 
 const char* layoutPropertyTypeName(LayoutPropertyType type) {
@@ -539,9 +550,8 @@ LayoutDocument::Result LayoutDocument::parse(const std::string& text) {
 }
 
 const LayoutTimeline* LayoutDocument::findTimeline(const std::string& name) const {
-    for (const LayoutTimeline& timeline : timelines_)
-        if (timeline.name == name) return &timeline;
-    return nullptr;
+    auto it = timelineIndex_.find(name);
+    return it == timelineIndex_.end() ? nullptr : &timelines_[it->second];
 }
 
 std::string formatLayoutError(const std::string& file, const LayoutError& error) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "json/Json.h"
@@ -187,6 +188,7 @@ private:
     friend class LayoutDocumentParser;
     LayoutNodeSpec root_;
     std::vector<LayoutTimeline> timelines_;
+    std::unordered_map<std::string, size_t> timelineIndex_;  // name -> index of timelines_
     std::string autoPlay_;
 };
 

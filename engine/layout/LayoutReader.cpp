@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "layout";
+// Layout documents are text of a few hundred kilobytes at most.
+constexpr size_t kMaxDocumentBytes = size_t(32) << 20;
 
 struct ContentCache {
     std::map<std::string, std::shared_ptr<const LayoutDocument>> documents;
@@ -255,7 +257,7 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
         auto it = cache.documents.find(file);
         if (it != cache.documents.end()) return it->second;
     }
-    Data data = FileUtils::getInstance().getDataFromFile(file);
+    Data data = FileUtils::getInstance().getDataFromFile(file, kMaxDocumentBytes);
     if (data.isNull()) {
         if (cache.loggedMissing.insert(file).second)
             Log::format(LogLevel::Error, kTag, "layout file \"%s\" is missing", file.c_str());

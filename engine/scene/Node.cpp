@@ -279,6 +279,12 @@ Rect Node::getBoundingBox() const {
 
 // --- Opacity and colour --------------------------------------------------------------------
 
+float Node::getWordRoation() const {
+    float degrees = 0;
+    for (const Node* node = this; node != nullptr; node = node->parent_) degrees += node->rotation_;
+    return degrees * static_cast<float>(M_PI) / 180.0f;
+}
+
 void Node::setOpacity(uint8_t opacity) {
     realOpacity_ = opacity;
     uint8_t parentOpacity = (parent_ && parent_->cascadeOpacityEnabled_) ? parent_->displayedOpacity_ : 255;

@@ -109,6 +109,8 @@ public:
 
     virtual void setRotation(float degrees);
     float getRotation() const { return rotation_; }
+    // The rotation on screen, in radians: this node's rotation and every ancestor's, summed.
+    virtual float getWordRoation() const;
     virtual void setSkewX(float degrees);
     virtual void setSkewY(float degrees);
     float getSkewX() const { return skewX_; }

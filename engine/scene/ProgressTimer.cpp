@@ -21,6 +21,8 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return timer;
 }
 
+ProgressTimer* ProgressTimer::create() { return create(nullptr); }
+
 ProgressTimer::~ProgressTimer() {
     if (sprite_ != nullptr) sprite_->release();
 }
@@ -40,6 +42,10 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite_ != nullptr) sprite_->release();
     sprite_ = sprite;
     setContentSize(sprite != nullptr ? sprite->getContentSize() : Size::ZERO);
+}
+
+void ProgressTimer::setSpriteFrame(SpriteFrame* frame) {
+    if (sprite_ != nullptr) sprite_->setSpriteFrame(frame);
 }
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) { midpoint_ = clampedUnit(midpoint); }
@@ -86,6 +92,16 @@ void ProgressTimer::setColor(const Color3B& color) {
 void ProgressTimer::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     if (sprite_ != nullptr) sprite_->setOpacity(opacity);
+}
+
+void ProgressTimer::setCascadeOpacityEnabled(bool enabled) {
+    if (sprite_ != nullptr) sprite_->setCascadeOpacityEnabled(enabled);
+    Node::setCascadeOpacityEnabled(enabled);
+}
+
+void ProgressTimer::updateDisplayedOpacity(uint8_t parentOpacity) {
+    if (sprite_ != nullptr) sprite_->updateDisplayedOpacity(parentOpacity);
+    Node::updateDisplayedOpacity(parentOpacity);
 }
 
 void ProgressTimer::draw(Renderer* renderer, const AffineTransform& transform) {

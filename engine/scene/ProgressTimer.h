@@ -14,6 +14,8 @@ public:
 
     // A null sprite gives a timer that shows nothing until one is set.
     static ProgressTimer* create(Sprite* sprite);
+    // A timer without a sprite (the layout reader's loader sets one later).
+    static ProgressTimer* create();
     ~ProgressTimer() override;
     bool initWithSprite(Sprite* sprite);
 
@@ -25,6 +27,8 @@ public:
     Sprite* getSprite() const { return sprite_; }
     // Retained; the timer takes the sprite's content size.
     void setSprite(Sprite* sprite);
+    // Shows the frame on the sprite; nothing without a sprite.
+    virtual void setSpriteFrame(SpriteFrame* frame);
     void setReverseDirection(bool reverse) { reverseDirection_ = reverse; }
     bool isReverseDirection() const { return reverseDirection_; }
     // Both in [0, 1] per axis (clamped). Midpoint: where a radial sweep turns and a bar starts;
@@ -43,6 +47,9 @@ public:
 
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
+    // Both reach the sprite first, then the timer itself.
+    void setCascadeOpacityEnabled(bool enabled) override;
+    void updateDisplayedOpacity(uint8_t parentOpacity) override;
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
 private:

@@ -140,8 +140,22 @@ void Sprite::updateOffsetPosition() {
                            relative.y + (size.height - rect_.size.height) / 2);
 }
 
+namespace {
+
+Sprite::MissingFrameHook& missingFrameHook() {
+    static Sprite::MissingFrameHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void Sprite::setMissingFrameHook(MissingFrameHook hook) { missingFrameHook() = std::move(hook); }
+
 void Sprite::setSpriteFrame(const std::string& name) {
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+    if (name.empty()) return;
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (frame == nullptr && missingFrameHook()) frame = missingFrameHook()(name);
+    if (frame != nullptr) {
         setSpriteFrame(frame);
     } else {
         Log::format(LogLevel::Warning, kTag, "no sprite frame %s: the sprite keeps its picture", name.c_str());

@@ -2,6 +2,7 @@
 // A textured rectangle: a picture file, a rectangle of a texture, or a sprite frame. Sprites are
 // centred on their position (anchor 0.5, 0.5). The blend function defaults to (source alpha, one
 // minus source alpha). Drawing hands the renderer one quad command per visit.
+#include <functional>
 #include <string>
 
 #include "engine/assets/SpriteFrame.h"
@@ -51,8 +52,13 @@ public:
     // Where the trimmed rectangle sits inside the content rectangle.
     const Vec2& getOffsetPosition() const { return offsetPosition_; }
 
-    // A missing name is logged and leaves the sprite unchanged.
+    // An empty name does nothing. A name the sprite-frame cache lacks is offered to the
+    // missing-frame hook; when that gives no frame either, it is logged and the sprite is left
+    // unchanged.
     virtual void setSpriteFrame(const std::string& name);
+    // Makes a frame for a name the sprite-frame cache lacks (the game's rule); null for none.
+    using MissingFrameHook = std::function<SpriteFrame*(const std::string& name)>;
+    static void setMissingFrameHook(MissingFrameHook hook);
     virtual void setSpriteFrame(SpriteFrame* frame);
     // A new autoreleased frame describing what the sprite shows now.
     SpriteFrame* getSpriteFrame() const;

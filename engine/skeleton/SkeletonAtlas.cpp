@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonAtlas.h"
 
+#include "engine/assets/FileUtils.h"
+
 #include "json/Json.h"
 
 namespace engine {
@@ -50,6 +52,9 @@ private:
             page.file = item["file"].string_value();
             if (page.file.empty()) {
                 errors_.push_back({at("pages", i), "a page needs a \"file\""});
+            } else if (!FileUtils::isNameInsideSearchPaths(page.file)) {
+                errors_.push_back({at("pages", i), "\"file\" names a file outside the asset folder"});
+                page.file.clear();
             }
             if (isNumbers(item["size"], 2)) {
                 page.width = static_cast<float>(item["size"][0].number_value());

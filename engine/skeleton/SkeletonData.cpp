@@ -98,6 +98,7 @@ private:
                 bone.worldX += data.bones_[bone.parent].worldX;
                 bone.worldY += data.bones_[bone.parent].worldY;
             }
+            data.boneIndex_.emplace(bone.name, data.bones_.size());
             data.bones_.push_back(std::move(bone));
         }
     }
@@ -111,7 +112,7 @@ private:
                 error(at("skins", i), "a skin name is a non-empty string");
                 continue;
             }
-            if (!data.hasSkin(name)) data.skins_.push_back(name);
+            if (std::find(data.skins_.begin(), data.skins_.end(), name) == data.skins_.end()) data.skins_.push_back(name);
         }
     }
 
@@ -126,6 +127,7 @@ private:
                 continue;
             }
             readEventValues(list[i], event);
+            data.eventIndex_.emplace(event.name, data.events_.size());  // the first of a name answers
             data.events_.push_back(std::move(event));
         }
     }
@@ -150,6 +152,7 @@ private:
             }
             animation.duration = static_cast<float>(item["duration"].number_value());
             parseTimedEvents(item["events"], place, data, animation);
+            data.animationIndex_.emplace(animation.name, data.animations_.size());
             data.animations_.push_back(std::move(animation));
         }
     }
@@ -167,13 +170,12 @@ private:
                 error(place, "\"time\" must be a number from 0 to the animation's duration");
                 continue;
             }
-            auto kind = std::find_if(data.events_.begin(), data.events_.end(),
-                                     [&](const SkeletonEvent& e) { return e.name == item["name"].string_value(); });
-            if (kind == data.events_.end()) {
+            auto kind = data.eventIndex_.find(item["name"].string_value());
+            if (kind == data.eventIndex_.end()) {
                 error(place, "\"name\" names no event kind: " + item["name"].dump());
                 continue;
             }
-            SkeletonEvent event = *kind;
+            SkeletonEvent event = data.events_[kind->second];
             readEventValues(item, event);
             event.time = static_cast<float>(std::min<double>(time.number_value(), animation.duration));
             animation.events.push_back(std::move(event));
@@ -204,9 +206,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::empty() {
 }
 
 const SkeletonBone* SkeletonData::findBone(const std::string& name) const {
-    for (const SkeletonBone& bone : bones_)
-        if (bone.name == name) return &bone;
-    return nullptr;
+    auto it = boneIndex_.find(name);
+    return it == boneIndex_.end() ? nullptr : &bones_[it->second];
 }
 
 bool SkeletonData::hasSkin(const std::string& name) const {
@@ -214,9 +215,8 @@ bool SkeletonData::hasSkin(const std::string& name) const {
 }
 
 const SkeletonAnimationData* SkeletonData::findAnimation(const std::string& name) const {
-    for (const SkeletonAnimationData& animation : animations_)
-        if (animation.name == name) return &animation;
-    return nullptr;
+    auto it = animationIndex_.find(name);
+    return it == animationIndex_.end() ? nullptr : &animations_[it->second];
 }
 
 float SkeletonData::getAnimationDuration(const std::string& name) const {

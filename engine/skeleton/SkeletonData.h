@@ -4,6 +4,7 @@
 // nodes share it.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -75,6 +76,10 @@ private:
     std::vector<std::string> skins_{"default"};
     std::vector<SkeletonEvent> events_;
     std::vector<SkeletonAnimationData> animations_;
+    // Name -> index of bones_, animations_ and events_, so that lookups do not walk the lists.
+    std::unordered_map<std::string, size_t> boneIndex_;
+    std::unordered_map<std::string, size_t> animationIndex_;
+    std::unordered_map<std::string, size_t> eventIndex_;
 };
 
 }  // namespace engine

@@ -8,10 +8,12 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "skeleton";
+// Skeleton and atlas documents are text of a few hundred kilobytes at most.
+constexpr size_t kMaxDocumentBytes = size_t(32) << 20;
 
 // The file's text; false (logged) when it cannot be read.
 bool readText(const std::string& file, const char* kind, std::string& text) {
-    Data data = FileUtils::getInstance().getDataFromFile(file);
+    Data data = FileUtils::getInstance().getDataFromFile(file, kMaxDocumentBytes);
     if (data.isNull()) {
         Log::format(LogLevel::Error, kTag, "%s file \"%s\" is missing", kind, file.c_str());
         return false;

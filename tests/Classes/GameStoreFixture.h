@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Building-Class/Common/Utils/BIPlayerData.h"
+#include "Common/Engine/EngineSwitches.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
@@ -33,6 +34,7 @@ protected:
         std::filesystem::create_directories(base_ / "res");
         std::filesystem::create_directories(base_ / "data");
         engine::Director::getInstance()->reset();
+        EngineSwitches::reset();
         engine::Clock::reset();
         engine::Clock::useVirtual(kStartMillis);
         files().reset();
@@ -47,6 +49,7 @@ protected:
         engine::Director::getInstance()->reset();
         engine::EngineThreadQueue::shared().clear();
         engine::UserDefault::getInstance().reset();
+        EngineSwitches::reset();
         files().reset();
         engine::Clock::reset();
         std::filesystem::remove_all(base_);
@@ -60,6 +63,10 @@ protected:
         store().reload();
         dropPlayerData();
     }
+
+    // The folder served as "assets/" and the writable folder.
+    std::filesystem::path resourceRoot() const { return base_ / "res"; }
+    std::filesystem::path writableRoot() const { return base_ / "data"; }
 
     // Writes a shipped file under the resource root.
     void putResource(const std::string& name, const std::string& bytes) const {

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+
+#include "AssetsCheck.h"
 
 namespace {
 
@@ -69,6 +72,87 @@ TEST_F(AssetsCommandTest, FailsNamingEachBrokenFileAndPlace) {
     EXPECT_NE(run.output.find("skeletons/bad.skel: animations[0]:"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("skeletons/bad.atlas: not JSON"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("4 fault(s)"), std::string::npos) << run.output;
+}
+
+std::string layoutWith(const std::string& rootClass, const std::string& children) {
+    return R"({"format": "layout", "version": 1, "root": {"class": ")" + rootClass + R"(", "children": [)" + children +
+           "]}}";
+}
+
+std::string nested(const std::string& file) {
+    return R"({"class": "LayoutFile", "properties": [{"name": "file", "type": "file", "value": ")" + file + R"("}]})";
+}
+
+TEST_F(AssetsCommandTest, ReportsLayoutsThatCannotBeBuilt) {
+    write("layouts/t_unknown.ccbi", layoutWith("NoSuchDialog", ""));
+    write("layouts/t_self.ccbi", layoutWith("Node", nested("t_self")));
+    write("layouts/t_a.ccbi", layoutWith("Node", nested("t_b")));
+    write("layouts/t_b.ccbi", layoutWith("Layer", nested("t_a")));
+    CheckRun run = runCheck(folder_.string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const char* expected : {
+             "layouts/t_unknown.ccbi: root: no loader knows the node class \"NoSuchDialog\"",
+             "layouts/t_self.ccbi: root.children[0]: the layout includes itself",
+             "layouts/t_b.ccbi: root.children[0]: layouts include each other: layouts/t_a.ccbi -> layouts/t_b.ccbi "
+             "-> layouts/t_a.ccbi",
+             "3 fault(s)",
+         }) {
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    }
+}
+
+TEST_F(AssetsCommandTest, ReportsNamesThatLeaveTheFolder) {
+    write("layouts/t_escape.ccbi",
+          R"({"format": "layout", "version": 1, "timelines": [{"name": "in", "duration": 1,
+              "sounds": [{"time": 0, "file": "../../secret.mp3"}]}], "root": {"class": "Sprite", "properties": [
+              {"name": "displayFrame", "type": "spriteFrame", "value": {"sheet": "/etc/sheet.plist", "frame": "a"}},
+              {"name": "texture", "type": "texture", "value": "pics/../../x.png"}],
+              "children": [)" + nested("../outside") + "]}}");
+    write("skeletons/t_escape.atlas", R"({"format": "atlas", "version": 1, "pages": [{"file": "/tmp/page.png"}]})");
+    CheckRun run = runCheck(folder_.string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const char* expected : {
+             "t_escape.ccbi: timelines[0].sounds[0]: the sound names a file outside the asset folder",
+             "t_escape.ccbi: root.properties[0]: property \"displayFrame\": names a file outside",
+             "t_escape.ccbi: root.properties[1]: property \"texture\": names a file outside",
+             "t_escape.ccbi: root.children[0].properties[0]: property \"file\": names a file outside",
+             "skeletons/t_escape.atlas: pages[0]: \"file\" names a file outside the asset folder",
+         }) {
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    }
+}
+
+TEST_F(AssetsCommandTest, ReportsLinksInsteadOfFailingOnThem) {
+    fs::create_directories(folder_ / "../marlowen-linked-" / "inner");
+    const fs::path outside = fs::weakly_canonical(folder_ / "../marlowen-linked-");
+    std::ofstream(outside / "inner" / "bad.ccbi") << "not json";
+    fs::create_directory_symlink(outside, folder_ / "layouts" / "linked");
+    fs::create_symlink(folder_ / "layouts" / "loop.ccbi", folder_ / "layouts" / "loop.ccbi");
+    write("layouts/t_long.ccbi", layoutWith("Node", nested(std::string(5000, 'n'))));
+    CheckRun run = runCheck(folder_.string());
+    fs::remove_all(outside);
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const char* expected : {
+             "layouts/linked: is a link to a folder",
+             "layouts/loop.ccbi: is a link that leads to no file",
+             "layouts/t_long.ccbi: root.children[0]: nested layout file",
+             "3 fault(s)",
+         }) {
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    }
+}
+
+TEST(GameLayoutClassesTest, ListsEveryClassTheGameRegistersALoaderFor) {
+    const std::regex registration(R"re(registerNodeLoader\("([^"]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(MARLOWEN_SOURCE_DIR) / "Classes")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), registration), end; it != end; ++it) {
+            EXPECT_EQ(marlowen::gameLayoutClasses().count((*it)[1]), 1u)
+                << (*it)[1] << " of " << entry.path() << " is missing from gameLayoutClasses() in app/AssetsCheck.cpp";
+        }
+    }
 }
 
 TEST_F(AssetsCommandTest, NamesTheFileAndKeyOfABrokenHouseMap) {

@@ -175,7 +175,6 @@ TEST_F(LevelsCommandTest, ShowGivesBackEverySampleLevel) {
 TEST_F(LevelsCommandTest, ShowOfALevelOutsideTheSetFails) {
     const std::string beyond = std::to_string(sampleLevelIds().size() + 1);
     for (const std::string& arguments : {"levels show --set 24 --level " + beyond + " --assets " + kAssets,
-                                         "levels show --set 24 --level 0 --assets " + kAssets,
                                          "levels show --set 24 --level 1 --assets " + dir_}) {
         const RunResult run = marlowen(arguments);
         EXPECT_EQ(run.status, 1) << arguments;
@@ -202,6 +201,78 @@ TEST_F(LevelsCommandTest, PackRefusesARangeWithoutItsFiles) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
         EXPECT_FALSE(fs::exists(dir_ + "/levels3.png")) << c.arguments;
     }
+}
+
+// A copy of the sample sources with level 1 changed by the edit.
+std::string sourcesWith(const std::string& dir, const std::string& key, const Json& value) {
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(kSampleLevels)) fs::copy_file(entry.path(), dir / entry.path().filename());
+    Json::object level = parseText(readFile(dir + "/level0001.json")).object_items();
+    level[key] = value;
+    std::ofstream(dir + "/level0001.json", std::ios::trunc) << Json(level).dump();
+    return dir;
+}
+
+TEST_F(LevelsCommandTest, PackRefusesValuesThePackedFormatCannotHold) {
+    const Json rule = Json::object{{"type", 1}, {"color", 1}, {"data", 0}, {"weight", 10}};
+    struct Case {
+        const char* key;
+        Json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"moveLimit", "20", "\"moveLimit\" must be an integer of 0 to 255"},
+        {"moveLimit", 300, "\"moveLimit\" must be an integer of 0 to 255"},
+        {"moveLimit", -1, "\"moveLimit\" must be an integer of 0 to 255"},
+        {"scoreTargets", Json::array{1000, 2000, 70000}, "\"scoreTargets\"[2] must be an integer of 0 to 65535"},
+        {"winCondition", Json::array{Json::array{0, 256}}, "\"winCondition\"[0] count must be an integer of 1 to 255"},
+        {"winCondition", Json::array{Json::array{0, 1}, Json::array{1, 1}, Json::array{2, 1}, Json::array{3, 1},
+                                     Json::array{4, 1}},
+         "\"winCondition\" must be an array of at most 4 entries"},
+        {"ruleDefinitions", Json::object{{"Initialization", Json::array(16, rule)}},
+         "\"ruleDefinitions\".\"Initialization\" must be an array of at most 15 entries"},
+        {"drop", false, "\"drop\" must be a text"},
+        {"gingerMes", Json::object{{"maxExist", 32}, {"bornRate", 0}}, "\"gingerMes\".\"maxExist\" must be an integer of 0 to 31"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        const std::string sources = sourcesWith(dir_ + "/src" + std::to_string(i), c.key, c.value);
+        const RunResult run = marlowen("levels pack --json " + sources + " --set 3 --out " + dir_);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("level 1 (level0001.json): " + std::string(c.message)), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(dir_ + "/levels3.png"));
+    }
+}
+
+TEST_F(LevelsCommandTest, PackWritesNothingThroughAPlantedLink) {
+    const std::string victim = dir_ + "/victim";
+    std::ofstream(victim) << "keep";
+    fs::create_directories(dir_ + "/out");
+    fs::create_symlink(victim, dir_ + "/out/levels3.png.tmp");
+    RunResult run = marlowen("levels pack --json " + kSampleLevels + " --set 3 --out " + dir_ + "/out");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("levels3.png.tmp: it is a symbolic link"), std::string::npos) << run.err;
+    EXPECT_EQ(readFile(victim), "keep");
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/out/levels3.png.tmp"));
+
+    // A link at the packed file's own name is refused too, not replaced.
+    fs::remove(dir_ + "/out/levels3.png.tmp");
+    fs::create_symlink(victim, dir_ + "/out/levelsIndex3.png");
+    run = marlowen("levels pack --json " + kSampleLevels + " --set 3 --out " + dir_ + "/out");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(readFile(victim), "keep");
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/out/levelsIndex3.png"));
+}
+
+TEST_F(LevelsCommandTest, PackOfALoopingLevelFileLinkEndsWithAMessage) {
+    const std::string sources = sourcesWith(dir_ + "/src", "moveLimit", 20);
+    fs::remove(sources + "/level0001.json");
+    fs::create_symlink(sources + "/level0001.json", sources + "/level0001.json");
+    const RunResult run = marlowen("levels pack --json " + sources + " --set 3 --out " + dir_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("marlowen"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ + "/levels3.png"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // marlowen play as a black box: the mistakes a user can make, and a seed's signature.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -42,8 +46,16 @@ TEST_F(PlayCommandTest, UserMistakesGiveAMessageAndExitCodeOne) {
         {"unwritable data folder", "play --data " + underAFile, "is not writable"},
         {"unknown option", "play --moves 3", "were not expected: 3 --moves"},
         {"unknown policy", "play --policy greedy", "greedy not in {hint,random}"},
-        {"level zero", "play --level 0", "--level"},
+        {"level zero", "play --level 0", "--level: Value 0 not in range 1 to 2147483647"},
         {"level not a number", "play --level three", "--level"},
+        {"window of zero", "play --window 0x0", "--window takes WxH with sides of 1 to 8192"},
+        {"window not a size", "play --window abc", "--window takes WxH"},
+        {"window negative", "play --window -5x-5", "--window takes WxH"},
+        {"window too large", "play --window 8193x100", "--window takes WxH"},
+        {"window with a tail", "play --window 100x100x", "--window takes WxH"},
+        {"frames negative", "play --frames -5", "--frames"},
+        {"pack last negative", "levels pack --json x --set 24 --out y --last -1", "--last: Value -1 not in range 1 to 1600"},
+        {"show level zero", "levels show --set 24 --level 0", "--level: Value 0 not in range 1 to"},
         {"setting of the wrong type", "play --setting http.connectTimeout=abc",
          "the setting http.connectTimeout given by --setting must be an integer"},
         {"setting out of range", "play --setting http.stallTimeout=10", "http.stallTimeout given by --setting must be"},
@@ -101,10 +113,66 @@ TEST_F(PlayCommandTest, NoSubcommandPlaysLevelOne) {
     EXPECT_NE(plain.out.find("level 1 of set 24 (seed 3)"), std::string::npos) << plain.out;
 }
 
-TEST_F(PlayCommandTest, ABadWindowFallsBackToTheDesignSizeWithALogLine) {
-    const ProgramRun run = runProgram("--frames 1 --window 12by3 --data " + (scratch_ / "data").string());
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("is not WxH"), std::string::npos) << run.err;
+TEST_F(PlayCommandTest, APlantedWriteProbeLinkIsRefusedAndItsTargetKept) {
+    const fs::path data = scratch_ / "data";
+    fs::create_directories(data);
+    std::ofstream(scratch_ / "victim") << "keep";
+    fs::create_symlink(scratch_ / "victim", data / ".marlowen-write-probe");
+    const ProgramRun run = runProgram("play --frames 1 --data " + data.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is not writable"), std::string::npos) << run.err;
+    std::ifstream victim(scratch_ / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), std::istreambuf_iterator<char>()), "keep");
+}
+
+TEST_F(PlayCommandTest, ProgressThatCannotBeSavedEndsWithExitCodeOne) {
+    for (const char* blocker : {"UserDefault.json", "UserDefault.json.tmp"}) {
+        SCOPED_TRACE(blocker);
+        const fs::path data = scratch_ / "data";
+        fs::remove_all(data);
+        fs::create_directories(data / blocker);  // a folder where the settings file must go
+        const ProgramRun run = runProgram("play --level 1 --data " + data.string());  // a win writes progress
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.out.find("progress not saved"), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("the progress was not saved to"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(PlayCommandTest, ASecondRunOnTheSameDataFolderIsRefused) {
+    const fs::path data = scratch_ / "data";
+    fs::create_directories(data);
+    const int held = ::open((data / ".marlowen-lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const ProgramRun run = runProgram("play --frames 1 --data " + data.string());
+    ::close(held);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is in use by another run"), std::string::npos) << run.err;
+    // Once the first run lets go, the folder is free again.
+    EXPECT_EQ(runProgram("play --frames 1 --data " + data.string()).exitCode, 0);
+}
+
+// A copy of the shipped files to break one of.
+fs::path copyOfTheAssets(const fs::path& scratch) {
+    const fs::path assets = scratch / "assets";
+    fs::copy(fs::path(MARLOWEN_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    return assets;
+}
+
+TEST_F(PlayCommandTest, AHugeLevelFileIsRefusedAtOnce) {
+    const fs::path assets = copyOfTheAssets(scratch_);
+    fs::resize_file(assets / "levels24.png", std::uintmax_t(100) << 30);  // sparse: nothing is written
+    const ProgramRun run = runProgram("play --frames 1 --assets " + assets.string() + " --data " + (scratch_ / "data").string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("levels24.png is larger than"), std::string::npos) << run.err;
+}
+
+TEST_F(PlayCommandTest, ABrokenSceneLayoutIsNamedAsTheCause) {
+    const fs::path assets = copyOfTheAssets(scratch_);
+    std::ofstream(assets / "layouts" / "lyGame.ccbi", std::ios::trunc) << "not a layout";
+    const ProgramRun run = runProgram("play --assets " + assets.string() + " --data " + (scratch_ / "data").string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the level scene was never built (its layout failed to load"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -175,6 +175,36 @@ def portal(end):
                                            keyframes={"init": pulse(1.0, 1.05)})])
 
 
+# A collectible's resting view, with the timelines it idles on.
+def piece_view(picture, names):
+    return layout([(n, 1.0) for n in names], [sprite(picture, member="spCandy",
+                                                     keyframes={n: pulse(1.0, 1.05) for n in names})])
+
+
+# A piece's death or hit layout: one fading picture per timeline.
+def piece_death(picture, names):
+    return layout([(n, 0.5) for n in names], [sprite(picture, member="spDie",
+                                                     keyframes={n: fade_out(0.5) for n in names})])
+
+
+# A puzzle slot: its seams to the slots above and to the left, the holder the delivered piece
+# settles in, and the timelines of waiting, filling and breaking.
+def puzzle_slot():
+    seams = [sprite("img_puzzle_line.png", member=m, name=m, position=p)
+             for m, p in (("nd_line1", (0, 45)), ("nd_line2", (-45, 0)))]
+    frames = {"init copy": pulse(0.3, 1.1), "out": fade_out(0.4, 1.2)}
+    return layout([("init", 1.0), ("init copy", 0.3), ("out", 0.4)],
+                  [sprite("img_puzzle_slot.png", member="spSlot", keyframes=frames), holder("nd_puzzle")] + seams)
+
+
+# The puzzle piece flying from a carrier into its slot, shaped by the slot's puzzle neighbours.
+def puzzle_piece(shape):
+    frames = {"init": pulse(0.3, 1.2), "fly": {"scale": keys((0, [1.2, 1.2]), (0.5, [1, 1]))},
+              "init_s": {"opacity": keys((0, 0), (0.3, 120))}, "fly_s": {"opacity": keys((0, 120), (0.5, 60))}}
+    return layout([("init", 0.3), ("init_s", 0.3), ("fly", 0.5), ("fly_s", 0.5)],
+                  [sprite("img_puzzle_piece_%s.png" % shape, member="spPiece", keyframes=frames)])
+
+
 # The rainbow light: the circle on the rainbow's cell, the glow on every candy a beam reaches (its
 # member "ndAni" lends the piece, the glow and the shine their pulses) and the shine over a piece.
 def rainbow_circle():
@@ -307,6 +337,15 @@ def layouts():
                           ("Tile_Lock_Fly", "goal_tile_lock.png"), ("Candy_16_Fly", "goal_candy_16.png"),
                           ("Candy_17_Fly", "goal_candy_17.png"), ("Candy_29_Fly", "goal_candy_29.png")):
         files[name] = flight(picture)
+    files["Candy_Init_7"] = piece_view("candy_7.png", ["1", "2", "3"])
+    files["Candy_Die_7"] = piece_death("efx_candy_7_die.png", ["impact"])
+    files["Candy_Die_9"] = piece_death("efx_candy_9_jump.png", ["impact_left", "impact_right"])
+    files["Candy_Init_27"] = piece_view("candy_27.png", ["init"])
+    files["Candy_Die_27"] = piece_death("efx_candy_27_die.png", ["impact"])
+    files["Tile_Init_Puzzle"] = puzzle_slot()
+    for shape in range(16):
+        name = format(shape, "04b")
+        files["Tile_Fly_Puzzle_" + name] = puzzle_piece(name)
     files["honey_build"] = honey_spread()
     files["Tile_Die_Paper"] = layout([("impact", 0.5)], [sprite("tile_paper_break.png", member="spBreak",
                                                               keyframes={"impact": fade_out(0.5)})])
@@ -330,6 +369,28 @@ def filbert_exit_skeleton():
     return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL,
             "bones": [{"name": "root"}], "events": [],
             "animations": [{"name": "in", "duration": 0.5}, {"name": "jump", "duration": 0.6}]}
+
+
+def skeleton(skins, animations):
+    return {"format": "skeleton", "version": 1, "width": CELL, "height": CELL,
+            "bones": [{"name": "root"}], "skins": ["default"] + skins, "events": [],
+            "animations": [{"name": name, "duration": duration} for name, duration in animations]}
+
+
+# The penguin: three looks, idles, the touch and the box's locked, opening and landing moves.
+def penguin_skeleton():
+    return skeleton(["1", "2", "3"], [("idle1", 1.2), ("idle2", 1.0), ("idle3", 1.4), ("hit", 0.5),
+                                      ("suo", 1.0), ("suo_dian", 0.4), ("suo_zuo_kai", 0.3), ("suo_you_kai", 0.3),
+                                      ("suo_zuo_luodi", 0.3), ("suo_you_luodi", 0.3)])
+
+
+# The penguin box's back and front: closed, opening, open (two variants), touched and breaking.
+def penguin_box_skeleton(skins):
+    animations = [("guan_normal", 1.0), ("guan_dian", 0.3)]
+    for variant in (1, 2):
+        animations += [("guan_kai%d" % variant, 0.4), ("kai_normal%d" % variant, 1.0),
+                       ("kai_dian%d" % variant, 0.3), ("kai_sui%d" % variant, 0.4)]
+    return skeleton(skins, animations)
 
 
 def filbert_exit_atlas():
@@ -408,13 +469,15 @@ FIXED_SIZES = {
     "btn_green.png": (240, 90), "btn_switch_on.png": (110, 56), "btn_switch_off.png": (110, 56),
     "img_goal_done.png": (36, 36), "img_hand.png": (80, 100), "img_spawn_sign.png": (60, 24),
     "s_tile_map_lock.png": (128, 128), "tile_honey.png": (CELL, CELL), "s_candy_11.png": (128, 128),
+    # What every missing picture is shown as.
+    "bg_empty.png": (2, 2),
     # The laser beam's picture and the masks and noise its program samples.
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
-    # The tutorial mask: its dark tile, the blockers' empty picture, the diagonal corners, a hole.
-    "bg_guide_1.png": (128, 128), "bg_empty.png": (30, 30), "img_novice_2.png": (30, 30),
+    # The tutorial mask: its dark tile, the diagonal corners, a hole and the text box.
+    "bg_guide_1.png": (128, 128), "img_novice_2.png": (30, 30),
     "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
 }
 for c in COLORS:
@@ -489,6 +552,9 @@ SOUNDS = [
   + ["sound_play_combo%d" % n for n in range(1, 13)] \
   + ["sound_play_combo0_%d" % n for n in range(1, 6)]
 
+# The collectibles' and blockers' own sounds.
+SOUNDS += ["sound_die_candy_10", "sound_die_candy_27", "sound_die_candy_puzzle"]
+
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
     # (blue 30 or 40); the masks and noise scroll with u_time and everything fades with u_fade.
@@ -538,6 +604,9 @@ def main():
     write_json(os.path.join(skeleton_dir, "s_tile_map_lock.atlas"), lock_atlas())
     write_json(os.path.join(skeleton_dir, "s_candy_11_t.skel"), filbert_exit_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_11.atlas"), filbert_exit_atlas())
+    write_json(os.path.join(skeleton_dir, "s_candy_11.skel"), penguin_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_9_1.skel"), penguin_box_skeleton(["you", "wu"]))
+    write_json(os.path.join(skeleton_dir, "s_candy_9_2.skel"), penguin_box_skeleton([]))
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())

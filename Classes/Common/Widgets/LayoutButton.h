@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "Common/Engine/QuorLayoutParticleSystemQuad.h"
 #include "engine/base/Geometry.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/particles/ParticleSystem.h"
@@ -30,9 +31,14 @@ public:
     // Assigned by the owner; called a moment after an accepted click.
     ClickCallback clickCallback;
 
-    // Restarts the emission of the member particle system of that name, if any.
+    // Restarts the emission of the member particle system of that name (the engine's emitter or
+    // the layout-file one), if any.
     virtual void resetParticle(const std::string& name) {
-        if (engine::ParticleSystem* particle = this->getParticle(name)) particle->resetSystem();
+        if (engine::ParticleSystem* particle = this->getParticle(name)) {
+            particle->resetSystem();
+        } else if (QuorLayoutParticleSystemQuad* layoutParticle = this->getQuorLayoutParticle(name)) {
+            layoutParticle->resetSystem();
+        }
     }
     // Re-arms the button after a click.
     virtual void ResetButton() { touchEnabled_ = true; }

@@ -232,6 +232,10 @@ void GameCandy::playStandardDeath(float delay, bool damageNeighbours) {
     dead();
     setVisible(false);
     if (damageNeighbours) beatNaberByDead();
+    vacateCellAndRemove(delay);
+}
+
+void GameCandy::vacateCellAndRemove(float delay) {
     CtlGridMap* map = CtlGridMap::getInstance();
     // The cell may already hold the piece that replaces this one; only this piece leaves it.
     if (CtlGrid* grid = map->getCtlGrid(logicPos_); grid && grid->getCandy() == this) grid->setCandy(nullptr);

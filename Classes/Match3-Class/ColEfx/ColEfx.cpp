@@ -111,5 +111,6 @@ void ColEfx::land(engine::Node* flying, int32_t goalIndex, int32_t count) {
         if (float* slot = flightsSlot(winCondition_, goalIndex)) *slot -= 1;
         flying->removeFromParent();
     }
+    onLanded();
     removeFromParent();
 }

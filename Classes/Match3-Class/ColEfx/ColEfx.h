@@ -43,6 +43,9 @@ public:
     static float jumpHeight(float row) { return -(35.0f * row + 140.0f); }
 
 protected:
+    // Runs when the flight has counted its items, before it leaves the board view.
+    virtual void onLanded() {}
+
     static int32_t _efxCount;
 
     CtlWinCondition* winCondition_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Match3-Class/Candy/GameCandy27.h"
 #include "Match3-Class/Controller/CtlTileObjPuzzle.h"
 
 CtlCandy27* CtlCandy27::getInstance() {
@@ -14,12 +15,14 @@ void CtlCandy27::init() {
     piecesNeeded_ = CtlTileObjPuzzle::getInstance()->getPuzzleNum();
 }
 
-void CtlCandy27::addCandy(GameCandy27*) {
+void CtlCandy27::addCandy(GameCandy27* candy) {
+    if (candy != nullptr) candy->setCtlDel(false);
     ++carriers_;
     --piecesNeeded_;
 }
 
-void CtlCandy27::deleteCandy(GameCandy27*, bool giveBack) {
+void CtlCandy27::deleteCandy(GameCandy27* candy, bool giveBack) {
+    if (candy != nullptr) candy->setCtlDel(true);
     carriers_ = std::max(0, carriers_ - 1);
     if (giveBack) ++piecesNeeded_;
 }

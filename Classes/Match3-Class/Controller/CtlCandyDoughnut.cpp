@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Match3-Class/Candy/GameCandyDoughnut.h"
 #include "Match3-Class/Controller/LevelGoals.h"
 
 CtlCandyDoughnut* CtlCandyDoughnut::getInstance() {
@@ -10,19 +11,18 @@ CtlCandyDoughnut* CtlCandyDoughnut::getInstance() {
 }
 
 void CtlCandyDoughnut::init() {
-    candies_.clear();
     onBoard_ = 0;
-    allowance_ = firstGoalCount(static_cast<WIN_CANDY>(13));
+    allowance_ = firstGoalCount(WIN_CANDY_DOUGHNUT);
 }
 
 void CtlCandyDoughnut::addCandy(GameCandyDoughnut* candy) {
-    candies_.push_back(candy);
+    if (candy != nullptr) candy->setCtlDel(false);
     ++onBoard_;
     --allowance_;
 }
 
 void CtlCandyDoughnut::deleteCandy(GameCandyDoughnut* candy, bool restore) {
-    candies_.erase(std::remove(candies_.begin(), candies_.end(), candy), candies_.end());
+    if (candy != nullptr) candy->setCtlDel(true);
     onBoard_ = std::max(0, onBoard_ - 1);
     if (restore) ++allowance_;
 }

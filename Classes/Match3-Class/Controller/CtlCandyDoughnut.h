@@ -2,9 +2,8 @@
 // The level's doughnuts (kind 7): how many are on the board, and how many more the spawner may still
 // create. The allowance starts at the level's goal count for goal kind 13 and falls with every
 // registered piece, so the spawner stops once the pieces made in the level reach the goal.
-// Holds plain pointers to pieces the scene graph owns. Engine thread only.
+// It keeps counts only, no pointers to the pieces. Engine thread only.
 #include <cstdint>
-#include <vector>
 
 class GameCandyDoughnut;
 
@@ -15,6 +14,7 @@ public:
     // Level start: nothing on the board, the allowance from the goal list.
     void init();
     void exit() {}
+    // A new doughnut: on the board, and one fewer the spawner may create.
     void addCandy(GameCandyDoughnut* candy);
     // Takes a piece off the board count (never below 0); with restore, the allowance grows back.
     void deleteCandy(GameCandyDoughnut* candy, bool restore);
@@ -25,7 +25,6 @@ public:
 private:
     CtlCandyDoughnut() = default;
 
-    std::vector<GameCandyDoughnut*> candies_;
     int32_t onBoard_ = 0;
     int32_t allowance_ = 0;
 };

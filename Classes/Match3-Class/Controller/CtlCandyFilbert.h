@@ -18,6 +18,8 @@ public:
     void createFilbert(GameCandyFilbert* candy);
     // A penguin left through an exit cell.
     void collectFilbert();
+    // A created penguin left the game uncollected: the goal may have it created again.
+    void giveBackFilbert() { ++remaining_; }
     // The per-move hook: counts a move towards the next penguin while the board has room.
     void addFilbertStep();
     // Whether the spawn cell creates a penguin now; answering true restarts the move count.

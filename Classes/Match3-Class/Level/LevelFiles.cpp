@@ -1,5 +1,8 @@
 #include "Match3-Class/Level/LevelFiles.h"
 
+#include <stdio.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -19,6 +22,8 @@ const char* const LEVEL_INDEX_FILE_DEFAULT = "levelsIndex.png";
 namespace {
 
 constexpr const char* kLogTag = "LevelFiles";
+// Index entries address 24 bits of data; neither file can be larger in the packed format.
+constexpr size_t kMaxLevelFileBytes = size_t(1) << 24;
 
 // Closes a stdio stream when it goes out of scope.
 struct FileCloser {
@@ -27,6 +32,20 @@ struct FileCloser {
     }
 };
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+// A new file for writing that is not reached through a link at its name.
+FilePtr createForWriting(const std::string& path) {
+    const int fd = engine::FileUtils::createFileForWriting(path);
+    if (fd < 0) return nullptr;
+    FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) ::close(fd);
+    return FilePtr(file);
+}
+
+bool isLink(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(path, error);
+}
 
 bool writeAllLevels(FILE* data, FILE* index, int32_t lastLevel) {
     g_level_write_offset = 0;
@@ -57,8 +76,8 @@ int level_decode_process(int32_t lvId) {
         level->freeMemory();
         return 0;
     }
-    const engine::Data data = files.getDataFromFile(dataName);
-    const engine::Data index = files.getDataFromFile(indexName);
+    const engine::Data data = files.getDataFromFile(dataName, kMaxLevelFileBytes);
+    const engine::Data index = files.getDataFromFile(indexName, kMaxLevelFileBytes);
     if (data.isNull() || index.isNull()) {
         engine::Log::format(engine::LogLevel::Error, kLogTag, "level %d not loaded: no level files %s and %s", lvId,
                             dataName.c_str(), indexName.c_str());
@@ -84,17 +103,31 @@ int level_encode_process() {
 int level_encode_files(const std::string& dataPath, const std::string& indexPath, int32_t lastLevel) {
     const std::string dataTemp = dataPath + ".tmp";
     const std::string indexTemp = indexPath + ".tmp";
+    for (const std::string& target : {dataPath, indexPath}) {
+        if (isLink(target)) {
+            engine::Log::format(engine::LogLevel::Error, kLogTag, "refusing to write %s: it is a symbolic link",
+                                target.c_str());
+            return -1;
+        }
+    }
     bool written = false;
+    bool opened = false;
     {
-        FilePtr data(std::fopen(dataTemp.c_str(), "wb"));
-        FilePtr index(std::fopen(indexTemp.c_str(), "wb"));
-        if (data && index) {
+        FilePtr data = createForWriting(dataTemp);
+        FilePtr index = data ? createForWriting(indexTemp) : nullptr;
+        opened = data && index;
+        if (opened) {
             written = writeAllLevels(data.get(), index.get(), lastLevel);
             written = (std::fflush(data.get()) == 0) & (std::fflush(index.get()) == 0) & written;
-        } else {
-            engine::Log::format(engine::LogLevel::Error, kLogTag, "cannot open %s or %s for writing", dataTemp.c_str(),
-                                indexTemp.c_str());
         }
+    }
+    if (!opened) {
+        // Only what this call created goes; a link planted at a temporary name stays as it was.
+        std::error_code error;
+        for (const std::string& temp : {dataTemp, indexTemp}) {
+            if (!isLink(temp)) std::filesystem::remove(temp, error);
+        }
+        return -1;
     }
     std::error_code error;
     if (written) {

@@ -37,6 +37,11 @@ void ParticleTool::playBigHVParticle(engine::Node* node, int color) {
     if (auto* smoke = getMultiCustomParticle("pt_candy1_yan.json", "pt_pacticle_", 64)) node->addChild(smoke);
 }
 
+void ParticleTool::playCandyXParticle(engine::Node* node, int) {
+    if (node == nullptr) return;
+    if (auto* smoke = getMultiCustomParticle("pt_candy4_1yan.json", "pt_pacticle_", 64)) node->addChild(smoke);
+}
+
 void ParticleTool::playBonusTimeParticle(engine::Node* left, engine::Node* right) {
     auto restart = [](engine::Node* node) {
         if (auto* system = dynamic_cast<engine::ParticleSystem*>(node)) system->resetSystem();

@@ -21,6 +21,8 @@ public:
     static void playHVParticle(engine::Node* first, engine::Node* second, int color);
     // The wide stripe particles at one head of a big cross's band.
     static void playBigHVParticle(engine::Node* node, int color);
+    // The trail of an X flyer; the colour plays no part.
+    static void playCandyXParticle(engine::Node* node, int color);
     // Starts the bonus-time particles of the banner's two members: every particle system that a
     // member is or holds directly emits afresh.
     static void playBonusTimeParticle(engine::Node* left, engine::Node* right);

@@ -2,6 +2,7 @@
 
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Common/Utils/QCoreSpine.h"
+#include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Tile/GameTile.h"
 
@@ -35,6 +36,8 @@ bool TileObjLock::beat() {
         breakSeconds, "lock_sui_end");
     CtlAudioMgr::getInstance()->playEffect("sound_die_tile_lock_2.mp3", kSoundInterval);
     if (GameTile* tile = map->getTile(logicPos_)) tile->reduceLockCount();
+    // A broken lock counts for a lock goal, flying to its counter; nothing on levels without one.
+    CtlWinCondition::getInstance()->checkTileCondition(this, WIN_CANDY_LOCK);
     return true;
 }
 

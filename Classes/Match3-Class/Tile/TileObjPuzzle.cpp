@@ -7,6 +7,7 @@
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
+#include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Particle/ParticleTool.h"
@@ -113,8 +114,9 @@ void TileObjPuzzle::beatByCandy27(const engine::Vec2& carrierCell, std::function
                 self->startFlight(piece, heldShadow.get(), carrierCell, onFilled);
             },
             "fsdxxxx");
-    } else if (onFilled) {
-        onFilled();
+    } else {
+        countDeliveredPiece();
+        if (onFilled) onFilled();
     }
     playParticles(carrierCell, "pt_candy_27_1_1", "pt_candy_27_1_2");
 }
@@ -138,8 +140,14 @@ void TileObjPuzzle::startFlight(QCoreLayer* piece, QCoreLayer* shadow, const eng
     shadow->runAction(jump());
 }
 
+// A carrier's piece that reaches its slot counts for a carrier goal at once (it has no flight).
+void TileObjPuzzle::countDeliveredPiece() {
+    CtlWinCondition::getInstance()->checkWinCandyCondition(static_cast<WIN_CANDY>(kCarrierGoalKind));
+}
+
 // The piece settles into the slot: seams off, the piece under the slot's picture.
 void TileObjPuzzle::land(QCoreLayer* piece, QCoreLayer* shadow) {
+    countDeliveredPiece();
     setMemberVisible("nd_line1", false);
     setMemberVisible("nd_line2", false);
     engine::Node* holder = slot_ != nullptr ? slot_->getByName("nd_puzzle") : nullptr;

@@ -13,6 +13,8 @@ class TileObjPuzzle : public TileObj {
 public:
     static constexpr int STATE_EMPTY = 1;
     static constexpr int STATE_FILLED = 3;
+    // The goal kind of the carriers whose pieces reach their slots.
+    static constexpr int kCarrierGoalKind = 30;
 
     TileObjPuzzle() = default;
 
@@ -47,6 +49,7 @@ private:
     void startFlight(QCoreLayer* piece, QCoreLayer* shadow, const engine::Vec2& carrierCell,
                      std::function<void()> onFilled);
     void land(QCoreLayer* piece, QCoreLayer* shadow);
+    static void countDeliveredPiece();
 
     QCoreLayer* slot_ = nullptr;  // child of the slot object
     int puzzleState_ = STATE_EMPTY;

@@ -86,12 +86,14 @@ protected:
         }
         Json::array goalList;
         for (const auto& [kind, count] : goals) goalList.push_back(Json::array{kind, count});
+        Json::object ruleDefinitions = rules;
+        ruleDefinitions["Initialization"] = init;
         const Json level = Json::object{
             {"drop", dropLevel ? "1" : "0"},
             {"isTime", "0"},
             {"moveLimit", moves},
             {"scoreTargets", Json::array{1000, 2000, 3000}},
-            {"ruleDefinitions", Json::object{{"Initialization", init}}},
+            {"ruleDefinitions", ruleDefinitions},
             {"winCondition", goalList},
             {"tileMap", tileRows},
             {"tileCandy", candyRows},
@@ -123,6 +125,8 @@ protected:
     std::array<int32_t, 90> tiles{};
     std::array<int32_t, 90> candies{};
     std::vector<int> initColors{1, 2, 3, 4};
+    // Named spawn rules beside "Initialization" (made from initColors).
+    json11::Json::object rules;
     std::vector<std::pair<int, int>> goals;
     bool dropLevel = false;
     // [[row, column], [row, column], "teleport flag"] entries; {"x", "y", "rule"} entries.

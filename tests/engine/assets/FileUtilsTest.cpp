@@ -109,6 +109,44 @@ TEST_F(FileUtilsTest, LargeFilesAreReadWhole) {
     EXPECT_EQ(files().getStringFromFile(path), bytes);
 }
 
+TEST_F(FileUtilsTest, FilesLargerThanTheBoundAreRefusedBeforeAnyRead) {
+    engine::CapturingLog log;
+    const std::string huge = put(writable() + "huge.bin", "");
+    std::filesystem::resize_file(huge, std::uintmax_t(100) << 30);  // sparse: 100 GB that take no room
+    EXPECT_TRUE(files().getDataFromFile(huge).isNull());
+    EXPECT_TRUE(log.contains("huge.bin is larger than", engine::LogLevel::Warning));
+
+    // A caller's own bound, for a file that fits the default one.
+    const std::string small = put(writable() + "small.bin", std::string(101, 'x'));
+    EXPECT_TRUE(files().getDataFromFile(small, 100).isNull());
+    EXPECT_EQ(files().getDataFromFile(small, 101).getSize(), 101u);
+    // Something that is no regular file stops at the bound too.
+    EXPECT_TRUE(files().getDataFromFile("/dev/zero", 1 << 20).isNull());
+}
+
+TEST_F(FileUtilsTest, WritesNeverGoThroughALinkAtTheTargetOrTemporaryName) {
+    const std::string victim = put(writable() + "victim.txt", "keep");
+    for (const char* link : {"linked.json", "planted.json.tmp"}) {
+        std::filesystem::create_symlink(victim, writable() + link);
+    }
+    engine::CapturingLog log;
+    EXPECT_FALSE(files().writeStringToFile("new", writable() + "linked.json"));
+    EXPECT_FALSE(files().writeStringToFile("new", writable() + "planted.json"));
+    EXPECT_EQ(log.count("it is a symbolic link", engine::LogLevel::Error), 2u);
+    EXPECT_EQ(slurp(victim), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(writable() + "linked.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(writable() + "planted.json.tmp"));
+}
+
+TEST_F(FileUtilsTest, NamesFromDocumentsStayInsideTheSearchPaths) {
+    for (const char* inside : {"a.png", "pics/a.png", "assets/a.png", "a..b.png", "./a.png"}) {
+        EXPECT_TRUE(engine::FileUtils::isNameInsideSearchPaths(inside)) << inside;
+    }
+    for (const char* outside : {"", "/etc/passwd", "../a.png", "pics/../../a.png", "pics/..", "\\server\\a.png"}) {
+        EXPECT_FALSE(engine::FileUtils::isNameInsideSearchPaths(outside)) << outside;
+    }
+}
+
 TEST_F(FileUtilsTest, WritesReplaceTheFileWholeAndLeaveNoTemporary) {
     const std::string path = writable() + "state.json";
     ASSERT_TRUE(files().writeStringToFile("first", path));

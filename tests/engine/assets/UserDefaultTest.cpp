@@ -197,7 +197,7 @@ TEST_F(UserDefaultTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
     EXPECT_EQ(store().getStringForKey("level"), "new");
 }
 
-TEST_F(UserDefaultTest, ACorruptFileLoadsEmptyIsLoggedAndKeptAside) {
+TEST_F(UserDefaultTest, EachCorruptFileLoadsEmptyIsLoggedAndKeptAsideUnderItsOwnName) {
     store().setStringForKey("k", "v");
     ASSERT_TRUE(store().flush());
     const std::string valid = slurp(storeFile());
@@ -210,13 +210,18 @@ TEST_F(UserDefaultTest, ACorruptFileLoadsEmptyIsLoggedAndKeptAside) {
         R"({"format": 1, "values": {}, "hexValues": [["6b", "zz"]]})",
         std::string("\0\0\0", 3),
     };
-    for (const std::string& text : corrupt) {
+    for (size_t i = 0; i < corrupt.size(); ++i) {
+        const std::string& text = corrupt[i];
         put(storeFile(), text);
         engine::CapturingLog log;
         store().reload();
         EXPECT_FALSE(store().hasKey("k")) << text;
         EXPECT_TRUE(log.contains("corrupt", engine::LogLevel::Warning)) << text;
-        EXPECT_EQ(slurp(storeFile() + ".corrupt"), text);
+        // Earlier copies stay as they were.
+        for (size_t kept = 0; kept <= i; ++kept) {
+            const std::string name = storeFile() + ".corrupt" + (kept == 0 ? "" : "." + std::to_string(kept));
+            EXPECT_EQ(slurp(name), corrupt[kept]) << name;
+        }
     }
     // A missing file is an empty store without complaint.
     std::filesystem::remove(storeFile());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -174,4 +175,18 @@ TEST_F(NodeTest, UserObjectIsRetainedWhileSet) {
     node->setUserObject(nullptr);
     EXPECT_EQ(counts.destroyed, 1);
     node->release();
+}
+
+TEST_F(NodeTest, WorldRotationSumsTheAncestorsInRadians) {
+    auto* grand = Node::create();
+    auto* parent = Node::create();
+    auto* child = Node::create();
+    grand->addChild(parent);
+    parent->addChild(child);
+    grand->setRotation(90);
+    parent->setRotation(-30);
+    child->setRotation(30);
+    EXPECT_FLOAT_EQ(child->getWordRoation(), static_cast<float>(M_PI) / 2);
+    EXPECT_FLOAT_EQ(parent->getWordRoation(), static_cast<float>(M_PI) / 3);
+    EXPECT_FLOAT_EQ(Node::create()->getWordRoation(), 0);
 }

@@ -98,3 +98,29 @@ TEST_F(ProgressTimerTest, ProgressToReachesItsValueExactlyAtItsDuration) {
     step(30);
     EXPECT_EQ(timer->getPercentage(), 0);
 }
+
+TEST_F(ProgressTimerTest, ATimerMadeWithoutASpriteTakesFramesAndOpacityOnceItHasOne) {
+    auto* timer = ProgressTimer::create();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->getSprite(), nullptr);
+    writePng("other.png", 20, 10);
+    engine::SpriteFrame* frame =
+        engine::SpriteFrame::createWithTexture(engine::TextureCache::getInstance()->addImage("other.png"),
+                                               Rect(0, 0, 20, 10));
+    timer->setSpriteFrame(frame);  // nothing to show it on
+    EXPECT_EQ(timer->getSprite(), nullptr);
+
+    auto* sprite = engine::Sprite::create("bar.png");
+    timer->setSprite(sprite);
+    timer->setSpriteFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(20, 10));
+
+    auto* parent = engine::Node::create();
+    parent->setCascadeOpacityEnabled(true);
+    parent->addChild(timer);
+    timer->setCascadeOpacityEnabled(true);
+    EXPECT_TRUE(sprite->isCascadeOpacityEnabled());
+    parent->setOpacity(100);
+    EXPECT_EQ(timer->getDisplayedOpacity(), 100);
+    EXPECT_EQ(sprite->getDisplayedOpacity(), 100) << "the parent's opacity reaches the sprite";
+}

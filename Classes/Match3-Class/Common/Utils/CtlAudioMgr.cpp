@@ -10,7 +10,7 @@
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/assets/AudioEngine.h"
 #include "engine/base/Clock.h"
-#include "engine/base/EngineSwitches.h"
+#include "Common/Engine/EngineSwitches.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -82,7 +82,7 @@ void CtlAudioMgr::destroyInstance() {
 CtlAudioMgr::CtlAudioMgr()
     : musicEnabled_(PlayerData::getInstance()->getBackgroundMusicEnabled()),
       soundEnabled_(PlayerData::getInstance()->getSoundEffectEnabled()) {
-    engine::EngineSwitches::setLayoutAudioEnable(soundEnabled_);
+    EngineSwitches::setLayoutAudioEnable(soundEnabled_);
 }
 
 CtlAudioMgr::~CtlAudioMgr() { scheduler()->unscheduleAllForTarget(this); }
@@ -99,7 +99,7 @@ void CtlAudioMgr::setMusicEnabled(bool on) {
 
 void CtlAudioMgr::setSoundEnabled(bool on) {
     soundEnabled_ = on;
-    engine::EngineSwitches::setLayoutAudioEnable(on);
+    EngineSwitches::setLayoutAudioEnable(on);
     PlayerData::getInstance()->setSoundEffectEnabled(on);
     LyGame* level = M3GVar::_lyGame;
     if (level == nullptr) return;

@@ -141,6 +141,9 @@ PlayerData::PlayerData()
     backgroundMusicEnabled_ = store().getBoolForKey(kKeyMusic, true);
     soundEffectEnabled_ = store().getBoolForKey(kKeySound, true);
     maxLevel_ = store().getIntegerForKey(kKeyMaxLevel, 1);
+    // A stored value that is no level (text reads as 0, a negative number, past the cap) would
+    // lock every level; it reads as the first.
+    if (maxLevel_ < 1 || maxLevel_ > kMaxLevelCap) maxLevel_ = 1;
     life_ = store().getIntegerForKey(kKeyLife, 1);
     lifeCD_[0] = store().getInteger64ForKey(kKeyLifeCDStart, 0);
     lifeCD_[1] = store().getInteger64ForKey(kKeyLifeCDStop, 0);

@@ -12,7 +12,7 @@
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/assets/AudioEngine.h"
 #include "engine/base/Clock.h"
-#include "engine/base/EngineSwitches.h"
+#include "Common/Engine/EngineSwitches.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "json/Json.h"
@@ -47,10 +47,10 @@ TEST_F(CtlAudioMgrTest, StartsFromThePlayerDataSwitchesAndMirrorsTheSoundSwitch)
     PlayerData::getInstance()->setBackgroundMusicEnabled(false);
     EXPECT_FALSE(audio()->getSoundEnabled());
     EXPECT_FALSE(audio()->getMusicEnabled());
-    EXPECT_FALSE(engine::EngineSwitches::getLayoutAudioEnable());
+    EXPECT_FALSE(EngineSwitches::getLayoutAudioEnable());
 
     audio()->setSoundEnabled(true);
-    EXPECT_TRUE(engine::EngineSwitches::getLayoutAudioEnable());
+    EXPECT_TRUE(EngineSwitches::getLayoutAudioEnable());
     audio()->setMusicEnabled(true);
     restart();
     EXPECT_TRUE(PlayerData::getInstance()->getSoundEffectEnabled());

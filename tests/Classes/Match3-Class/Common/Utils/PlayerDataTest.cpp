@@ -141,6 +141,19 @@ TEST_F(PlayerDataTest, TheHighestLevelStopsAt10000) {
     EXPECT_EQ(data()->getMaxLevel(), 10000);
 }
 
+TEST_F(PlayerDataTest, AStoredHighestLevelThatIsNoLevelReadsAsTheFirst) {
+    for (const char* stored : {"0", "abc", "-5", "10001"}) {
+        SCOPED_TRACE(stored);
+        store().setStringForKey("STORAGE_KEY_MAXLEVEL", stored);
+        store().flush();
+        restart();
+        EXPECT_EQ(data()->getMaxLevel(), 1);
+        // Winning the first level unlocks the second.
+        data()->updateMaxLevel();
+        EXPECT_EQ(data()->getMaxLevel(), 2);
+    }
+}
+
 TEST_F(PlayerDataTest, AddingLivesStopsAtFiveAndTellsTheListeners) {
     listenForLifeChanges();
     data()->addLife(10);

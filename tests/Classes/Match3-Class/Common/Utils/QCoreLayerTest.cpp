@@ -110,7 +110,7 @@ TEST_F(QCoreLayerTest, TypedLookupsCheckTheType) {
     EXPECT_EQ(layer->getCoreBtn("inner"), nullptr);
     EXPECT_EQ(layer->getCoreLayer("spBg"), nullptr);
     EXPECT_EQ(layer->getQuorLayoutParticle("ps"), particle);
-    EXPECT_EQ(layer->getParticle("ps"), particle);
+    EXPECT_EQ(layer->getParticle("ps"), nullptr) << "a layout emitter is not the engine's emitter";
     EXPECT_EQ(layer->getParticle("spBg"), nullptr);
     EXPECT_EQ(layer->getByName("missing"), nullptr);
     EXPECT_EQ(layer->getSprite("missing"), nullptr);
