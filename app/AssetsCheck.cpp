@@ -30,7 +30,7 @@ const std::set<std::string>& gameLayoutClasses() {
         "CellGoal",   "IG_BoostGiftEgg", "IG_MapHeart", "IG_TileMap", "KestrowGameOverIconAdLayer",
         "LyGame",     "LyGameLose",      "LyGameTip",   "LyGameWin",  "LyPopupLevel",
         "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer",
-        "VeeConfig",  "lyGameContinue",
+        "VeeConfig",  "lyGameContinue",  "LyExitGame",  "LyMemCheck",
     };
     return classes;
 }
