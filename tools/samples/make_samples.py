@@ -546,7 +546,7 @@ SOUNDS = [
     "sound_candy_25_open", "sound_die_candy_25", "sound_die_candy_19",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_end", "sound_game_targetTip_start", "sound_game_win",
-    "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
+    "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_lysetting_open", "sound_play_moveOk", "sound_play_moveWrong",
     "sound_tile_map_lock", "sound_window_play",
 ] + ["sound_candy_11_wow%d" % n for n in range(1, 7)] \
   + ["sound_play_combo%d" % n for n in range(1, 13)] \
