@@ -196,12 +196,22 @@ LAYOUTS = {
     "hall_lamp": [("init", 1.0), ("on", 0.8), ("off", 0.8)],
     "hall_plant": [("idle", 2.0)],
     "IG_Network_Available": [("in", 0.3)],
+    "IG_FixArrows": [("in", 0.4)],
 }
 
 PICTURES = {"floor_0.webp": (64, 32), "floor_1.webp": (64, 32), "kitchen_table_old.png": (260, 180),
-            "room_shade.png": (400, 300)}
+            "room_shade.png": (400, 300), "map_terrain_all.png": (256, 192), "map_terrain_r.png": (64, 64),
+            "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64)}
 
 SHADERS = {
+    "map_terrain.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
+                        "void main() {\n    gl_Position = CC_PMatrix * a_position;\n    v_texCoord = a_texCoord;\n}\n",
+    "map_terrain.frag": "varying vec2 v_texCoord;\nuniform sampler2D u_tex_r, u_tex_g, u_tex_b, u_tex_a;\n"
+                        "uniform vec4 u_repeat_1;\nuniform vec4 u_repeat_2;\n"
+                        "void main() {\n    vec4 blend = texture2D(CC_Texture0, v_texCoord);\n"
+                        "    vec2 uv = v_texCoord * u_repeat_1.xy;\n"
+                        "    gl_FragColor = texture2D(u_tex_r, uv) * blend.r + texture2D(u_tex_g, uv) * blend.g +\n"
+                        "                   texture2D(u_tex_b, uv) * blend.b + texture2D(u_tex_a, uv) * blend.a;\n}\n",
     "floor.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
                   "void main() {\n    gl_Position = CC_PMatrix * a_position;\n    v_texCoord = a_texCoord;\n}\n",
     "floor.frag": "varying vec2 v_texCoord;\nuniform sampler2D u_tex_r;\nuniform vec4 u_repeat_1;\n"
@@ -234,7 +244,7 @@ def write_looks(assets):
                 stream.write(png(256, 256, (160, 120, 90, 255)))
     for stem, timelines in LAYOUTS.items():
         write_json(os.path.join(assets, "layouts", stem + ".ccbi"), layout_file(timelines))
-        if stem != "IG_Network_Available":
+        if not stem.startswith("IG_"):
             with open(os.path.join(assets, stem + ".webp"), "wb") as stream:
                 stream.write(png(128, 128, (90, 160, 90, 255)))
     for name, (width, height) in PICTURES.items():

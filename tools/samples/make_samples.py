@@ -187,6 +187,15 @@ def piece_death(picture, names):
                                                      keyframes={n: fade_out(0.5) for n in names})])
 
 
+# A shell with its pearl: the shell's own timelines, and the pearl idling in its nested layout.
+def pearl_shell():
+    pearl = {"class": "LayoutFile", "member": "pearl",
+             "properties": [prop("file", "file", "Candy_Init_16_pearl"), prop("position", "position", [0, 0])]}
+    names = ["open", "close", "o_c", "c_o", "crush"]
+    return layout([(n, 0.4) for n in names], [sprite("candy_16_shell.png", member="spShell",
+                                                     keyframes={n: pulse(0.4, 1.05) for n in names}), pearl])
+
+
 # A puzzle slot: its seams to the slots above and to the left, the holder the delivered piece
 # settles in, and the timelines of waiting, filling and breaking.
 def puzzle_slot():
@@ -323,6 +332,12 @@ def layouts():
     files["Candy_Init_28"] = blocker_body("candy_28.png", [("init1", 1.0), ("init2", 1.0), ("2_1", 0.3)],
                                           member="candyNd")
     files["Candy_Die_28"] = blocker_death("efx_break_28.png", ["impact2", "impact1"])
+    for c in COLORS:
+        files["Candy_Die_4_%d" % c] = layout([("open_in%d" % n, 0.3) for n in (1, 2, 3, 4)],
+                                             [sprite("efx_x_fly_%d.png" % c, member="spFly")])
+    files["Candy_Die_4_0"] = blocker_death("efx_x_boom.png", ["boom"])
+    files["Candy_Die_4_di"] = blocker_death("efx_x_glow.png", ["in"])
+    files["efxCrush_L_move2"] = swap_meeting()
     files["efxCrush_L_move3"] = swap_meeting()
     files["efxCrush_L_Bomb"] = big_bomb_blast()
     for c in COLORS:
@@ -342,6 +357,12 @@ def layouts():
     files["Candy_Die_9"] = piece_death("efx_candy_9_jump.png", ["impact_left", "impact_right"])
     files["Candy_Init_27"] = piece_view("candy_27.png", ["init"])
     files["Candy_Die_27"] = piece_death("efx_candy_27_die.png", ["impact"])
+    files["Candy_Init_16"] = piece_view("candy_16.png", ["1", "2", "3"])
+    files["Candy_Init_16_pearl"] = piece_view("candy_16.png", ["1", "2", "3"])
+    files["Candy_Init_16_1"] = pearl_shell()
+    files["Candy_Init_17"] = piece_view("candy_17.png", ["init_1", "init_2", "init_3"])
+    files["Candy_Die_17"] = piece_death("efx_candy_17_die.png", ["impact2_1", "impact1_0"])
+    files["Candy_Init_18"] = piece_view("candy_18.png", ["init_0", "init_1", "out"])
     files["Tile_Init_Puzzle"] = puzzle_slot()
     for shape in range(16):
         name = format(shape, "04b")
@@ -487,7 +508,8 @@ for c in COLORS:
     for kind in (2, 3, 4, 5):
         FIXED_SIZES["efx_%d_%d_base.png" % (kind, c)] = (CELL, CELL)
 # The nine-piece pictures of the region outlines: cut in thirds, so each side is divisible by 3.
-for outline in ("img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2", "img_tile_puzzle3"):
+for outline in ("img_candy_18_1", "img_edge_1", "img_tile_honey", "img_tile_puzzle", "img_tile_puzzle2",
+                "img_tile_puzzle3"):
     for side in ("in", "out"):
         FIXED_SIZES["%s_%s.png" % (outline, side)] = (90, 90)
 FIXED_SIZES["img_novice_1_1.png"] = FIXED_SIZES["img_novice_1_2.png"] = (90, 90)
@@ -542,7 +564,7 @@ SOUNDS = [
     "sound_die_candy_11", "sound_die_candy_11_down", "sound_die_candy_11_jump", "sound_die_candy_11_loop",
     "sound_die_candy_11_up", "sound_die_candy_2", "sound_die_candy_5", "sound_die_candy_5_1",
     "sound_die_candy_6", "sound_die_candy_6_1", "sound_die_candy_6_2", "sound_die_candy_6x6",
-    "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_die_candy_10", "sound_candy_25_loop",
+    "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_begin_candy_4", "sound_die_candy_4", "sound_die_candy_10", "sound_candy_25_loop",
     "sound_candy_25_open", "sound_die_candy_25", "sound_die_candy_19",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
     "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_end", "sound_game_targetTip_start", "sound_game_win",
@@ -553,7 +575,8 @@ SOUNDS = [
   + ["sound_play_combo0_%d" % n for n in range(1, 6)]
 
 # The collectibles' and blockers' own sounds.
-SOUNDS += ["sound_die_candy_10", "sound_die_candy_27", "sound_die_candy_puzzle"]
+SOUNDS += ["sound_die_candy_10", "sound_die_candy_17_18_show", "sound_die_candy_17_ice", "sound_die_candy_18_box",
+           "sound_die_candy_27", "sound_die_candy_puzzle"]
 
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
@@ -578,6 +601,29 @@ SHADERS = {
                       "        uv += normalize(uv - center) * diff * power;\n    }\n"
                       "    gl_FragColor = texture2D(CC_Texture0, uv);\n}\n",
 }
+
+
+# The X flyer's trail: two engine particle systems in the designer's property-list form.
+X_TRAILS = {"p_candy_4_light.plist": "p_candy_4_light.png", "p_candy_4_light01.plist": "p_candy_4_light01.png"}
+X_TRAIL_PLIST = """<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><integer>30</integer>
+  <key>duration</key><real>0.8</real>
+  <key>particleLifespan</key><real>0.4</real>
+  <key>particleLifespanVariance</key><real>0.1</real>
+  <key>emitterType</key><integer>0</integer>
+  <key>speed</key><real>40</real>
+  <key>startParticleSize</key><real>24</real>
+  <key>finishParticleSize</key><real>4</real>
+  <key>startColorRed</key><real>1</real>
+  <key>startColorGreen</key><real>1</real>
+  <key>startColorBlue</key><real>1</real>
+  <key>startColorAlpha</key><real>1</real>
+  <key>blendFuncSource</key><integer>770</integer>
+  <key>blendFuncDestination</key><integer>1</integer>
+  <key>textureFileName</key><string>%s</string>
+</dict></plist>
+"""
 
 
 def write(path, data):
@@ -625,6 +671,10 @@ def main():
         write(os.path.join(assets, name + ".mp3"), b"")
     for name, source in SHADERS.items():
         write(os.path.join(assets, name), source)
+    for name, picture in X_TRAILS.items():
+        write(os.path.join(assets, name), X_TRAIL_PLIST % picture)
+        if not os.path.exists(os.path.join(assets, picture)):
+            write(os.path.join(assets, picture), png(32, 32, colour_of(picture)))
 
 
 if __name__ == "__main__":

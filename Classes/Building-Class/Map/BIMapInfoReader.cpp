@@ -90,10 +90,14 @@ std::string MapInfoReader::packBaseName(const std::string& zipUrl) {
     std::string name = slash == std::string::npos ? zipUrl : zipUrl.substr(slash + 1);
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.erase(dot);
-    if (name.empty() || name == "." || name == "..") return "";
+    return isPlainFileName(name) ? name : "";
+}
+
+bool MapInfoReader::isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
     for (unsigned char c : name)
-        if (c == '\\' || c < 0x20 || c == 0x7f) return "";
-    return name;
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+    return true;
 }
 
 }  // namespace building

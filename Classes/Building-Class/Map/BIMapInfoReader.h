@@ -34,6 +34,8 @@ public:
     // that could leave it or is not a plain file name ("", ".", "..", a separator or a control
     // character) answers "".
     static std::string packBaseName(const std::string& zipUrl);
+    // Not empty, ".", or "..", and without a separator or a control character.
+    static bool isPlainFileName(const std::string& name);
 };
 
 }  // namespace building

@@ -21,8 +21,8 @@ bool MapItem::init() {
 }
 
 MapItem::~MapItem() {
-    if (taskEndListener_ != nullptr)
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(taskEndListener_);
+    if (taskEndListener_)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(taskEndListener_.get());
 }
 
 void MapItem::itemInit(const s_map_item_cfg* cfg, const s_map_item_info* info) {

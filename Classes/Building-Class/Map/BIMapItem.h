@@ -12,11 +12,9 @@
 
 #include "Building-Class/Common/Utils/BIPlayerData.h"
 #include "Building-Class/Map/BIMapRecords.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerCustom.h"
 #include "engine/scene/Node.h"
-
-namespace engine {
-class EventListenerCustom;
-}
 
 namespace building {
 
@@ -101,7 +99,7 @@ protected:
     const s_map_item_info* itemInfo_ = nullptr;
     s_play_item_data record_;
     bool dataSaved_ = true;
-    engine::EventListenerCustom* taskEndListener_ = nullptr;
+    engine::RefPtr<engine::EventListenerCustom> taskEndListener_;  // held: it may outlive the dispatcher's lists
     QCoreLayer* updateBtn_ = nullptr;
     bool isOldItem_ = false;
 };

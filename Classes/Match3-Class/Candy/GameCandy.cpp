@@ -235,7 +235,7 @@ void GameCandy::playStandardDeath(float delay, bool damageNeighbours) {
     vacateCellAndRemove(delay);
 }
 
-void GameCandy::vacateCellAndRemove(float delay) {
+void GameCandy::vacateCellAndRemove(float delay, const char* key) {
     CtlGridMap* map = CtlGridMap::getInstance();
     // The cell may already hold the piece that replaces this one; only this piece leaves it.
     if (CtlGrid* grid = map->getCtlGrid(logicPos_); grid && grid->getCandy() == this) grid->setCandy(nullptr);
@@ -245,7 +245,7 @@ void GameCandy::vacateCellAndRemove(float delay) {
             if (!ignoreChangeState_) CtlGridMap::getInstance()->setState(logicPos_, GRID_STATE_EMPTY);
             removeSelf();
         },
-        delay, kDeadKey);
+        delay, key);
 }
 
 engine::Vec2 GameCandy::cellCentre() const { return CtlGridMap::getInstance()->getGridPosition(logicPos_); }

@@ -131,7 +131,7 @@ protected:
     void playStandardDeath(float delay, bool damageNeighbours);
     // The tail of a death: out of the cell with the cell busy, and after `delay` the cell goes back
     // to the board (unless the hit said otherwise) and the piece leaves the scene.
-    void vacateCellAndRemove(float delay);
+    void vacateCellAndRemove(float delay, const char* key = kDeadKey);
     // The cell's board point, where the piece rests.
     engine::Vec2 cellCentre() const;
 

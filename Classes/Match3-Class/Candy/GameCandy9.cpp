@@ -9,6 +9,7 @@
 #include "Match3-Class/Common/Utils/QCoreSpine.h"
 #include "Match3-Class/Common/Utils/ZelUtil.h"
 #include "Match3-Class/Controller/CtlCandy9.h"
+#include "Match3-Class/Controller/BoardScan.h"
 #include "Match3-Class/Controller/CtlCandyFilbert.h"
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
@@ -203,21 +204,12 @@ void GameCandy9::landPenguin(const engine::Vec2& target, int32_t dir) {
 
 engine::Vec2 GameCandy9::findTarPos() {
     CtlGridMap* map = CtlGridMap::getInstance();
-    int minX = 0, maxX = IG_TileMap::kColumns - 1, minY = 0, maxY = IG_TileMap::kRows - 1;
-    if (IG_TileMap* view = M3GVar::_IG_TileMap) {
-        minX = view->getMapMinX();
-        maxX = view->getMapMaxX();
-        minY = view->getMapMinY();
-        maxY = view->getMapMaxY();
-    }
     std::vector<engine::Vec2> candidates;
-    for (int y = minY; y <= maxY; ++y) {
-        if (y > logicPos_.y && !candidates.empty()) break;
-        for (int x = minX; x <= maxX; ++x) {
-            const engine::Vec2 cell(static_cast<float>(x), static_cast<float>(y));
-            if (isLandingCell(map, cell)) candidates.push_back(cell);
-        }
-    }
+    board_scan::anyCell([&](const engine::Vec2& cell) {
+        if (cell.y > logicPos_.y && !candidates.empty()) return true;
+        if (isLandingCell(map, cell)) candidates.push_back(cell);
+        return false;
+    });
     if (candidates.empty()) return kNoCell;
     return candidates[static_cast<size_t>(ZelUtil::randomInt(0, static_cast<int32_t>(candidates.size()) - 1))];
 }

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "Match3-Class/Candy/GameCandy16.h"
 #include "Match3-Class/Controller/LevelGoals.h"
+
+namespace {
+constexpr WIN_CANDY kPearlGoal = static_cast<WIN_CANDY>(18);
+}  // namespace
 
 CtlCandy16* CtlCandy16::getInstance() {
     static CtlCandy16 instance;
@@ -10,19 +15,25 @@ CtlCandy16* CtlCandy16::getInstance() {
 }
 
 void CtlCandy16::init() {
-    candies_.clear();
+    shells_.clear();
     onBoard_ = 0;
-    allowance_ = firstGoalCount(static_cast<WIN_CANDY>(18));
+    allowance_ = firstGoalCount(kPearlGoal);
 }
 
 void CtlCandy16::addCandy(GameCandy16* candy) {
-    candies_.push_back(candy);
+    if (candy != nullptr) candy->setCtlDel(false);
     ++onBoard_;
     --allowance_;
+    if (candy != nullptr && candy->hasBox()) shells_.push_back(candy);
 }
 
 void CtlCandy16::deleteCandy(GameCandy16* candy, bool restore) {
-    candies_.erase(std::remove(candies_.begin(), candies_.end(), candy), candies_.end());
+    if (candy != nullptr) candy->setCtlDel(true);
     onBoard_ = std::max(0, onBoard_ - 1);
+    shells_.erase(std::remove(shells_.begin(), shells_.end(), candy), shells_.end());
     if (restore) ++allowance_;
+}
+
+void CtlCandy16::candy16Run() {
+    for (GameCandy16* shell : shells_) shell->candyRun();
 }

@@ -4,25 +4,26 @@
 
 #include "Match3-Class/Controller/LevelGoals.h"
 
+namespace {
+constexpr WIN_CANDY kIceGoal = static_cast<WIN_CANDY>(21);
+}  // namespace
+
 CtlCandy17* CtlCandy17::getInstance() {
     static CtlCandy17 instance;
     return &instance;
 }
 
 void CtlCandy17::init() {
-    candies_.clear();
     onBoard_ = 0;
-    allowance_ = firstGoalCount(static_cast<WIN_CANDY>(21));
+    allowance_ = firstGoalCount(kIceGoal);
 }
 
-void CtlCandy17::addCandy(GameCandy17* candy) {
-    candies_.push_back(candy);
+void CtlCandy17::addCandy() {
     ++onBoard_;
     --allowance_;
 }
 
-void CtlCandy17::deleteCandy(GameCandy17* candy, bool restore) {
-    candies_.erase(std::remove(candies_.begin(), candies_.end(), candy), candies_.end());
+void CtlCandy17::deleteCandy(bool restore) {
     onBoard_ = std::max(0, onBoard_ - 1);
     if (restore) ++allowance_;
 }

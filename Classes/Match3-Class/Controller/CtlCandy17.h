@@ -1,12 +1,9 @@
 #pragma once
-// The level's ice cubes (kind 17) and framed-box items: how many are on the board, and how many more the spawner may still
-// create. The allowance starts at the level's goal count for goal kind 21 and falls with every
-// registered piece, so the spawner stops once the pieces made in the level reach the goal.
-// Holds plain pointers to pieces the scene graph owns. Engine thread only.
+// The pieces of goal kind 21 on the board, ice cubes (kind 17) and the items of framed boxes
+// (kind 18), and how many more ice cubes the spawner may still create. The allowance starts at the
+// level's goal count for goal kind 21 and falls with every registered piece; a piece that leaves
+// the board uncollected gives it back. Counts only. Engine thread only.
 #include <cstdint>
-#include <vector>
-
-class GameCandy17;
 
 class CtlCandy17 {
 public:
@@ -15,9 +12,10 @@ public:
     // Level start: nothing on the board, the allowance from the goal list.
     void init();
     void exit() {}
-    void addCandy(GameCandy17* candy);
+    // A new cube or box item: on the board, and one fewer the spawner may create.
+    void addCandy();
     // Takes a piece off the board count (never below 0); with restore, the allowance grows back.
-    void deleteCandy(GameCandy17* candy, bool restore);
+    void deleteCandy(bool restore);
     bool canCreateCandy() const { return allowance_ > 0; }
     int32_t getOnBoardCount() const { return onBoard_; }
     int32_t getAllowance() const { return allowance_; }
@@ -25,7 +23,6 @@ public:
 private:
     CtlCandy17() = default;
 
-    std::vector<GameCandy17*> candies_;
     int32_t onBoard_ = 0;
     int32_t allowance_ = 0;
 };

@@ -35,16 +35,20 @@ void EfxCandySwapShow::showFrame(engine::Sprite* sprite, const std::string& name
 
 QCoreLayer* EfxCandySwapShow::play(engine::Node* parent, const std::string& file, ZEL_DIR dir, const s_candy_mes& first,
                                    const s_candy_mes& second, const Table& table) {
+    const bool known = dir >= ZEL_DIR_UP && dir <= ZEL_DIR_RIGHT;
+    const Row row = known ? table[static_cast<size_t>(dir) - 1] : Row{nullptr, {0, 0}, true};
+    return playRow(parent, file, row.timeline, row.offset, row.firstInSp1 ? first : second,
+                   row.firstInSp1 ? second : first);
+}
+
+QCoreLayer* EfxCandySwapShow::playRow(engine::Node* parent, const std::string& file, const char* timeline,
+                                      const engine::Vec2& offset, const s_candy_mes& inSp1, const s_candy_mes& inSp2) {
     QCoreLayer* layer = CtlGamePool::getInstance()->getLayoutLayer(file, false);
     if (layer == nullptr) return nullptr;
     parent->addChild(layer);
-    const bool known = dir >= ZEL_DIR_UP && dir <= ZEL_DIR_RIGHT;
-    const Row row = known ? table[static_cast<size_t>(dir) - 1] : Row{nullptr, {0, 0}, true};
-    const s_candy_mes& one = row.firstInSp1 ? first : second;
-    const s_candy_mes& two = row.firstInSp1 ? second : first;
-    showFrame(layer->getSprite("sp1_1"), frameName(one.type, one.color));
-    showFrame(layer->getSprite("sp2_1"), frameName(two.type, two.color));
-    layer->setPosition(row.offset);
-    if (row.timeline) layer->iPlayAnim(row.timeline);
+    showFrame(layer->getSprite("sp1_1"), frameName(inSp1.type, inSp1.color));
+    showFrame(layer->getSprite("sp2_1"), frameName(inSp2.type, inSp2.color));
+    layer->setPosition(offset);
+    if (timeline) layer->iPlayAnim(timeline);
     return layer;
 }

@@ -37,6 +37,10 @@ public:
     static QCoreLayer* play(engine::Node* parent, const std::string& file, ZEL_DIR dir, const s_candy_mes& first,
                             const s_candy_mes& second, const Table& table = kCrossTable);
 
+    // The same with the row and the two pieces already chosen.
+    static QCoreLayer* playRow(engine::Node* parent, const std::string& file, const char* timeline,
+                               const engine::Vec2& offset, const s_candy_mes& inSp1, const s_candy_mes& inSp2);
+
     static std::string frameName(int32_t kind, int32_t color);
     // Shows the named frame: from the sprite-frame cache, else the picture of that name.
     static void showFrame(engine::Sprite* sprite, const std::string& name);

@@ -77,7 +77,7 @@ protected:
         return out;
     }
     static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
-    static void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
+    static void frames(int n, float dt = engine::Director::DEFAULT_FRAME) { engine::Director::getInstance()->stepFrames(n, dt); }
 
     engine::Scene* scene_ = nullptr;
 };
