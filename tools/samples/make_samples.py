@@ -196,6 +196,22 @@ def pearl_shell():
                                                      keyframes={n: pulse(0.4, 1.05) for n in names}), pearl])
 
 
+# The bottle box: its closed picture with the node the bottles stand in, the open overlay and the
+# bottles of ten designs.
+def bottle_box():
+    bottles = {"class": "LayoutFile", "member": "nd_pingzi",
+               "properties": [prop("file", "file", "Candy_12_pingzi"), prop("position", "position", [0, 0])]}
+    names = ["init", "beat", "out"]
+    return layout([(n, 0.4) for n in names], [sprite("candy_12_box.png", member="spBox",
+                                                     keyframes={"beat": pulse(0.4, 1.05), "out": fade_out(0.4)}),
+                                              bottles])
+
+
+def bottle(design):
+    return layout([("out", 0.3), ("shake", 0.3)], [sprite("candy_12_pz_%d.png" % design, member="spBottle",
+                                                          keyframes={"out": fade_out(0.3), "shake": pulse(0.3, 1.1)})])
+
+
 # A puzzle slot: its seams to the slots above and to the left, the holder the delivered piece
 # settles in, and the timelines of waiting, filling and breaking.
 def puzzle_slot():
@@ -363,6 +379,11 @@ def layouts():
     files["Candy_Init_17"] = piece_view("candy_17.png", ["init_1", "init_2", "init_3"])
     files["Candy_Die_17"] = piece_death("efx_candy_17_die.png", ["impact2_1", "impact1_0"])
     files["Candy_Init_18"] = piece_view("candy_18.png", ["init_0", "init_1", "out"])
+    files["Candy_Init_12"] = bottle_box()
+    files["Candy_12_pingzi"] = layout([], [])
+    files["Candy_Open_12"] = piece_death("candy_12_open.png", ["beat"])
+    for design in range(10):
+        files["Candy_12_pz_%d" % design] = bottle(design)
     files["Tile_Init_Puzzle"] = puzzle_slot()
     for shape in range(16):
         name = format(shape, "04b")
@@ -412,6 +433,15 @@ def penguin_box_skeleton(skins):
         animations += [("guan_kai%d" % variant, 0.4), ("kai_normal%d" % variant, 1.0),
                        ("kai_dian%d" % variant, 0.3), ("kai_sui%d" % variant, 0.4)]
     return skeleton(skins, animations)
+
+
+# The bird nest's two halves and its birds of five colours.
+def nest_skeleton():
+    return skeleton([], [("in1", 1.0), ("boom", 0.3), ("out", 0.5)])
+
+
+def bird_skeleton():
+    return skeleton([], [("in1", 0.8), ("in2", 0.9), ("in3", 1.0), ("boom", 0.3)])
 
 
 def filbert_exit_atlas():
@@ -576,7 +606,8 @@ SOUNDS = [
 
 # The collectibles' and blockers' own sounds.
 SOUNDS += ["sound_die_candy_10", "sound_die_candy_17_18_show", "sound_die_candy_17_ice", "sound_die_candy_18_box",
-           "sound_die_candy_27", "sound_die_candy_puzzle"]
+           "sound_die_candy_27", "sound_die_candy_puzzle", "sound_die_candy_12_13_open",
+           "sound_die_candy_12_bottle_broken", "sound_die_candy_12_13_broken", "sound_die_candy_30"]
 
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
@@ -653,6 +684,11 @@ def main():
     write_json(os.path.join(skeleton_dir, "s_candy_11.skel"), penguin_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_9_1.skel"), penguin_box_skeleton(["you", "wu"]))
     write_json(os.path.join(skeleton_dir, "s_candy_9_2.skel"), penguin_box_skeleton([]))
+    write_json(os.path.join(skeleton_dir, "s_candy_30_bottom.skel"), nest_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_30_top.skel"), nest_skeleton())
+    for colour in range(1, 6):
+        write_json(os.path.join(skeleton_dir, "s_candy_30_%d.skel" % colour), bird_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_30.atlas"), piece_atlas("s_candy_30.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(CtlLevelRecordBoardTest, RecordsTheBoardItsGoalsAndMovesFromTheFirstFrameOfPlay) {
     build({"1 2L .", "2H k28"});
-    GameCandy* bottle = place(pos(2, 0), static_cast<CANDY_TYPE>(12), CANDY_COLOR_NONE, 5);
+    GameCandy* bottle = place(pos(2, 0), static_cast<CANDY_TYPE>(12), CANDY_COLOR_NONE, (3 << 3) | 1);
     ASSERT_NE(bottle, nullptr);
     // The board has no move; held input keeps the settled board from reshuffling it.
     CtlGameInput::getInstance()->enableInput(false, INPUT_CONTROL_TUTORIAL);
@@ -54,7 +54,7 @@ TEST_F(CtlLevelRecordBoardTest, RecordsTheBoardItsGoalsAndMovesFromTheFirstFrame
 
     EXPECT_EQ(document["level_id"].int_value(), 1);
     // Tiles: plain 1-0-0, lock 5-1-0 (one hit left), honey 129-0-1. Pieces in scan order:
-    // 1-1-0, 1-2-0, the bottle box 12-0-45 (data 5 x 8 + corner 5), the empty ice block 28-0-0.
+    // 1-1-0, 1-2-0, the bottle box 12-0-25 (3 hits left x 8 + corner 1), the empty ice block 28-0-0.
     EXPECT_EQ(document["record_info"]["0f"].string_value(), expected);
     EXPECT_EQ(document["record_info"]["3f"].string_value(), "0|1|0|0|0|") << "only the emptied cell";
     EXPECT_EQ(document["record_info"].object_items().size(), 3u) << "a resting board writes no changes";
@@ -62,7 +62,7 @@ TEST_F(CtlLevelRecordBoardTest, RecordsTheBoardItsGoalsAndMovesFromTheFirstFrame
     const json11::Json::array& candies = document["candy_idx_map"].array_items();
     ASSERT_EQ(candies.size(), 4u);
     EXPECT_EQ(candies[2]["CandyType"].int_value(), 12);
-    EXPECT_EQ(candies[2]["CandyData"].int_value(), 45);
+    EXPECT_EQ(candies[2]["CandyData"].int_value(), 25);
     EXPECT_EQ(candies[3]["CandyType"].int_value(), 28);
     const json11::Json::array& tiles = document["tile_idx_map"].array_items();
     ASSERT_EQ(tiles.size(), 3u);
