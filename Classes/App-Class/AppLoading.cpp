@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "Building-Class/Common/Utils/BILaunchResourceMgr.h"
+#include "Building-Class/Map/BIBuildingMgr.h"
+#include "Building-Class/Map/BILyMap.h"
 #include "Match3-Class/Common/Utils/QCoreSpine.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/base/Log.h"
@@ -66,7 +69,8 @@ void AppLoading::onLoadEnd() {
     if (resType_ == RES_LOAD_TYPE_LEVEL) {
         layer = LyGame::Layer();
     } else {
-        engine::Log::write(engine::LogLevel::Info, kTag, "no house map screen to build");
+        building::LaunchResourceMgr::getInstance()->loadResources();  // once per process
+        layer = building::BuildingMgr::getInstance()->enterMap(building::MAP_IDX_1);
     }
     if (layer) {
         if (engine::Node* scene = runningScene()) scene->addChild(layer, 0, kLayerTag);

@@ -4,9 +4,7 @@
 // start a second one). Under its loading animation it removes the current map or level layer
 // (tag 1987), builds the destination layer one frame later and adds it with tag 1987, plays the
 // animation out, sends "EVENT_ENTER_GAME" and "EVENT_ENTER_MAP", and removes itself.
-//
-// The house map screen and the staged resource loads do not exist yet: a transition to the map
-// only removes the level layer.
+// A transition to the map loads the house resources (once per process) and builds the map screen.
 #include <cstdint>
 
 #include "engine/scene/Node.h"
