@@ -31,7 +31,9 @@ const std::set<std::string>& gameLayoutClasses() {
         "LyGame",     "LyGameLose",      "LyGameTip",   "LyGameWin",  "LyMap",      "LyMapSettings",
         "LyPopupLevel",
         "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer", "SoundBtn",
-        "VeeConfig",  "lyGameContinue",  "LyExitGame",  "LyMemCheck",
+        "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
+        "LayoutProgressTimerLoader", "EXControlButton",
+        "LyExitGame", "LyMemCheck",
     };
     return classes;
 }
