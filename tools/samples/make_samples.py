@@ -444,6 +444,14 @@ def bird_skeleton():
     return skeleton([], [("in1", 0.8), ("in2", 0.9), ("in3", 1.0), ("boom", 0.3)])
 
 
+# A lolly head, one file per facing: an animation per count of pieces left and a bite from each
+# count to the next, and the skins it cycles through.
+def lolly_head_skeleton():
+    animations = [(str(n), 0.8) for n in range(0, 12)]
+    animations += [("%d-%d" % (n, n - 1), 0.4) for n in range(2, 12)]
+    return skeleton(["0", "1", "2", "3"], animations)
+
+
 def filbert_exit_atlas():
     return {"format": "atlas", "version": 1, "pages": [{"file": "s_candy_11.png", "size": [128, 128]}],
             "regions": [{"name": "root", "page": 0, "rect": [0, 0, CELL, CELL], "rotated": False}]}
@@ -603,7 +611,8 @@ SOUNDS = [
 # The collectibles' and blockers' own sounds.
 SOUNDS += ["sound_die_candy_10", "sound_die_candy_17_18_show", "sound_die_candy_17_ice", "sound_die_candy_18_box",
            "sound_die_candy_27", "sound_die_candy_puzzle", "sound_die_candy_12_13_open",
-           "sound_die_candy_12_bottle_broken", "sound_die_candy_12_13_broken", "sound_die_candy_30"]
+           "sound_die_candy_12_bottle_broken", "sound_die_candy_12_13_broken", "sound_die_candy_30",
+           "sound_die_candy_15"]
 
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half
@@ -685,6 +694,9 @@ def main():
     for colour in range(1, 6):
         write_json(os.path.join(skeleton_dir, "s_candy_30_%d.skel" % colour), bird_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_30.atlas"), piece_atlas("s_candy_30.png"))
+    for facing in "sxzy":
+        write_json(os.path.join(skeleton_dir, "s_candy_15_%s.skel" % facing), lolly_head_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_15.atlas"), piece_atlas("s_candy_15.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())
