@@ -28,9 +28,11 @@ constexpr std::uintmax_t kMaxDocumentBytes = std::uintmax_t(32) << 20;
 const std::set<std::string>& gameLayoutClasses() {
     static const std::set<std::string> classes = {
         "CellGoal",   "IG_BoostGiftEgg", "IG_MapHeart", "IG_TileMap", "KestrowGameOverIconAdLayer",
-        "LyGame",     "LyGameLose",      "LyGameTip",   "LyGameWin",  "LyPopupLevel",
-        "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer",
-        "VeeConfig",  "lyGameContinue",
+        "LyGame",     "LyGameLose",      "LyGameTip",   "LyGameWin",  "LyMap",      "LyMapSettings",
+        "LyPopupLevel",
+        "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer", "SoundBtn",
+        "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
+        "LayoutProgressTimerLoader", "EXControlButton",
     };
     return classes;
 }

@@ -25,5 +25,6 @@ void runDefault(const GlobalOptions& options);
 void addAssetsCommand(CLI::App& app, GlobalOptions& options);
 void addLevelsCommand(CLI::App& app, GlobalOptions& options);
 void addPlayCommand(CLI::App& app, GlobalOptions& options);
+void addMapCommand(CLI::App& app, GlobalOptions& options);
 
 }  // namespace marlowen

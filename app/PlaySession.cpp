@@ -39,6 +39,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
 #include "kestrow_sdk/KestRowClass/Net/RaveVeriNet.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     marlowen::addAssetsCommand(app, options);
     marlowen::addLevelsCommand(app, options);
     marlowen::addPlayCommand(app, options);
+    marlowen::addMapCommand(app, options);
 
     try {
         app.parse(argc, argv);

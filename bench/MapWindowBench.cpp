@@ -33,8 +33,7 @@ struct SampleMap {
         engine::Director::getInstance()->runWithScene(scene);
         building::LyMap* screen = building::LyMap::create();
         scene->addChild(screen);
-        view = building::LyMapScrollView::create();
-        screen->addChild(view);
+        view = screen->getLyScrollview();
         engine::Director::getInstance()->stepFrames(1);
         view->setZoomScale(1);
     }

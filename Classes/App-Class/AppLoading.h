@@ -1,12 +1,11 @@
 #pragma once
 // The transition between the house map and a level. Whoever switches creates it with the
 // destination kind and adds it to the running scene (tagged 1988 by the callers that must not
-// start a second one). Under its loading animation it removes the current map or level layer
-// (tag 1987), builds the destination layer one frame later and adds it with tag 1987, plays the
-// animation out, sends "EVENT_ENTER_GAME" and "EVENT_ENTER_MAP", and removes itself.
-//
-// The house map screen and the staged resource loads do not exist yet: a transition to the map
-// only removes the level layer.
+// start a second one). Entering, it stops the music and plays its loading animation in; then it
+// removes the current map or level layer (tag 1987), and one frame later lets the node pool top
+// up and trim, loads the destination's start resources (once per process), builds the
+// destination layer and adds it with tag 1987. It plays the animation out, sends
+// "EVENT_ENTER_GAME" and "EVENT_ENTER_MAP", starts the destination's music and removes itself.
 #include <cstdint>
 
 #include "engine/scene/Node.h"

@@ -28,8 +28,24 @@ void AppPlatform::appStoreRate() {
     platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_showEvaluateDialog", "()V");
 }
 
-void AppPlatform::sendMail(const std::string& address, const std::string& subject, const std::string& body) {
+bool AppPlatform::IsNetwork() {
+    return platform::JniHelper::callStaticBooleanMethod(getUtilsClassPath(), "Java_IsNetwork", "()Z");
+}
+
+bool AppPlatform::isMaxVersion() {
+    return platform::JniHelper::callStaticBooleanMethod(getUtilsClassPath(), "Java_isMaxVersion", "()Z");
+}
+
+void AppPlatform::setRemainGroup(int32_t a, int32_t b) {
+    platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_setRemainGroup", "(II)V", a, b);
+}
+
+void AppPlatform::sendMail(const std::string& recipient, const std::string& subject, const std::string& body) {
     platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_sendMail",
-                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", address,
+                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", recipient,
                                               subject, body);
+}
+
+int32_t AppPlatform::getDeviceMemory() {
+    return platform::JniHelper::callStaticIntMethod(getUtilsClassPath(), "getDeviceMemory", "()I");
 }

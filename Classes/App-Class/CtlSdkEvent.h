@@ -1,7 +1,12 @@
 #pragma once
-// The level and task analytics collector: counters of the current level that the game-event
-// reports send at its end. Only the counting lives here so far; the reports come with the app
-// shell, and until then a sent report is only noted by name. Engine thread only.
+// The process-wide collector of the game's analytics. The board, the pieces, the effects and the
+// level screens report what happens in a level through small counting and time-stamping calls;
+// at level start and level end the counts become the custom events "LevelStart", "LevelEnd",
+// "LevelEvaluate1" and "LevelEvaluate2", handed to the analytics sender. The house-task half
+// (the TaskBoard report) lives here too.
+//
+// Times are wall-clock seconds. "SdkLvEnterNum_<level id>" in the settings store counts the
+// entries of each level on this device. Engine thread only.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,6 +16,21 @@
 
 namespace building {
 
+// How the next level is entered.
+enum LvEntry : int32_t {
+    LV_ENTRY_SHORT_OF_STARS = 0,  // from the not-enough-stars popup of a task
+    LV_ENTRY_MAP_PLAY = 1,        // the map's play button
+    LV_ENTRY_STORY = 2,           // a story step
+};
+
+// How a level ended.
+enum LvEndType : int32_t {
+    LV_END_TYPE_WON = 1,
+    LV_END_TYPE_LOST = 2,
+    LV_END_TYPE_SETTINGS_RETRY = 3,
+    LV_END_TYPE_SETTINGS_QUIT = 4,
+};
+
 // How the task board's offer of a level ended, as the TaskBoard report gives it.
 enum BoardEndType : int32_t {
     BOARD_END_TYPE_PLAY = 2,   // the offered level was started
@@ -19,105 +39,132 @@ enum BoardEndType : int32_t {
 
 class CtlSdkEvent {
 public:
+    static constexpr const char* kEnterNumKey = "SdkLvEnterNum_";
+
     static CtlSdkEvent* getInstance();
 
-    // Zeroes the level's counters; how the level was entered and the sent reports stay.
-    void resetLevelCounters();
-
-    // A level was entered: counters cleared, start stamped, "LevelStart" sent.
+    // The level scene entered: counters cleared, start stamped, the entry counted, "LevelStart".
     void lyGameOnEnter();
-    // One goal of the level.
-    void addWinTypeAndGoalNum(int32_t kind, int32_t count);
-    // The level's reports, sent from the counters (no guard against repeats).
-    void eventLevelEnd() { sent_.push_back("LevelEnd"); }
-    void eventLevelEvaluate1() { sent_.push_back("LevelEvaluate1"); }
-    void eventLevelEvaluate2() { sent_.push_back("LevelEvaluate2"); }
-    // Wall-clock stamps of the end-of-level interstitial and of the continue offer.
-    void lyGameFinishAdTimeSt();
-    void lyGameFinishAdTimeEt();
-    void lyContinueTimeSt();
-    void lyContinueTimeEt();
-    // One more continue bought with a rewarded video.
-    void resurgeByVideo() { ++resurgeByVideo_; }
-    // The TaskBoard report with how the offer ended.
-    void eventTaskBoard(BoardEndType endType) {
-        sent_.push_back("TaskBoard");
-        taskBoardEndTypes_.push_back(endType);
-    }
-    // How the next level is entered: 0 short of stars for a house task, 1 map play button, 2 story.
+    // Level start: the level's counters back to zero. The average connection and the gift and
+    // initial codes stay (they are recorded while the board is built, before this runs).
+    void clearLevelData();
+
     int32_t getLvEntry() const { return lvEntry_; }
     void setLvEntry(int32_t entry) { lvEntry_ = entry; }
-
-    // A settled board.
-    void updateMapStableTime() { ++stableCount_; }
-    // The board-shape statistic of the level's 90 tile words.
-    void setAvgConNum(const int32_t* tileWords);
-    void addInitSpeCandy(int32_t kind);
-    void addExchangeDuration() { ++exchangeCount_; }
-    void addInvalidSteps() { ++invalidSteps_; }
+    int32_t getLvEndType() const { return lvEndType_; }
     void setLvEndType(int32_t type) { lvEndType_ = type; }
+
+    // A continue bought with a rewarded video.
+    void resurgeByVideo();
+    void gamePause();
+    void gameResume();
+    void lyContinueTimeSt();
+    void lyContinueTimeEt();
+    void lyGameFinishAdTimeSt();
+    void lyGameFinishAdTimeEt();
+
+    // One goal of the level: its code joins the goal codes, its count the goal total.
+    void addWinTypeAndGoalNum(int32_t kind, int32_t count);
+    void addTotalBeatItemNum() { ++totalBeatItemNum_; }
+    void addPropObjs() { ++propObjs_; }
+    // The board-shape statistic of the level's 90 tile words (10 rows of 9, row-major): the
+    // average over the on cells of the straight windows of three on cells through each.
+    void setAvgConNum(const int32_t* tileWords);
+    void addInvalidSteps() { ++invalidSteps_; }
     void addComboPropNum() { ++comboPropNum_; }
     // A special made: cascades and the player's own moves are counted apart.
     void addCreatSpeCandyNum(int32_t kind);
-    // A special set off; only kinds 2 to 6 are recorded.
+    // A special set off; kinds 2 to 6 outside automatic merging count as the player's.
     void addUseSepCandyNum(int32_t kind);
-    // One cleared item.
-    void addTotalBeatItemNum() { ++totalBeatItemNum_; }
-    // One piece hit by an effect.
-    void addPropObjs() { ++propObjs_; }
     void addGiftSpeCandy(BOOST_TYPE type);
+    void addInitSpeCandy(int32_t kind);
+    // Every frame with a stable board; only the first after a swap is stamped.
+    void updateMapStableTime();
+    // A swap gesture starts: the seconds since the board settled, two digits (00 while moving).
+    void addExchangeDuration();
 
-    int32_t getLvEndType() const { return lvEndType_; }
-    int32_t getResurgeByVideo() const { return resurgeByVideo_; }
+    // Seconds of the level, less the end-of-level ad, the continue offer and the last pause.
+    int32_t getLvTime() const;
+    int32_t getLevelEnterNum() const;
+    void levelAddEnterNum();
+
+    void eventLevelStart();
+    void eventLevelEnd();
+    void eventLevelEvaluate1();
+    void eventLevelEvaluate2();
+    // The TaskBoard report with how the offer ended.
+    void eventTaskBoard(BoardEndType endType);
+
+    // --- Read by tests -----------------------------------------------------------------------
+    // Every field back to its initial value except the level entry and the sent record.
+    void resetLevelCounters();
+    int32_t getResurgeByVideo() const { return resurgeNum_; }
     int64_t getAdTimeSt() const { return adTimeSt_; }
     int64_t getAdTimeEt() const { return adTimeEt_; }
     int64_t getContinueTimeSt() const { return continueTimeSt_; }
     int64_t getContinueTimeEt() const { return continueTimeEt_; }
     // The goals of the level as (kind, count), in the order reported.
     const std::vector<std::pair<int32_t, int32_t>>& getWinTypes() const { return winTypes_; }
-    // The reports sent so far, by name, oldest first.
+    // The events sent so far, by name, oldest first.
     const std::vector<std::string>& getSentEvents() const { return sent_; }
     void clearSentEvents() {
         sent_.clear();
         taskBoardEndTypes_.clear();
     }
-    // The end types of the TaskBoard reports sent so far, oldest first.
     const std::vector<BoardEndType>& getTaskBoardEndTypes() const { return taskBoardEndTypes_; }
-
     int32_t getTotalBeatItemNum() const { return totalBeatItemNum_; }
     int32_t getPropObjs() const { return propObjs_; }
     int32_t getPlayerUseSpeNum() const { return playerUseSpeNum_; }
-    const std::string& getUseSpeRecord() const { return useSpeRecord_; }
-    const std::string& getCreateSpeRecord() const { return createSpeRecord_; }
+    const std::string& getUseSpeRecord() const { return usedCodes_; }
+    const std::string& getCreateSpeRecord() const { return madeCodes_; }
+    const std::string& getGiftCodes() const { return giftCodes_; }
+    const std::string& getInitCodes() const { return initCodes_; }
+    const std::string& getGoalCodes() const { return goalCodes_; }
+    const std::string& getSwapDurations() const { return swapDurations_; }
+    float getAvgConNum() const { return avgConNum_; }
     int32_t getAutoCreateSpeNum() const { return autoCreateSpeNum_; }
     int32_t getPlayerCreateSpeNum() const { return playerCreateSpeNum_; }
 
 private:
     CtlSdkEvent() = default;
 
-    int32_t stableCount_ = 0;
-    int32_t avgConNum_ = 0;
-    int32_t initSpeCandyNum_ = 0;
-    int32_t exchangeCount_ = 0;
-    int32_t invalidSteps_ = 0;
-    int32_t lvEndType_ = 0;
-    int32_t comboPropNum_ = 0;
-    int32_t autoCreateSpeNum_ = 0;
-    int32_t playerCreateSpeNum_ = 0;
-    std::string createSpeRecord_;
-    int32_t playerUseSpeNum_ = 0;
-    std::string useSpeRecord_;
-    int32_t totalBeatItemNum_ = 0;
-    int32_t propObjs_ = 0;
-    int32_t giftSpeCandyNum_ = 0;
-    int64_t levelStart_ = 0;
-    std::vector<std::pair<int32_t, int32_t>> winTypes_;
+    // The task half keeps its own fields (task ids, current task, choices, end type, durations,
+    // style picker time) with the task analytics.
+    int32_t lvEntry_ = LV_ENTRY_SHORT_OF_STARS;
+    int32_t lvEndType_ = LV_END_TYPE_WON;
+    int32_t endNum_ = 0;
+    int32_t resurgeNum_ = 0;
+    int32_t giveUpResurge_ = 1;
+    int32_t timing_ = 1;
+    int64_t levelStartTime_ = 0;
+    int64_t pauseTime_ = 0;
+    int64_t resumeTime_ = 0;
     int64_t adTimeSt_ = 0;
     int64_t adTimeEt_ = 0;
     int64_t continueTimeSt_ = 0;
     int64_t continueTimeEt_ = 0;
-    int32_t resurgeByVideo_ = 0;
-    int32_t lvEntry_ = 1;
+    std::string goalCodes_;
+    int32_t goalTotal_ = 0;
+    int32_t totalBeatItemNum_ = 0;
+    int32_t propObjs_ = 0;
+    float avgConNum_ = 0;
+    int32_t initialSteps_ = 0;
+    int32_t invalidSteps_ = 0;
+    int32_t playerCreateSpeNum_ = 0;
+    int32_t autoCreateSpeNum_ = 0;
+    std::string madeCodes_;
+    std::string usedCodes_;
+    std::string giftCodes_;
+    std::string initCodes_;
+    int32_t playerUseSpeNum_ = 0;
+    int32_t comboPropNum_ = 0;
+    std::string swapDurations_;
+    int64_t stableTime_ = 0;
+    bool stableFlag_ = true;
+    bool paused_ = false;
+    bool resumed_ = false;
+
+    std::vector<std::pair<int32_t, int32_t>> winTypes_;
     std::vector<std::string> sent_;
     std::vector<BoardEndType> taskBoardEndTypes_;
 };

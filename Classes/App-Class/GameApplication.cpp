@@ -3,6 +3,7 @@
 #include "Common/Engine/BigFile.h"
 #include "Common/Engine/EngineAssetRules.h"
 #include "Common/Engine/EngineSwitches.h"
+#include "Common/Engine/LayoutReaderAdditions.h"
 #include "Match3-Class/UI/VeeConfig.h"
 #include "engine/assets/AudioEngine.h"
 
@@ -14,6 +15,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     EngineSwitches::setLayoutColorEnable(true);
     EngineSwitches::setDefaultEmptyPic("bg_empty.png");
     BigFile::getInstance();
+    LayoutReaderAdditions::registerDefaultLoaders();
     engine::AudioEngine::setDecodedCacheHook(&EngineAssetRules::decodedSoundCacheAvailable);
     // The node only carries the timings into VeeConfig's statics; nothing keeps it.
     VeeConfig::Layer();

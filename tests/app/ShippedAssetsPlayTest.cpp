@@ -23,6 +23,7 @@ constexpr int kSampleLevels = 24;
 // What the loaders log when a name finds no file, or a file lacks what the code asks of it.
 constexpr std::string_view kMissingFragments[] = {
     "missing", "not found", "gives no layer", "has no animation", "has no layer", "no shader program",
+    "no sprite frame", "no frames in",
 };
 
 bool tellsOfAMissingFile(const engine::LogRecord& record) {

@@ -47,6 +47,12 @@ protected:
         }
     }
 
+    // The address of a port on this machine that nothing listens on any more.
+    static std::string closedPortUrl() {
+        LoopbackServer gone;
+        return gone.httpUrl();
+    }
+
     // A completion that records every text it gets.
     struct Results {
         std::vector<std::string> texts;

@@ -234,7 +234,68 @@ def layout_file(timelines):
             "root": {"class": "QCoreLayer"}}
 
 
+def node(cls, member=None, position=None, children=None, file=None, text=None, size=None):
+    properties = []
+    if position is not None:
+        properties.append({"name": "position", "type": "position", "value": list(position)})
+    if size is not None:
+        properties.append({"name": "contentSize", "type": "size", "value": list(size)})
+    if file is not None:
+        properties.append({"name": "file", "type": "file", "value": file})
+    if text is not None:
+        properties.append({"name": "string", "type": "text", "value": text})
+    document = {"class": cls, "properties": properties}
+    if member:
+        document["member"] = member
+    if children:
+        document["children"] = children
+    return document
+
+
+def screen(root, timelines):
+    return {"format": "layout", "version": 1, "timelines": [{"name": n, "duration": d} for n, d in timelines],
+            "root": root}
+
+
+BUTTON_TIMELINES = [("tap", 0.1), ("release", 0.1)]
+
+
+def screens():
+    """The map screen and its popups, with the members the code binds."""
+    return {
+        "lyMap": screen(node("LyMap", size=(680, 1200), children=[
+            node("Node", "ndScollView"),
+            node("Node", "nd_poply", position=(340, 600)),
+            node("LayoutFile", "btnTask", (80, 160), file="btnMapTask"),
+            node("LayoutFile", "btnPlay", (340, 140), file="btnMapPlay"),
+            node("LayoutFile", "topStar", (560, 1130), file="topStar"),
+            node("LayoutFile", "btnDownload", (600, 300), file="btnMapDownload"),
+            node("LayoutFile", "btnDownload_noNet", (600, 300), file="btnMapDownload"),
+            node("Node", "btnEnable", size=(680, 1200)),
+        ]), [("in", 0.3), ("out", 0.3)]),
+        "btnMapTask": screen(node("QCoreBtn", size=(120, 120)), BUTTON_TIMELINES + [("in", 0.5), ("in copy", 1.0)]),
+        "btnMapPlay": screen(node("QCoreBtn", size=(240, 110), children=[
+            node("Label", "levelLb", (120, 55), text="1")]), BUTTON_TIMELINES),
+        "btnMapDownload": screen(node("QCoreBtn", size=(100, 100)), BUTTON_TIMELINES),
+        "btnMapIntro": screen(node("QCoreBtn", size=(60, 60)), BUTTON_TIMELINES),
+        "topStar": screen(node("QCoreLayer", size=(200, 80), children=[
+            node("Label", "starNum", (100, 40), text="0"),
+            node("LayoutFile", "btn_introStar", (170, 40), file="btnMapIntro")]), []),
+        "lyIntroStar": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Label", "topLabel", (340, 900)), node("Label", "rightLabel", (500, 600)),
+            node("Label", "downLabel", (340, 300)), node("Label", "leftLabel", (180, 600)),
+            node("LayoutFile", "btnClose", (600, 1000), file="btnClose")]), [("in", 0.3), ("out", 0.3)]),
+        "lyPopLvTip": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Label", "popTipLabel", (340, 650)),
+            node("LayoutFile", "btnClose", (560, 800), file="btnClose"),
+            node("LayoutFile", "btn_poplv", (340, 450), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "lyTask": screen(node("QCoreLayer", size=(680, 1200)), [("in", 0.3), ("out", 0.3)]),
+    }
+
+
 def write_looks(assets):
+    for stem, document in screens().items():
+        write_json(os.path.join(assets, "layouts", stem + ".ccbi"), document)
     for stem, animations in SKELETONS.items():
         page = "floor_0.webp" if stem == "floor" else stem + ".webp"
         write_json(os.path.join(assets, "skeletons", stem + ".skel"), skeleton(animations))

@@ -394,6 +394,9 @@ def layouts():
     files["efx_signs"] = spawn_signs()
     files["efx_portal_A"] = portal("A")
     files["efx_portal_B"] = portal("B")
+    # A pool preload the sample levels never show: the small cross.
+    files["efxCrush_S_Cross"] = layout([("Default Timeline", 0.5)], [sprite("efx_beam_1.png", member="spBeam",
+                                                                          keyframes={"Default Timeline": fade_out(0.5)})])
     return files
 
 
@@ -533,6 +536,8 @@ FIXED_SIZES = {
     # The laser beam's picture and the masks and noise its program samples.
     "light2.png": (128, 32), "mask.png": (64, 64), "mask2.png": (64, 64), "noise.png": (64, 64),
     "noise2.png": (64, 64), "efx_rainbow_killall.png": (720, 720),
+    # The level backgrounds the end-of-level and level-popup preloads ask for.
+    "m3_bg_0.png": (720, 1280), "m3_bg_2.png": (720, 1280), "m3_bg_3.png": (720, 1280),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
 }
@@ -584,6 +589,27 @@ def pictures_named_by(layout_dir):
             with open(os.path.join(layout_dir, file), encoding="utf-8") as stream:
                 walk(json.load(stream))
     return {n for n in names if n.endswith(".png")}
+
+
+# --- sprite sheets -----------------------------------------------------------------------------
+
+# The match-three start sheets the level loads once per process, each a frame list with its
+# picture. Only the paper tile's layers are named by the game; the other sheets hold one frame.
+START_SHEETS = {
+    "candy": [], "tile": ["tile_map_paper1.png", "tile_map_paper2.png", "tile_map_paper3.png"], "goal": [],
+    "lyGame": [], "efx_a": [], "efx_b": [], "efx_c": [], "m3-pt": [], "m3-common": [],
+}
+
+
+def sheet_plist(stem, frames):
+    frames = frames or ["%s_sheet.png" % stem]
+    entries = "".join(
+        "<key>%s</key><dict><key>frame</key><string>{{%d,0},{%d,%d}}</string><key>offset</key><string>{0,0}</string>"
+        "<key>rotated</key><false/><key>sourceSize</key><string>{%d,%d}</string></dict>\n"
+        % (name, i * CELL, CELL, CELL, CELL, CELL) for i, name in enumerate(frames))
+    return ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n"
+            + entries + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+            "<key>textureFileName</key><string>%s.png</string></dict></dict></plist>\n" % stem), len(frames)
 
 
 # --- sounds and shaders ------------------------------------------------------------------------
@@ -711,6 +737,10 @@ def main():
             continue
         width, height = picture_size(name)
         write(os.path.join(assets, name), png(width, height, colour_of(name)))
+    for stem, frames in START_SHEETS.items():
+        text, count = sheet_plist(stem, frames)
+        write(os.path.join(assets, stem + ".plist"), text)
+        write(os.path.join(assets, stem + ".png"), png(CELL * count, CELL, colour_of(stem + ".png")))
     for name in SOUNDS:
         write(os.path.join(assets, name + ".mp3"), b"")
     for name, source in SHADERS.items():

@@ -5,7 +5,17 @@
 
 namespace building {
 
-ModuleBusMgr::ModuleBusMgr() : bus_(new ModuleBusFake()) {}
+namespace {
+
+// The stand-by bus lives as long as the process: a bus registered over it does not free it.
+ModuleBusFake& standByBus() {
+    static ModuleBusFake bus;
+    return bus;
+}
+
+}  // namespace
+
+ModuleBusMgr::ModuleBusMgr() : bus_(&standByBus()) {}
 
 ModuleBusMgr* ModuleBusMgr::getInstance() {
     static ModuleBusMgr instance;

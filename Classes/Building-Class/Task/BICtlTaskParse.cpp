@@ -51,6 +51,16 @@ const s_task_info* CtlTaskParse::getTaskInfo(const std::string& taskName) const 
     return it == tasks_.end() ? nullptr : it->second.get();
 }
 
-void CtlTaskParse::clearVar() { tasks_.clear(); }
+const s_item_link* CtlTaskParse::getItemsLink(const std::string& itemName) const {
+    for (const s_item_link& link : itemsLinks_)
+        for (const std::string& name : link.itemNames)
+            if (name == itemName) return &link;
+    return nullptr;
+}
+
+void CtlTaskParse::clearVar() {
+    tasks_.clear();
+    itemsLinks_.clear();
+}
 
 }  // namespace building

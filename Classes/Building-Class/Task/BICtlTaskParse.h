@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Building-Class/Map/BIMapIdx.h"
 #include "Building-Class/Task/BITaskInfo.h"
@@ -20,7 +21,11 @@ public:
     // The task's record, null when the table holds no task of that name. Valid until another
     // map is parsed.
     const s_task_info* getTaskInfo(const std::string& taskName) const;
-    // Deletes every record.
+    // The first framing link whose item list holds the item; null when none does.
+    const s_item_link* getItemsLink(const std::string& itemName) const;
+    // Appends a framing link (the house-tasks data brings them).
+    void addItemsLink(s_item_link link) { itemsLinks_.push_back(std::move(link)); }
+    // Deletes every record and link.
     void clearVar();
 
 private:
@@ -28,6 +33,7 @@ private:
 
     MapIdx mapIdx_ = MAP_IDX_NONE;
     std::map<std::string, std::unique_ptr<s_task_info>> tasks_;
+    std::vector<s_item_link> itemsLinks_;
 };
 
 }  // namespace building

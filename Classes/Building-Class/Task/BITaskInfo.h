@@ -21,4 +21,13 @@ struct s_task_info {
     s_trigger_info trigger;
 };
 
+// A group of items restyled together and how the map frames it.
+struct s_item_link {
+    std::vector<std::string> itemNames;
+    float gapTime = 0;  // seconds between the items' animations
+    std::string centerItem;
+    float offsetX = 0;
+    float offsetY = 0;
+};
+
 }  // namespace building

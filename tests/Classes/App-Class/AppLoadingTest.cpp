@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Match3-Class/UI/SceneFixture.h"
+#include "Match3-Class/Common/Utils/LaunchResourceMgr.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerCustom.h"
@@ -35,6 +37,36 @@ TEST_F(AppLoadingTest, ALevelTransitionReplacesTheLayerAndAnnouncesTheEntry) {
     EXPECT_EQ(events, (std::vector<std::string>{"EVENT_ENTER_GAME", "EVENT_ENTER_MAP"}));
     seconds(0.1f);
     EXPECT_EQ(runningScene()->getChildByTag(AppLoading::kTransitionTag), nullptr);
+}
+
+TEST_F(AppLoadingTest, TheDestinationsMusicStartsAfterTheAnimationOut) {
+    putSounds({"sound_game_musicIn.mp3", "sound_game_musicOut.mp3"});
+    loadLevel({{0, 10}});
+    runningScene()->addChild(AppLoading::Layer(RES_LOAD_TYPE_LEVEL), 0, AppLoading::kTransitionTag);
+    seconds(1.3f);
+    ASSERT_FALSE(played().empty());
+    EXPECT_EQ(played().back(), "sound_game_musicIn.mp3");
+
+    // Back to the map: the level layer goes, a map screen takes tag 1987, the map music plays.
+    runningScene()->addChild(AppLoading::Layer(RES_LOAD_TYPE_MAP), 0, AppLoading::kTransitionTag);
+    seconds(1.3f);
+    engine::Node* map = runningScene()->getChildByTag(AppLoading::kLayerTag);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(dynamic_cast<LyGame*>(map), nullptr);
+    EXPECT_EQ(played().back(), "sound_game_musicOut.mp3");
+    EXPECT_EQ(runningScene()->getChildByTag(AppLoading::kTransitionTag), nullptr);
+}
+
+TEST_F(AppLoadingTest, OnlyTheFirstLevelTransitionOfAProcessLoadsTheStartResources) {
+    LaunchResourceMgr::destroyInstance();  // as a fresh process
+    loadLevel({{0, 10}});
+    engine::CapturingLog log;
+    for (int transition = 0; transition < 2; ++transition) {
+        runningScene()->addChild(AppLoading::Layer(RES_LOAD_TYPE_LEVEL), 0, AppLoading::kTransitionTag);
+        seconds(1.3f);
+    }
+    EXPECT_EQ(log.count("M3loadResources---START"), 1u);
+    LaunchResourceMgr::destroyInstance();
 }
 
 }  // namespace

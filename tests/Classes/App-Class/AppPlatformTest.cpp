@@ -1,37 +1,52 @@
+#include "App-Class/AppPlatform.h"
+
 #include <gtest/gtest.h>
 
-#include "App-Class/AppPlatform.h"
+#include "AppPlatformRows.h"
 #include "ReportLogCapture.h"
 #include "platform/FakeJavaBackend.h"
 
-TEST(AppPlatformTest, ReportLogHandsTheLineToTheJavaSide) {
+namespace {
+
+using appplatformrows::Row;
+using platform::FakeJavaBackend;
+using platform::JavaValue;
+
+class AppPlatformTest : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override { FakeJavaBackend::shared().reset(); }
+    void TearDown() override {
+        FakeJavaBackend::shared().reset();
+        AppPlatform::setUtilsClassPath(AppPlatform::kUtilsClassPath);
+    }
+};
+
+TEST_P(AppPlatformTest, ReachesTheConfiguredClassWithItsArgumentsAndGivesItsAnswer) {
+    const Row& row = GetParam();
+    AppPlatform::setUtilsClassPath("org/example/Utils");
+    FakeJavaBackend& java = FakeJavaBackend::shared();
+    java.answer({"org/example/Utils", row.method, row.signature}, appplatformrows::answerFor(row.result));
+    const JavaValue result = row.call(*AppPlatform::getInstance());
+    EXPECT_EQ(result, appplatformrows::answerFor(row.result));
+    ASSERT_EQ(java.calls().size(), 1u);
+    EXPECT_EQ(java.calls()[0].method.classPath, "org/example/Utils");
+    EXPECT_EQ(java.calls()[0].arguments, row.arguments);
+}
+
+TEST_P(AppPlatformTest, WithoutTheClassEachCallDoesNothingAndAnswersTheDefault) {
+    const Row& row = GetParam();
+    const JavaValue result = row.call(*AppPlatform::getInstance());
+    EXPECT_EQ(result, row.result == JavaValue::Kind::Void ? JavaValue() : JavaValue::defaultFor(row.result));
+    EXPECT_TRUE(FakeJavaBackend::shared().calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, AppPlatformTest, ::testing::ValuesIn(appplatformrows::rows()),
+                         [](const auto& info) { return std::string(info.param.operation); });
+
+TEST(AppPlatformLogTest, ReportLogHandsTheLineToTheJavaSide) {
     ReportLogCapture capture;
     AppPlatform::getInstance()->reportLog("gameId: 7");
     EXPECT_EQ(capture.lines, (std::vector<std::string>{"gameId: 7"}));
 }
 
-TEST(AppPlatformTest, TheRatingAndMailRequestsReachTheJavaSideAndAMissingMethodIsHarmless) {
-    platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
-    const platform::JavaMethod rating{AppPlatform::kUtilsClassPath, "Java_showEvaluateDialog", "()V"};
-    const platform::JavaMethod mail{AppPlatform::kUtilsClassPath, "Java_sendMail",
-                                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"};
-    java.clearCalls();
-    AppPlatform::getInstance()->appStoreRate();
-    AppPlatform::getInstance()->sendMail("a@b.example", "feedback", "");
-    EXPECT_TRUE(java.calls().empty());
-    EXPECT_EQ(java.missedCalls().size(), 2u);
-
-    java.answer(rating);
-    java.answer(mail);
-    AppPlatform::getInstance()->appStoreRate();
-    AppPlatform::getInstance()->sendMail("a@b.example", "feedback", "body");
-    ASSERT_EQ(java.calls().size(), 2u);
-    const auto sent = java.callsTo("Java_sendMail");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].arguments.at(0).asText(), "a@b.example");
-    EXPECT_EQ(sent[0].arguments.at(1).asText(), "feedback");
-    EXPECT_EQ(sent[0].arguments.at(2).asText(), "body");
-    java.forget(rating);
-    java.forget(mail);
-    java.clearCalls();
-}
+}  // namespace

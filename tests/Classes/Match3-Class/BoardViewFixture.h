@@ -23,6 +23,7 @@
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/layout/AnimationManager.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 
 namespace game_test {
 
@@ -38,6 +39,9 @@ protected:
         M3GVar::_useZipFloor = false;
         M3GVar::_levelType = 24;
         M3GVar::_lvId = 1;
+        // The analytics sender draws random numbers when it is made: made before the seed, the
+        // first level event cannot change the board's draws.
+        zelAnalytics::ZelGoogleAnalytics::getInstance();
         std::srand(7);
         engine::Director::getInstance()->setDesignResolutionSize(680, 1200, engine::ResolutionPolicy::FIXED_WIDTH);
         engine::Director::getInstance()->setWindowSize(engine::Size(680, 1200));

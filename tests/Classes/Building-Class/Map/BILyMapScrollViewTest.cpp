@@ -4,6 +4,7 @@
 
 #include "Building-Class/Common/Utils/BIQCoreLayer.h"
 #include "Building-Class/Map/BICtlMapDownload.h"
+#include "Building-Class/Map/BILyItemStyles.h"
 #include "Building-Class/Map/BILyMap.h"
 #include "Building-Class/Map/BIMapItem.h"
 #include "MapItemsFixture.h"
@@ -70,8 +71,7 @@ protected:
     LyMapScrollView* enter(Vec2 offset = Vec2(-4500, -2400)) {
         screen_ = building::LyMap::create();
         scene_->addChild(screen_);
-        view_ = LyMapScrollView::create();
-        screen_->addChild(view_);
+        view_ = screen_->getLyScrollview();
         view_->setZoomScale(1);
         view_->setContentOffset(offset);
         tick();
@@ -138,11 +138,12 @@ TEST_F(BILyMapScrollViewTest, AHeldPressOnABuiltItemOpensTheArrowsThenThePicker)
     EXPECT_TRUE(view_->getFixArrows()->isVisible());
     tick(20);  // "in" of the arrows is over
     EXPECT_EQ(view_->getFixState(), building::FIX_PICKER);
-    EXPECT_EQ(screen_->getPickerItem(), "sofa");
+    ASSERT_NE(screen_->getPicker(), nullptr);
+    EXPECT_EQ(screen_->getPicker()->getItemName(), "sofa");
     touches()->touchEnded(1, sofa);
     tick();
     EXPECT_EQ(view_->getFixState(), building::FIX_PICKER) << "lifting the finger keeps the picker";
-    screen_->closePicker(true);
+    screen_->getPicker()->closePicker(true);
     EXPECT_EQ(view_->getFixState(), building::FIX_IDLE);
 }
 
@@ -157,7 +158,7 @@ TEST_F(BILyMapScrollViewTest, PressesThatOpenNothing) {
         touches()->touchBegan(1, onScreen(c.at));
         tick(20);
         EXPECT_EQ(view_->getFixState(), building::FIX_CANCELLED) << c.name;
-        EXPECT_TRUE(screen_->getPickerItem().empty()) << c.name;
+        EXPECT_EQ(screen_->getPicker(), nullptr) << c.name;
         touches()->touchEnded(1, onScreen(c.at));
         tick();
         EXPECT_EQ(view_->getFixState(), building::FIX_IDLE) << "lifting re-arms";
@@ -175,7 +176,7 @@ TEST_F(BILyMapScrollViewTest, ASecondFingerOrAMoveCancelsTheArrows) {
     EXPECT_EQ(view_->getFixState(), building::FIX_CANCELLED);
     EXPECT_FALSE(view_->getFixArrows()->isVisible());
     tick(30);
-    EXPECT_TRUE(screen_->getPickerItem().empty()) << "the opening was cancelled with the arrows";
+    EXPECT_EQ(screen_->getPicker(), nullptr) << "the opening was cancelled with the arrows";
     touches()->touchEnded(1, sofa + Vec2(0, 51));
     tick();
 

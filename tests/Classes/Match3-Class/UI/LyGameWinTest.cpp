@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Engine/EngineSwitches.h"
+#include "Common/Engine/LayoutReaderAdditions.h"
+#include "Common/Engine/QuorLayoutParticleSystemQuad.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
 #include "App-Class/AppLoading.h"
 #include "Building-Class/Common/Utils/BIPlayerData.h"
 #include "Match3-Class/Common/Utils/QCoreBtn.h"
@@ -222,6 +227,31 @@ TEST_F(LyGameWinTest, TheBackKeyLeavesWithoutTheStar) {
     ASSERT_NE(transition(), nullptr);
     seconds(2);
     EXPECT_EQ(building::PlayerData::getInstance()->getStarNum(), 4);
+}
+
+TEST_F(LyGameWinTest, TheStarFlightHidesAndStopsTheTwoLayoutEmitters) {
+    LayoutReaderAdditions::registerDefaultLoaders();
+    EngineSwitches::setParticleVisibleReset(true);
+    LyGameWin* dialog = win(3);
+    QCoreLayer* centerStar = dialog->getCoreLayer("centerStar");
+    ASSERT_NE(centerStar, nullptr);
+    std::vector<QuorLayoutParticleSystemQuad*> emitters;
+    for (const char* name : {"particle1", "particle2"}) {
+        QuorLayoutParticleSystemQuad* emitter = centerStar->getQuorLayoutParticle(name);
+        ASSERT_NE(emitter, nullptr) << name;
+        EXPECT_TRUE(emitter->isActive());
+        emitters.push_back(emitter);
+    }
+    frames(30);
+    EXPECT_GT(emitters[0]->getParticleCount(), 0);
+    QCoreBtn* button = dialog->getCoreBtn("btnContinue");
+    button->clickCallback(button, 0);
+    seconds(0.2f);
+    for (QuorLayoutParticleSystemQuad* emitter : emitters) {
+        EXPECT_FALSE(emitter->isVisible());
+        EXPECT_FALSE(emitter->isActive()) << "hiding stops the emission";
+    }
+    engine::NodeLoaderLibrary::resetDefaultLoaders();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
 
@@ -44,6 +45,9 @@ protected:
         M3GVar::_rateCount = 0;
         M3GVar::_boostCandyFreeArray.clear();
         building::CtlSdkEvent::getInstance()->setLvEntry(1);
+        // The analytics sender draws random numbers when it is made: made before the seed, the
+        // first level event cannot change the board's draws.
+        zelAnalytics::ZelGoogleAnalytics::getInstance();
         std::srand(7);
         setWindowHeight(1200);
         engine::Clock::setMonotonicSeconds(10);  // past the start of the sound gate

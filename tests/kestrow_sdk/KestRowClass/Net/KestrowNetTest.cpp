@@ -39,12 +39,7 @@ TEST_F(KestrowNetTest, AFailingRouteIsTriedOnceMoreAfterTheDelayThenFails) {
 }
 
 TEST_F(KestrowNetTest, AClosedPortFailsAfterItsRetryWithoutARequest) {
-    std::string closedUrl;
-    {
-        testsupport::LoopbackServer gone;
-        closedUrl = gone.httpUrl();
-    }
-    settings.set("services", "adsaccountHost", closedUrl);
+    settings.set("services", "adsaccountHost", closedPortUrl());
     Results results;
     net()->sendHttp(NET_ACT_SERVER_CONFIG, "abc", results.callback(), 1, 5.0f);
     settle();

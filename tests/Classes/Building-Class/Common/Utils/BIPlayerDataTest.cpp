@@ -54,12 +54,16 @@ TEST_F(BIPlayerDataTest, ANegativeStarBalanceReadsZeroButIsStoredAsGiven) {
     flushAndRestart();
     EXPECT_EQ(data()->getStarNum(), 0);
 
+    // The per-user record counts only once the services have set it up.
+    gtuser2::GTUser::destroyInstance();
+    gtuser2::GTUser::getInstance()->setup(0);
     data()->setStarNum(-5);
     EXPECT_EQ(store().getIntegerForKey("STORAGE_KEY_STARNUM"), -5);
     EXPECT_EQ(gtuser2::GTUser::getInstance()->getCustomInt(4), -5) << "reported as custom value 4";
 
     data()->setStarNum(7);
     EXPECT_EQ(gtuser2::GTUser::getInstance()->getCustomInt(4), 7);
+    gtuser2::GTUser::destroyInstance();
     restart();
     EXPECT_EQ(data()->getStarNum(), 7);
 }
