@@ -9,6 +9,7 @@
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/UI/IG_TileMap.h"
+#include "Match3-Class/UI/TutorialNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 
@@ -75,6 +76,23 @@ void PlayBot::drag(const BoardSwap& swap) {
     input->touchBegan(kBotFinger, start);
     input->touchMoved(kBotFinger, end);
     input->touchEnded(kBotFinger, end);
+}
+
+bool PlayBot::guidedSwap(const TutorialNode& tutorial, BoardSwap& swap) {
+    const std::vector<engine::Vec2>& cells = tutorial.getGuidedCells();
+    if (cells.size() < 2) return false;
+    swap = {cells[0], cells[1]};
+    return true;
+}
+
+void PlayBot::touchFocus(const TutorialNode& tutorial) {
+    const engine::Rect& rect = tutorial.getFocusRect();
+    const engine::Vec2 point = rect.size.width > 0 && rect.size.height > 0
+                                   ? engine::Vec2(rect.getMidX(), rect.getMidY())
+                                   : tutorial.getFocusPoint();
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    input->touchBegan(kBotFinger, point);
+    input->touchEnded(kBotFinger, point);
 }
 
 }  // namespace marlowen

@@ -1,13 +1,16 @@
 #pragma once
 // The bot that plays a level as a player would: whenever the board takes input it asks the
-// game's own move search for a swap and drags it through the engine's touch injection. It never
-// changes the board by any other way.
+// game's own move search for a swap and drags it through the engine's touch injection. While a
+// tutorial step is on screen it follows the step instead: the guided swap of a board step, a
+// touch on the focus of a screen step. It never changes the board by any other way.
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+
+class TutorialNode;
 
 namespace marlowen {
 
@@ -51,6 +54,11 @@ public:
     // One finger: down on the piece at swap.from, a drag toward swap.to past the drag
     // threshold, up.
     static void drag(const BoardSwap& swap);
+
+    // A tutorial step shown: the swap of its first two guided cells (false when it guides fewer),
+    // and the touch on the focus of a screen step.
+    static bool guidedSwap(const TutorialNode& tutorial, BoardSwap& swap);
+    static void touchFocus(const TutorialNode& tutorial);
 
 private:
     PlayPolicy policy_;

@@ -57,6 +57,13 @@ void runPlay(const PlayFlags& flags, const GlobalOptions& options) {
         std::fflush(progress);
     };
 
+    observer.onTutorialStep = [&](int stepId, bool guidedSwap) {
+        if (flags.json) return;
+        std::fprintf(progress, "tutorial step %d followed: %s\n", stepId,
+                     guidedSwap ? "the guided swap is the next move" : "its focus touched");
+        std::fflush(progress);
+    };
+
     PlaySummary summary;
     try {
         PlaySession session(play);

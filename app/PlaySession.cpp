@@ -30,7 +30,10 @@
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Level/LevelFiles.h"
+#include "Match3-Class/Trigger/TriggerManager.h"
+#include "Match3-Class/UI/CtlTutorial.h"
 #include "Match3-Class/UI/IG_TileMap.h"
+#include "Match3-Class/UI/TutorialNode.h"
 #include "WindowSize.h"
 #include "engine/assets/DeploymentSettings.h"
 #include "engine/assets/FileUtils.h"
@@ -100,6 +103,11 @@ PlaySession::PlaySession(PlayOptions options) : options_(std::move(options)) {}
 
 PlaySession::~PlaySession() {
     engine::Director::getInstance()->reset();
+    // The triggers and tutorials are read once per process; the session is the process.
+    TriggerManager::getInstance()->reset();
+    CtlTutorial::getInstance()->clearTutorialNode();
+    CtlTutorial::getInstance()->clearConfig();
+    TutorialNode::_preSelectPos = engine::Vec2(-1, 0);
     BigFile::destroyInstance();
     EngineSwitches::reset();
     // The pools keep their nodes for the next level of the process; the session is the process.
@@ -242,6 +250,7 @@ PlaySummary PlaySession::summarise(const std::string& result) const {
     }
     summary.frames = engine::Director::getInstance()->getTotalFrames();
     summary.gameSeconds = static_cast<double>(summary.frames) / 60.0;  // frames of 1/60 s, unscaled
+    summary.tutorialSteps = tutorialSteps_;
     return summary;
 }
 
@@ -251,6 +260,8 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     loadLevel();
 
     engine::Director* director = engine::Director::getInstance();
+    // As the launch scene does on entering: the triggers that show the tutorials.
+    TriggerManager::getInstance()->initConfigs();
     openLevelScene();
 
     PlayBot bot(options_.policy, options_.seed);
@@ -265,6 +276,8 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     std::string fault;
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
+        // The game was quit (its exit dialog ends the director).
+        if (director->hasEnded()) break;
         // Nothing reads the Java side's record of calls here; it would only grow.
         platform::FakeJavaBackend::shared().clearCalls();
         if (observer.onFrame) observer.onFrame();
@@ -278,6 +291,20 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
             result = end == LevelEnd::Won ? "win" : "lose";
             break;
         }
+        // A trigger that has fired shows its step at the manager's next update: a player sees it
+        // come before moving.
+        if (!TriggerManager::getInstance()->getExecuteList().empty()) continue;
+        TutorialNode* tutorial = CtlTutorial::getInstance()->getCurrentTutorial();
+        if (tutorial != nullptr) {
+            // A step waits for its activation, and for the bot after it has closed.
+            if (!tutorial->isAwaitingMove() || tutorial->isClosing()) continue;
+            if (!tutorial->getStep().isBoardStep()) {
+                PlayBot::touchFocus(*tutorial);
+                tutorialSteps_.push_back(tutorial->getStep().id);
+                if (observer.onTutorialStep) observer.onTutorialStep(tutorial->getStep().id, false);
+                continue;
+            }
+        }
         const bool takesInput = PlayBot::boardAcceptsInput();
         if (observer.holdBot && observer.holdBot(takesInput)) continue;
         if (!takesInput) continue;
@@ -287,7 +314,11 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
             if (observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
         }
         BoardSwap swap;
-        if (!bot.chooseSwap(swap)) continue;  // the board's own check reshuffles or ends the level
+        if (tutorial != nullptr) {
+            if (!PlayBot::guidedSwap(*tutorial, swap)) continue;  // a step guiding no swap holds the board
+        } else if (!bot.chooseSwap(swap)) {
+            continue;  // the board's own check reshuffles or ends the level
+        }
         const int reservedBefore = CtlMoveLimit::getInstance()->getUnreservedMoves();
         PlayBot::drag(swap);
         if (CtlMoveLimit::getInstance()->getUnreservedMoves() == reservedBefore) {
@@ -301,10 +332,14 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         lastSwap = swap;
         moveInFlight = true;
         ++move;
+        if (tutorial != nullptr) {
+            tutorialSteps_.push_back(tutorial->getStep().id);
+            if (observer.onTutorialStep) observer.onTutorialStep(tutorial->getStep().id, true);
+        }
         if (observer.onSwap) observer.onSwap(move, swap);
     }
     if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
-    if (result == "unfinished" && fault.empty() && options_.maxFrames == 0) {
+    if (result == "unfinished" && fault.empty() && options_.maxFrames == 0 && !director->hasEnded()) {
         fault = "the level did not end within " + std::to_string(bound) + " frames: " +
                 stallCause(director->getTotalFrames(), lastSettledFrame);
     }
@@ -335,6 +370,7 @@ std::string summaryJson(const PlaySummary& summary) {
         {"goalsLeft", goals},
         {"frames", static_cast<double>(summary.frames)},
         {"gameSeconds", summary.gameSeconds},
+        {"tutorialSteps", Json(summary.tutorialSteps)},
     };
     return object.dump();
 }

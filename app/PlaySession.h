@@ -46,6 +46,8 @@ struct PlaySummary {
     std::vector<std::pair<int, int>> goalsLeft;  // (goal kind, count still needed)
     uint64_t frames = 0;
     double gameSeconds = 0;
+    // The tutorial steps the bot followed, in order.
+    std::vector<int> tutorialSteps;
     // Why the run stopped before the level ended, when that is a fault (not in the JSON): the
     // frame bound of a run without --frames, or a board that did not take the bot's swaps.
     std::string fault;
@@ -59,6 +61,8 @@ struct PlayObserver {
     std::function<void(int move, const BoardSwap& swap)> onSwap;
     // The board settled after a move: the summary so far.
     std::function<void(int move, const BoardSwap& swap, const PlaySummary& now)> onMoveSettled;
+    // The bot followed a tutorial step: a guided swap (board step) or a touch on its focus.
+    std::function<void(int stepId, bool guidedSwap)> onTutorialStep;
     // A frame has run (before the bot looks at the board).
     std::function<void()> onFrame;
     // Then, with whether the board takes input now: answering true holds the bot back in this
@@ -93,6 +97,7 @@ private:
     std::string temporaryData_;  // removed at the end when the session made it
     int lockFd_ = -1;            // holds the data folder's lock while the session runs
     int moveLimit_ = 0;          // the level's moves once the board has started them
+    std::vector<int> tutorialSteps_;
 };
 
 // The summary as one JSON object on one line.

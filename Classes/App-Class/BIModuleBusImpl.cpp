@@ -6,6 +6,7 @@
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/UI/LyExitGame.h"
 #include "Match3-Class/UI/LyPopupLevel.h"
 #include "Match3-Class/UI/LyRate.h"
 #include "engine/core/Director.h"
@@ -35,6 +36,6 @@ void BIModuleBusImpl::setMusicEnabled(bool enabled) { CtlAudioMgr::getInstance()
 bool BIModuleBusImpl::getSoundEnabled() { return CtlAudioMgr::getInstance()->getSoundEnabled(); }
 void BIModuleBusImpl::setSoundEnabled(bool enabled) { CtlAudioMgr::getInstance()->setSoundEnabled(enabled); }
 
-engine::Layer* BIModuleBusImpl::getLyExitGame() { return nullptr; }
+engine::Layer* BIModuleBusImpl::getLyExitGame() { return LyExitGame::Layer(); }
 engine::Layer* BIModuleBusImpl::getLyRate() { return LyRate::Layer(); }
 void BIModuleBusImpl::reportLog(const std::string& text) { AppPlatform::getInstance()->reportLog(text); }

@@ -2,8 +2,8 @@
 // The app's module bus: how the house side reaches the puzzle side. The music and sound slots
 // share the match-three audio manager's switches, so both sides have one of each; log lines go to
 // the Java side's log report. The level popup and the level entry both take the highest unlocked
-// level; entering starts the loading transition unless one is already running. The exit dialog
-// slot answers null until the dialog is built. AppModuleBus registers the bus.
+// level; entering starts the loading transition unless one is already running. AppModuleBus
+// registers the bus.
 #include "Building-Class/Map/BIModuleBus.h"
 
 class BIModuleBusImpl : public building::ModuleBus {

@@ -96,6 +96,41 @@ TEST_F(PlaySessionTest, NoSampleLevelIsWonBeforeTheFirstMove) {
     }
 }
 
+// The first sample levels show their tutorial step once per data folder; the bot follows it.
+TEST_F(PlaySessionTest, TheSampleTutorialsShowOnceAndTheBotFollowsThem) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    std::vector<std::pair<int, bool>> followed;
+    std::vector<std::string> swaps;
+    marlowen::PlayObserver observer;
+    observer.onTutorialStep = [&](int step, bool guided) { followed.emplace_back(step, guided); };
+    observer.onSwap = [&](int, const marlowen::BoardSwap& swap) { swaps.push_back(swapText(swap)); };
+    const PlaySummary first = PlaySession(optionsFor(1)).run(observer);
+    EXPECT_EQ(first.result, "win") << first.fault;
+    EXPECT_EQ(first.tutorialSteps, (std::vector<int>{101}));
+    EXPECT_EQ(followed, (std::vector<std::pair<int, bool>>{{101, true}}));
+    ASSERT_FALSE(swaps.empty());
+    EXPECT_EQ(swaps[0], "(3,8)->(4,8)") << "the guided swap opens the level";
+
+    const PlaySummary again = PlaySession(optionsFor(1)).run();
+    EXPECT_TRUE(again.tutorialSteps.empty()) << "the one-time flag is in the data folder";
+
+    followed.clear();
+    const PlaySummary second = PlaySession(optionsFor(2)).run(observer);
+    EXPECT_EQ(second.result, "win") << second.fault;
+    EXPECT_EQ(followed, (std::vector<std::pair<int, bool>>{{102, false}})) << "a screen step: its focus touched";
+}
+
+TEST_F(PlaySessionTest, ARunWithATutorialIsTheSameForTheSameSeed) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    std::vector<std::string> runs;
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(data_);
+        runs.push_back(marlowen::summaryJson(PlaySession(optionsFor(1, 3)).run()));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0].find("\"tutorialSteps\": [101]"), std::string::npos) << runs[0];
+}
+
 TEST_F(PlaySessionTest, EachSettledMoveIsReportedOnceInOrder) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
     std::vector<int> swaps, settled;
@@ -249,9 +284,11 @@ TEST(PlaySummaryTest, JsonCarriesEveryFieldOnOneLine) {
     summary.goalsLeft = {{0, 0}, {16, 0}};
     summary.frames = 3000;
     summary.gameSeconds = 50;
+    summary.tutorialSteps = {101, 102};
     EXPECT_EQ(marlowen::summaryJson(summary),
               "{\"frames\": 3000, \"gameSeconds\": 50, \"goalsLeft\": [[0, 0], [16, 0]], \"level\": 3, \"moveLimit\": 25, "
-              "\"movesUsed\": 14, \"result\": \"win\", \"score\": 5120, \"seed\": 4000000000, \"set\": 24, \"stars\": 2}");
+              "\"movesUsed\": 14, \"result\": \"win\", \"score\": 5120, \"seed\": 4000000000, \"set\": 24, \"stars\": 2, "
+              "\"tutorialSteps\": [101, 102]}");
 }
 
 TEST(BoardTextTest, OneCharacterPerKindAndColour) {

@@ -540,6 +540,9 @@ FIXED_SIZES = {
     "m3_bg_0.png": (720, 1280), "m3_bg_2.png": (720, 1280), "m3_bg_3.png": (720, 1280),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
+    # The tutorial mask: its dark tile, the diagonal corners, a hole and the text box.
+    "bg_guide_1.png": (128, 128), "img_novice_2.png": (30, 30),
+    "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
 }
 for c in COLORS:
     FIXED_SIZES["efx_band_hor_%d.png" % c] = (810, 270)
@@ -552,6 +555,7 @@ for outline in ("img_candy_18_1", "img_edge_1", "img_tile_honey", "img_tile_puzz
                 "img_tile_puzzle3"):
     for side in ("in", "out"):
         FIXED_SIZES["%s_%s.png" % (outline, side)] = (90, 90)
+FIXED_SIZES["img_novice_1_1.png"] = FIXED_SIZES["img_novice_1_2.png"] = (90, 90)
 
 
 def picture_size(name):
@@ -627,8 +631,8 @@ SOUNDS = [
     "sound_die_candy_2x3", "sound_begin_candy_4_2", "sound_begin_candy_4", "sound_die_candy_4", "sound_die_candy_10", "sound_candy_25_loop",
     "sound_candy_25_open", "sound_die_candy_25", "sound_die_candy_19",
     "sound_die_tile_lock_2", "sound_die_tile_pet", "sound_die_tile_petice", "sound_game_buttonclick", "sound_game_musicIn",
-    "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_start", "sound_game_win",
-    "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_play_moveOk", "sound_play_moveWrong",
+    "sound_game_lose", "sound_game_musicOut", "sound_game_star", "sound_game_targetTip_end", "sound_game_targetTip_start", "sound_game_win",
+    "sound_lyContinue_on_retry", "sound_lyRate", "sound_lysetting_close", "sound_lysetting_open", "sound_play_moveOk", "sound_play_moveWrong",
     "sound_tile_map_lock", "sound_window_play",
 ] + ["sound_candy_11_wow%d" % n for n in range(1, 7)] \
   + ["sound_play_combo%d" % n for n in range(1, 13)] \

@@ -18,6 +18,9 @@ public:
     // Whether a full-screen ad is on screen now.
     void setAdShowing(bool showing) { adShowing_ = showing; }
     bool getAdShowing() const { return adShowing_; }
+    // Seconds between an interstitial's close and the next show ("global" "showGap").
+    void setShowGap(int seconds) { showGap_ = seconds; }
+    int getShowGap() const { return showGap_; }
 
     AdUtilsVideo* video = nullptr;
     AdUtilsInterstitial* interstitial = nullptr;
@@ -28,6 +31,7 @@ private:
     engine::RefPtr<AdUtilsVideo> videoHeld_;
     engine::RefPtr<AdUtilsInterstitial> interstitialHeld_;
     bool adShowing_ = false;
+    int showGap_ = 5;
 };
 
 }  // namespace ad

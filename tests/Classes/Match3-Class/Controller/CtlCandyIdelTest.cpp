@@ -7,6 +7,9 @@
 
 #include "Classes/Match3-Class/BoardFixture.h"
 #include "Match3-Class/Controller/CtlCandyReroll.h"
+#include "Match3-Class/UI/CtlTutorial.h"
+#include "Match3-Class/UI/TutorialNode.h"
+#include "engine/core/EventDispatcher.h"
 
 namespace game_test {
 namespace {
@@ -206,6 +209,29 @@ TEST_F(CtlCandyIdelTest, TheHintComesAfterMoreThanFiveIdleSecondsOncePerSwapAndN
     frames(600);
     EXPECT_EQ(idel()->getTipInfo().priority, 1000);
     CtlGameInput::getInstance()->enableInput(true, INPUT_CONTROL_TUTORIAL);
+}
+
+TEST_F(CtlCandyIdelTest, NoHintWhileATutorialStepIsOnScreenAndAfterItTheHintWaitsForTheNextSwap) {
+    build({"#", "#", "#", "#", "#", "# 1", "1 2 1", "# 1"});
+    putResource("game_tutorial_config.json",
+                R"({"main_sheet": {"a": {"id": 9, "type": 0, "can_force_close": 1}}})");
+    CtlTutorial::getInstance()->clearConfig();
+    CtlTutorial::getInstance()->clearTutorialNode();
+    TutorialNode* step = TutorialNode::create(9);
+    ASSERT_NE(step, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(step, TutorialNode::kOverlayZ);
+    startUpdate();
+    frames(400);
+    EXPECT_EQ(idel()->getTipInfo().priority, 1000) << "the step is current";
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("EVENT_TUTORIAL_NEXTSTEP");
+    frames(30);
+    ASSERT_EQ(CtlTutorial::getInstance()->getCurrentTutorial(), nullptr);
+    frames(600);
+    EXPECT_EQ(idel()->getTipInfo().priority, 1000) << "the hint of this rest was spent while the step was up";
+    map()->stopTip();  // a swap starts
+    frames(301);
+    EXPECT_EQ(idel()->getTipInfo().priority, 16);
+    CtlTutorial::getInstance()->clearConfig();
 }
 
 TEST_F(CtlCandyIdelTest, ARainbowNextToKind24KeepsTheBoardFromBeingReshuffled) {
