@@ -41,6 +41,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/layout/AnimationManager.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
@@ -117,6 +118,7 @@ PlaySession::~PlaySession() {
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
     platform::FakeJavaBackend::shared().reset();
+    engine::AnimationManager::setRecordingPlays(true);
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
     resetProgramSettings();
@@ -274,12 +276,18 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     BoardSwap lastSwap;
     std::string result = "unfinished";
     std::string fault;
+    // Nothing reads the Java side's record of calls or the record of timeline plays while the
+    // level plays; they would only cost a copy per call and loop.
+    platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
+    java.clearCalls();
+    const bool javaWasRecording = java.isRecording();
+    const bool playsWereRecorded = engine::AnimationManager::isRecordingPlays();
+    java.setRecording(false);
+    engine::AnimationManager::setRecordingPlays(false);
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
         // The game was quit (its exit dialog ends the director).
         if (director->hasEnded()) break;
-        // Nothing reads the Java side's record of calls here; it would only grow.
-        platform::FakeJavaBackend::shared().clearCalls();
         if (observer.onFrame) observer.onFrame();
         // The board entering the scene gives the level its moves.
         if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
@@ -338,6 +346,8 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         }
         if (observer.onSwap) observer.onSwap(move, swap);
     }
+    java.setRecording(javaWasRecording);
+    engine::AnimationManager::setRecordingPlays(playsWereRecorded);
     if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
     if (result == "unfinished" && fault.empty() && options_.maxFrames == 0 && !director->hasEnded()) {
         fault = "the level did not end within " + std::to_string(bound) + " frames: " +
