@@ -3,6 +3,8 @@
 // directly: `ad::AdUtils::shared()->interstitial->show("Before", ...)`. Engine thread only.
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsBanner.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsVideo.h"
 
@@ -21,17 +23,35 @@ public:
     // Seconds between an interstitial's close and the next show ("global" "showGap").
     void setShowGap(int seconds) { showGap_ = seconds; }
     int getShowGap() const { return showGap_; }
+    // Seconds between banner refreshes ("global" "bci", never below 30).
+    int getBannerRefreshInterval() const { return bannerRefreshInterval_; }
+    // "global" "request_time_out": stored only.
+    int getRequestTimeout() const { return requestTimeout_; }
+    // Reads the "global" object of the "ad" configuration; a missing or wrong-typed member
+    // reads as 0, an absent "request_time_out" keeps the stored value.
+    void readGlobal(const json11::Json& global);
+
+    void setAppOpenAdsShowed(bool showed) { appOpenAdsShowed_ = showed; }
+    bool isAppOpenAdsShowed() const { return appOpenAdsShowed_; }
+    void setAppOpenAdsShowing(bool showing) { appOpenAdsShowing_ = showing; }
+    bool isAppOpenAdsShowing() const { return appOpenAdsShowing_; }
 
     AdUtilsVideo* video = nullptr;
     AdUtilsInterstitial* interstitial = nullptr;
+    AdUtilsBanner* banner = nullptr;
 
 private:
     AdUtils();
 
     engine::RefPtr<AdUtilsVideo> videoHeld_;
     engine::RefPtr<AdUtilsInterstitial> interstitialHeld_;
+    engine::RefPtr<AdUtilsBanner> bannerHeld_;
     bool adShowing_ = false;
     int showGap_ = 5;
+    int bannerRefreshInterval_ = 50;
+    int requestTimeout_ = 45;
+    bool appOpenAdsShowed_ = false;
+    bool appOpenAdsShowing_ = false;
 };
 
 }  // namespace ad
