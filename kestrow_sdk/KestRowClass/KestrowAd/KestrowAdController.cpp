@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+
 namespace {
 constexpr const char* kFallbackPosition = "0";
 }
@@ -31,3 +33,9 @@ json11::Json KestrowAdController::getValidAdResData(const std::string& position)
 }
 
 bool KestrowAdController::isHasAd(const std::string& position) const { return !getValidAdResData(position).is_null(); }
+
+void KestrowAdController::firstRequestAdMap(const std::string& deviceId) {
+    if (deviceId.empty()) return;
+    KestrowFile::getInstance()->setDeviceId(deviceId);
+    ++adListRequests_;
+}
