@@ -1,7 +1,8 @@
 #pragma once
 // The banner manager of the ad mediation. Until the banner page is read from the configuration
-// there is no page: showing and hiding only set the visible flag, and the bidding-banner steps
-// ask nobody for a price. Engine thread only.
+// there is no page: showing and hiding (which the privacy prompt and the full-screen ads switch)
+// only set the visible flag, and the bidding-banner steps ask nobody for a price. Engine thread
+// only.
 #include "engine/base/Ref.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdBannerShowListener.h"
 
@@ -16,6 +17,7 @@ public:
 
     void visibleShow();
     void visibleHide();
+    bool isVisible() const { return visible; }
     // Asks the page for a new bidding price after the given in-game seconds.
     void startGetBiddingPrice(int seconds);
     // The bidding banner went away: asks for a new price with the recent average level time.

@@ -10,6 +10,8 @@ public:
     static AdWorthLogSender* getInstance();
 
     void onLevelStart(int level) { (void)level; }
+    void onAppPause() {}
+    void onAppResume() {}
     void onAdLoadSuccessed(const std::string& adId) { (void)adId; }
     void onAdLoadFailed(const std::string& adId, bool flag, const std::string& message) {
         (void)adId, (void)flag, (void)message;

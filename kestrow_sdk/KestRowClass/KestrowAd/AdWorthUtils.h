@@ -19,6 +19,10 @@ public:
 
     static AdWorthUtils* getInstance();
 
+    // Asks the eCPM service for the table of the package and country; nothing while no country
+    // is known.
+    void readEcpmFromServer() {}
+
     // The eCPM of the unit: a bidder's is the value of its price-reference ad key; otherwise
     // the ad key's own value, else that of the part after its first "_", else 0.
     float getEcpmForAdKey(const std::string& adKey) const;
