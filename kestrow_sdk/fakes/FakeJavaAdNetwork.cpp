@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapter.h"
-#include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapterFactory.h"
-#include "kestrow_sdk/KestRowClass/KestrowAd/AdBidder.h"
-#include "kestrow_sdk/KestRowClass/KestrowAd/AdBidderFactory.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdJniHelper.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace adfake {
@@ -22,12 +18,6 @@ using platform::JavaValue;
 constexpr const char* kOnKey = "(Ljava/lang/String;)V";
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
-
-// The adapter of the ad key at the moment an answer is delivered, held for the answer's length.
-engine::RefPtr<ad::AdAdapter> adapterFor(const std::string& adKey) {
-    ad::AdAdapterFactory* factory = ad::AdAdapterFactory::existingInstance();
-    return factory ? factory->getAdapter(adKey) : nullptr;
-}
 
 }  // namespace
 
@@ -88,17 +78,13 @@ void FakeJavaAdNetwork::onPreload(const std::string& adKey) {
     const AdScript script = scriptFor(adKey);
     if (!script.answersLoad) return;
     loaded_[adKey] = false;
-    after(script.startDelay, [adKey] {
-        if (auto adapter = adapterFor(adKey)) adapter->sdkCallbackOnAdStartLoading();
-    });
+    after(script.startDelay, [adKey] { ad::AdJniHelper::onAdStartLoading(adKey); });
     after(script.startDelay + script.loadDelay, [this, adKey, script] {
         loaded_[adKey] = script.loads;
-        auto adapter = adapterFor(adKey);
-        if (!adapter) return;
         if (script.loads) {
-            adapter->sdkCallbackOnAdLoaded();
+            ad::AdJniHelper::onAdLoaded(adKey);
         } else {
-            adapter->sdkCallbackOnAdLoadError(false, script.loadError);
+            ad::AdJniHelper::onAdLoadError(adKey, false, script.loadError);
         }
     });
 }
@@ -108,28 +94,20 @@ void FakeJavaAdNetwork::onShow(const std::string& adKey) {
     if (!script.answersShow) return;
     loaded_[adKey] = false;
     after(script.showDelay, [adKey, script] {
-        auto adapter = adapterFor(adKey);
-        if (!adapter) return;
-        adapter->sdkCallbackOnAdShow();
-        if (script.clicks) adapter->sdkCallbackOnAdClicked();
+        ad::AdJniHelper::onAdShow(adKey);
+        if (script.clicks) ad::AdJniHelper::onAdClicked(adKey);
     });
     if (!script.closes && !script.rewards) return;
     after(script.showDelay + script.closeDelay, [adKey, script] {
-        auto adapter = adapterFor(adKey);
-        if (!adapter) return;
-        if (script.rewards) adapter->sdkCallbackOnAdVideoAdRewardGot();
-        if (script.closes) adapter->sdkCallbackOnAdClosed();
+        if (script.rewards) ad::AdJniHelper::onVideoAdRewardGot(adKey);
+        if (script.closes) ad::AdJniHelper::onAdClosed(adKey);
     });
 }
 
 void FakeJavaAdNetwork::onBidQueryPrice(const std::string& adId) {
     const AdScript script = scriptFor(adId);
     if (!script.answersPrice) return;
-    after(script.priceDelay, [adId, script] {
-        ad::AdBidderFactory* factory = ad::AdBidderFactory::existingInstance();
-        engine::RefPtr<ad::AdBidder> bidder = factory ? factory->getBidder(adId) : nullptr;
-        if (bidder) bidder->nativeCallbackOnPriceReady(script.price);
-    });
+    after(script.priceDelay, [adId, script] { ad::AdJniHelper::onPriceReady(adId, script.price); });
 }
 
 }  // namespace adfake

@@ -1,7 +1,7 @@
 #pragma once
 // The Java ad class "com/facebook/appevents/a/AdUtils" played on the in-process back end. The
 // back end records every call; this class answers them the way the Java side does, after chosen
-// delays on the virtual clock, through the adapters' and bidders' callback operations:
+// delays on the virtual clock, through the routing of the Java side's ad callbacks (AdJniHelper):
 //   preload       -> start loading, then loaded or a load error
 //   show          -> shown, then (when scripted) clicked, reward and closed
 //   bidQueryPrice -> the price

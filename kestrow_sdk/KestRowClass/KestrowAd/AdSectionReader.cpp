@@ -3,6 +3,7 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapterFactory.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdBidderFactory.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdPreloader.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/PreloadStrategy.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 
@@ -46,6 +47,36 @@ AdSection AdSectionReader::read(const json11::Json& section, int showType) {
         if (bidder) read.bidders[bidderName] = bidder;
     }
     return read;
+}
+
+std::vector<AdPageEntry> AdSectionReader::readPages(const json11::Json& section, const AdSection& read,
+                                                   int showType) const {
+    std::vector<AdPageEntry> pages;
+    requireObject(section, "pages");
+    const bool skipInHouse = showType == AdShowType_Interstitial && !AdUtils::shared()->isInterstitialAdActivate();
+    for (const auto& [pageName, page] : section["pages"].object_items()) {
+        AdPageEntry entry;
+        entry.name = pageName;
+        if (!page["pools"].is_array()) KestrowTool::AdLog("AdSectionReader: page %s has no \"pools\" list", pageName.c_str());
+        for (const auto& poolName : page["pools"].array_items()) {
+            const std::string& name = poolName.string_value();
+            if (skipInHouse && name == "kestrow") continue;
+            if (auto pool = read.pools.find(name); pool != read.pools.end()) entry.pools[name] = pool->second;
+            if (auto bidder = read.bidders.find(name); bidder != read.bidders.end()) entry.bidders[name] = bidder->second;
+        }
+        entry.chain = AdCheckChain::create();
+        if (!entry.chain) continue;
+        const json11::Json& ctrl = page["ctrl"];
+        if (showType == AdShowType_Banner) {
+            entry.chain->initForBannerPage(ctrl);
+        } else if (showType == AdShowType_Interstitial) {
+            entry.chain->initForIntersitialPage(ctrl);
+        } else {
+            entry.chain->initForVideoPage(ctrl);
+        }
+        pages.push_back(std::move(entry));
+    }
+    return pages;
 }
 
 void AdSectionReader::readStrategies(const json11::Json& strategies, int showType, AdSection& read) {

@@ -15,6 +15,7 @@
 #include "engine/base/RefPtr.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdBidder.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdCheckChain.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdPool.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdPoolItem.h"
 
@@ -28,10 +29,22 @@ struct AdSection {
     std::map<std::string, engine::RefPtr<AdBidder>> bidders;
 };
 
+// One page of "pages" as read: its name, the check chain of its format built from "ctrl", and
+// the pools and bidders its "pools" list names (a name may stand for both, or for neither).
+struct AdPageEntry {
+    std::string name;
+    engine::RefPtr<AdCheckChain> chain;
+    std::map<std::string, engine::RefPtr<AdPool>> pools;
+    std::map<std::string, engine::RefPtr<AdBidder>> bidders;
+};
+
 class AdSectionReader {
 public:
     // Reads the section with the show type of its format (0 banner, 1 interstitial, 2 video).
     AdSection read(const json11::Json& section, int showType);
+    // The section's pages in ascending name order, over what read() gave. An interstitial
+    // section leaves out the entry "kestrow" while the facade's interstitials are not active.
+    std::vector<AdPageEntry> readPages(const json11::Json& section, const AdSection& read, int showType) const;
 
 private:
     void readStrategies(const json11::Json& strategies, int showType, AdSection& read);

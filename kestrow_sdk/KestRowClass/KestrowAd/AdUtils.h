@@ -47,6 +47,11 @@ public:
     // reads as 0, an absent "request_time_out" keeps the stored value.
     void readGlobal(const json11::Json& global);
 
+    // Whether in-house ads and interstitials are active (both stay true in this game).
+    void setKestrowAdActivate(bool active) { kestrowAdActive_ = active; }
+    bool isKestrowAdActivate() const { return kestrowAdActive_; }
+    void setInterstitialAdActivate(bool active) { interstitialsActive_ = active; }
+    bool isInterstitialAdActivate() const { return interstitialsActive_; }
     void setAppOpenAdsShowed(bool showed) { appOpenAdsShowed_ = showed; }
     bool isAppOpenAdsShowed() const { return appOpenAdsShowed_; }
     void setAppOpenAdsShowing(bool showing) { appOpenAdsShowing_ = showing; }
@@ -71,6 +76,8 @@ private:
     int requestTimeout_ = 45;
     bool appOpenAdsShowed_ = false;
     bool appOpenAdsShowing_ = false;
+    bool kestrowAdActive_ = true;
+    bool interstitialsActive_ = true;
 };
 
 }  // namespace ad

@@ -18,6 +18,8 @@ public:
     }
     void onAdShow(const std::string& adId) { (void)adId; }
     void onAdClicked(const std::string& adId) { (void)adId; }
+    void onAdShouldShow_Banner() {}
+    void onAdShouldShow_Interstitial() {}
 
 private:
     AdWorthLogSender() = default;

@@ -14,6 +14,7 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapterFactory.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdBidderFactory.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdConditionGameResume.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdTimeCountUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/KestrowAdController.h"
@@ -62,6 +63,7 @@ private:
         ad::AdAdapterFactory::destroyInstance();
         ad::AdUtils::destroyInstance();
         ad::AdConditionGameResume::destroyInstance();
+        ad::AdTimeCountUtils::getInstance()->reset();
         ad::AdWorthUtils::getInstance()->reset();
         KestrowAdController::getInstance()->reset();
         ZelAdLayerController::getInstance()->reset();
