@@ -151,15 +151,37 @@ ROOMS = {
     "room_garden": {"md5": "garden-1", "zip": "room_garden.zip", "tasks": ["m1_task_g1"], "inApk": 0},
 }
 
+def plot(kind, delay=0, wait=1, **keys):
+    document = {"type": kind, "delay": delay, "wait_finish": wait}
+    document.update(keys)
+    return document
+
+
+def offset(item, time=0.5):
+    return plot("OFFSET", centerItem=item, offsetPos=[0, 0], toScale=1, offsetTime=time)
+
+
+def build(*items):
+    return plot("ITEMBUILD", buildItems=list(items), gapTime=0.3)
+
+
+def task(kind, icon, des, star, lv_id, pre_tasks, pool, groups, exp):
+    """One task of one stage that plays the groups; every step ends without the player's input."""
+    return {"taskType": kind, "icon": icon, "des": des, "star": star,
+            "trigger": {"lvId": lv_id, "preTasks": pre_tasks},
+            "plotPool": pool, "plays": {"stage1": groups}, "stagePlays": [{"name": "stage1", "exp": exp}]}
+
+
 TASKS = {
-    "m1_task_d1": {"taskType": "AUTO", "icon": "icon_task_sofa.png", "des": "TASK_D1", "star": 0,
-                   "trigger": {"lvId": 1, "preTasks": []}},
-    "m1_task_d2": {"taskType": "NORMAL", "icon": "icon_task_lamp.png", "des": "TASK_D2", "star": 1,
-                   "trigger": {"lvId": 2, "preTasks": ["m1_task_d1"]}},
-    "m1_task_k1": {"taskType": "NORMAL", "icon": "icon_task_table.png", "des": "TASK_K1", "star": 2,
-                   "trigger": {"lvId": 3, "preTasks": ["m1_task_d2"]}},
-    "m1_task_g1": {"taskType": "NORMAL", "icon": "icon_task_tree.png", "des": "TASK_G1", "star": 2,
-                   "trigger": {"lvId": 5, "preTasks": ["m1_task_k1"]}},
+    "m1_task_d1": task("AUTO", "icon_task_sofa.png", "TASK_D1", 1, 1, [],
+                       {"look": offset("hall_sofa"), "sofa": build("hall_sofa")}, [["look"], ["sofa"]], 20),
+    "m1_task_d2": task("NORMAL", "icon_task_lamp.png", "TASK_D2", 1, 2, ["m1_task_d1"],
+                       {"look": offset("hall_cat"), "cat": build("hall_cat"), "pause": plot("EMPTY", 0.5, 0)},
+                       [["look"], ["cat", "pause"]], 20),
+    "m1_task_k1": task("NORMAL", "icon_task_table.png", "TASK_K1", 2, 3, ["m1_task_d2"],
+                       {"look": offset("kitchen_table"), "table": build("kitchen_table")}, [["look"], ["table"]], 30),
+    "m1_task_g1": task("NORMAL", "icon_task_tree.png", "TASK_G1", 2, 5, ["m1_task_k1"],
+                       {"look": offset("garden_tree"), "pause": plot("EMPTY", 1.0, 0)}, [["look"], ["pause"]], 30),
 }
 
 
@@ -290,6 +312,10 @@ def screens():
             node("LayoutFile", "btnClose", (560, 800), file="btnClose"),
             node("LayoutFile", "btn_poplv", (340, 450), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
         "lyTask": screen(node("QCoreLayer", size=(680, 1200)), [("in", 0.3), ("out", 0.3)]),
+        "lyTaskNew": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Node", "task_0", (340, 700), children=[node("Label", "des0", (60, 0)), node("Sprite", "img0", (-80, 0))]),
+            node("Node", "task_1", (340, 560), children=[node("Label", "des1", (60, 0)), node("Sprite", "img1", (-80, 0))]),
+        ]), [("in", 0.3), ("out", 0.3)]),
     }
 
 

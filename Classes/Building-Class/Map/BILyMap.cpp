@@ -181,10 +181,7 @@ void LyMap::setTouchEnable(bool enable) {
 
 void LyMap::startAutoRunTaskOrBoard() {
     const std::string task = CtlTaskTrigger::getInstance()->getAutoRunTask();
-    if (!task.empty()) {
-        CtlTaskPlot::getInstance()->startTask(task);
-        return;
-    }
+    if (!task.empty() && CtlTaskPlot::getInstance()->startTask(task)) return;
     openTaskBoardIfDue();
 }
 
@@ -283,7 +280,7 @@ void LyMap::frameGroup(const std::string& itemName) {
     if (link == nullptr || scrollView_ == nullptr) return;
     const float zoom = scrollView_->getZoomScale();
     const engine::Vec2 target = CtlMapParse::getInstance()->getItemCenterPosition(link->centerItem, zoom) +
-                                engine::Vec2(link->offsetX * zoom, link->offsetY * zoom);
+                                engine::Vec2(link->offset.x * zoom, link->offset.y * zoom);
     const engine::Vec2 offset = scrollView_->getContentOffset();
     const bool onTarget = offset.x == target.x && offset.y == target.y;
     if (onTarget && zoom == 1) return;

@@ -1,0 +1,7 @@
+#include "Building-Class/Task/BIPlotGuide.h"
+
+namespace building {
+
+void PlotGuide::initUI() { finishPlot(); }
+
+}  // namespace building

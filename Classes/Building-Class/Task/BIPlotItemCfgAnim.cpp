@@ -1,0 +1,7 @@
+#include "Building-Class/Task/BIPlotItemCfgAnim.h"
+
+namespace building {
+
+void PlotItemCfgAnim::initUI() { finishPlot(); }
+
+}  // namespace building

@@ -1,0 +1,7 @@
+#include "Building-Class/Task/BIPlotItemMove.h"
+
+namespace building {
+
+void PlotItemMove::initUI() { finishPlot(); }
+
+}  // namespace building

@@ -1,0 +1,7 @@
+#include "Building-Class/Task/BIPlotItemPlay.h"
+
+namespace building {
+
+void PlotItemPlay::initUI() { finishPlot(); }
+
+}  // namespace building

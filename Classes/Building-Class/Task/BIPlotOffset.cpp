@@ -1,0 +1,7 @@
+#include "Building-Class/Task/BIPlotOffset.h"
+
+namespace building {
+
+void PlotOffset::initUI() { finishPlot(); }
+
+}  // namespace building
