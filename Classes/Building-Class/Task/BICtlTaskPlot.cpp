@@ -149,8 +149,8 @@ void CtlTaskPlot::playNextSpawnPlots() {
 void CtlTaskPlot::playPlot(const s_plot_info& plot) {
     if (plot.type == PLOT_TYPE_TOGAME) leavingForLevel_ = true;
     TaskPlot* step = TaskPlotFactory::createTaskPlot(plot);
-    // A step that ended while it was made has nothing left to show.
-    if (step != nullptr && !step->hasFinished() && GVar::_lyMap != nullptr) GVar::_lyMap->addChild(step);
+    // A step whose action ended while it was made has nothing left to show.
+    if (step != nullptr && !step->isOver() && GVar::_lyMap != nullptr) GVar::_lyMap->addChild(step);
 }
 
 void CtlTaskPlot::plotFinish(TaskPlot* plot) {

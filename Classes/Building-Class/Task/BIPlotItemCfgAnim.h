@@ -1,6 +1,7 @@
 #pragma once
-// The ITEMCFGANIM story step: plays a configured animation of a map item.
-// So far it reports its end as soon as its action starts.
+// The ITEMCFGANIM story step: a moveable map item plays one of its configured animations by
+// name. The end comes at once ("wait_finish" 0) or when the animation ends. An item that is not a
+// moveable item of the map ends the step at once.
 #include "Building-Class/Task/BITaskPlot.h"
 
 namespace building {

@@ -1,6 +1,7 @@
 #pragma once
-// The TOGAME story step: leaves the map for a level.
-// So far it reports its end as soon as its action starts.
+// The TOGAME story step: records that the next level is entered from the story, reports its end
+// (the stage is saved while the map still lives) and leaves the map for the level through the
+// module bus.
 #include "Building-Class/Task/BITaskPlot.h"
 
 namespace building {

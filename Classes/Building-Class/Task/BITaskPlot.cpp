@@ -1,6 +1,7 @@
 #include "Building-Class/Task/BITaskPlot.h"
 
 #include "Building-Class/Task/BICtlTaskPlot.h"
+#include "engine/base/Log.h"
 
 namespace building {
 
@@ -14,12 +15,26 @@ void TaskPlot::initData(PlotType type, const s_plot_info& plot) {
     scheduleOnce([this](float) { initUI(); }, plot_.delay, kInitUIKey);
 }
 
-void TaskPlot::finishPlot() {
-    if (!finished_) {
-        finished_ = true;
-        CtlTaskPlot::getInstance()->plotFinish(this);
-    }
+void TaskPlot::reportEnd() {
+    if (finished_) return;
+    finished_ = true;
+    CtlTaskPlot::getInstance()->plotFinish(this);
+}
+
+void TaskPlot::leaveMap() {
+    over_ = true;
     removeFromParent();
+}
+
+void TaskPlot::finishPlot() {
+    reportEnd();
+    leaveMap();
+}
+
+void TaskPlot::skipPlot(const std::string& why) {
+    engine::Log::format(engine::LogLevel::Error, "building", "[building] story step %d skipped: %s",
+                        static_cast<int>(type_), why.c_str());
+    finishPlot();
 }
 
 }  // namespace building

@@ -5,6 +5,7 @@
 // has a parent. Each step reports its end to the runner exactly once and then leaves the map.
 // Engine thread only.
 #include <new>
+#include <string>
 
 #include "Building-Class/Task/BITaskInfo.h"
 #include "engine/scene/Node.h"
@@ -24,19 +25,28 @@ public:
     PlotType getType() const { return type_; }
     // True once the step has reported its end.
     bool hasFinished() const { return finished_; }
+    // True once the step's action is over and it has left the map for good.
+    bool isOver() const { return over_; }
 
 protected:
     TaskPlot() = default;
 
-    // Reports the end to the runner (once) and leaves the map.
-    void finishPlot();
-    // Marks the end reported by another way (the variant choice), then leaves the map.
+    // Reports the end to the runner, once.
+    void reportEnd();
+    // Marks the end reported by another way (the variant choice).
     void markFinished() { finished_ = true; }
+    // The action is over: the step leaves the map.
+    void leaveMap();
+    // Reports the end and leaves the map.
+    void finishPlot();
+    // The end at once, with a log line saying why the step cannot act.
+    void skipPlot(const std::string& why);
 
 private:
     PlotType type_ = PLOT_TYPE_NONE;
     s_plot_info plot_;
     bool finished_ = false;
+    bool over_ = false;
 };
 
 // The factory's construction of one kind: a fresh step, autoreleased, or null.
