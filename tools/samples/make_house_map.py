@@ -172,6 +172,8 @@ def task(kind, icon, des, star, lv_id, pre_tasks, pool, groups, exp):
             "plotPool": pool, "plays": {"stage1": groups}, "stagePlays": [{"name": "stage1", "exp": exp}]}
 
 
+RANDOM_NAMES = ["Ada", "Bea", "Cleo", "Dora", "Elsa", "Fay", "Gwen", "Hope"]
+
 TASKS = {
     "m1_task_d1": task("AUTO", "icon_task_sofa.png", "TASK_D1", 1, 1, [],
                        {"look": offset("hall_cat"), "cat": build("hall_cat")}, [["look"], ["cat"]], 20),
@@ -222,7 +224,8 @@ LAYOUTS = {
 
 PICTURES = {"floor_0.webp": (64, 32), "floor_1.webp": (64, 32), "kitchen_table_old.png": (260, 180),
             "room_shade.png": (400, 300), "map_terrain_all.png": (256, 192), "map_terrain_r.png": (64, 64),
-            "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64)}
+            "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64),
+            "btn_empty.png": (300, 60)}
 
 SHADERS = {
     "map_terrain.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
@@ -310,7 +313,41 @@ def screens():
             node("Label", "popTipLabel", (340, 650)),
             node("LayoutFile", "btnClose", (560, 800), file="btnClose"),
             node("LayoutFile", "btn_poplv", (340, 450), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
-        "lyTask": screen(node("QCoreLayer", size=(680, 1200)), [("in", 0.3), ("out", 0.3)]),
+        "lyTask": screen(node("LyTask", size=(680, 1200), children=[
+            node("Node", "bgButton", size=(680, 1200)),
+            node("Sprite", "spBg", (340, 640), size=(600, 900)),
+            node("LayoutFile", "btnClose", (620, 1080), file="btnClose"),
+            node("Node", "nd_day", (340, 140), children=[
+                node("Label", "lb_day", (0, 60)),
+                node("Node", "nd_day_unfinished", children=[node("Sprite", "sp_process", size=(400, 30)),
+                                                            node("Label", "lb_process", (240, 0))]),
+                node("Node", "nd_day_finished", children=[node("Label", "lb_day_finished")])]),
+        ]), [("in", 0.3), ("out", 0.3)]),
+        "IG_Task": screen(node("IG_Task", size=(560, 120), children=[
+            node("Sprite", "icon", (60, 60)),
+            node("Label", "des", (250, 70)),
+            node("LayoutFile", "stage1", (200, 25), file="IG_TaskStage"),
+            node("LayoutFile", "stage2", (240, 25), file="IG_TaskStage"),
+            node("LayoutFile", "stage3", (280, 25), file="IG_TaskStage"),
+            node("LayoutFile", "btnOk", (470, 60), file="IG_TaskBtn"),
+        ]), [("new", 0.4), ("normal", 0.2), ("fail", 0.3), ("fail copy", 0.2), ("normal_finish", 0.5),
+             ("fail_finish", 0.5)]),
+        "IG_TaskBtn": screen(node("QCoreBtn", size=(140, 70), children=[
+            node("Label", "star", (90, 35), text="0"), node("Label", "starNum", (90, 35)),
+            node("Node", "btnStar", (40, 35))]), BUTTON_TIMELINES + [("wancheng", 0.5), ("jianzao", 0.4)]),
+        "IG_TaskStage": screen(node("QCoreLayer", size=(30, 30)), [("no", 0.1), ("ok", 0.1), ("no_ok", 0.3)]),
+        "IG_MapStarFly": screen(node("QCoreLayer", size=(40, 40)), [("fei", 0.8)]),
+        "lyTaskDialogue": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Sprite", "sp_r1Pic", (150, 500)), node("Sprite", "sp_r2Pic", (530, 500)),
+            node("Node", "nd_r1Name", (150, 380), children=[node("Label", "lb_r1Name")]),
+            node("Node", "nd_r2Name", (530, 380), children=[node("Label", "lb_r2Name")]),
+            node("Label", "lb_words", (340, 250), size=(600, 160)),
+            node("LayoutFile", "btnNext", (340, 120), file="btnMapPlay"),
+            node("LayoutFile", "btnSkip", (600, 1100), file="btnClose")]), [("in", 0.3), ("out", 0.3)]),
+        "lyTaskPlayerName": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Node", "nameNd", (190, 600), size=(300, 60)),
+            node("LayoutFile", "btnOk", (340, 450), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "lyTaskNewDay": screen(node("QCoreLayer", size=(680, 1200)), [("in", 1.0)]),
         "lyTaskNew": screen(node("QCoreLayer", size=(680, 1200), children=[
             node("Node", "task_0", (340, 700), children=[node("Label", "des0", (60, 0)), node("Sprite", "img0", (-80, 0))]),
             node("Node", "task_1", (340, 560), children=[node("Label", "des1", (60, 0)), node("Sprite", "img1", (-80, 0))]),
@@ -366,6 +403,7 @@ def main():
                {room: [p[0] for p in PLACEMENTS if p[4] == room] for room in ROOMS})
     write_json(os.path.join(assets, "map1_grid.json"), grid(cfgs))
     write_json(os.path.join(assets, "map1_taskInfos.json"), TASKS)
+    write_json(os.path.join(assets, "randomNames.json"), RANDOM_NAMES)
     write_looks(assets)
 
 

@@ -65,6 +65,8 @@ protected:
             {"class": "Node", "member": "btnEnable"}]}})");
         putResource("btnT.ccbi", button(R"(, {"name": "in", "duration": 0.5}, {"name": "in copy", "duration": 1})"));
         putResource("btnP.ccbi", button());
+        putResource("lyTask.ccbi", R"({"format": "layout", "version": 1, "timelines": [{"name": "in", "duration": 0.3},
+            {"name": "out", "duration": 0.3}], "root": {"class": "LyTask"}})");
         putResource("lyPopLvTip.ccbi", R"({"format": "layout", "version": 1, "timelines": [{"name": "in", "duration": 0.3},
             {"name": "out", "duration": 0.3}], "root": {"class": "QCoreLayer", "children": [
             {"class": "LayoutFile", "member": "btn_poplv", "properties": [{"name": "file", "type": "file", "value": "btnP"}]}]}})");
