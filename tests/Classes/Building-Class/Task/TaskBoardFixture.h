@@ -3,6 +3,7 @@
 // screen with its star counter, on top of the runner fixture.
 #include <string>
 
+#include "Building-Class/Common/Utils/BIQCoreBtn.h"
 #include "Building-Class/Task/BIIG_Task.h"
 #include "Building-Class/Task/BILyTask.h"
 #include "Classes/Building-Class/Task/TaskRunFixture.h"
