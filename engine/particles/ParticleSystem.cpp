@@ -232,18 +232,7 @@ void ParticleSystem::addParticles(int count) {
     for (int i = start; i < end; ++i) d.posx[i] = sourcePosition_.x + posVar_.x * random11();
     for (int i = start; i < end; ++i) d.posy[i] = sourcePosition_.y + posVar_.y * random11();
 
-    auto fill = [&](std::vector<float>& out, float value, float variance) {
-        for (int i = start; i < end; ++i) out[i] = clamp01(value + variance * random11());
-    };
-    fill(d.colorR, startColor_.r, startColorVar_.r);
-    fill(d.colorG, startColor_.g, startColorVar_.g);
-    fill(d.colorB, startColor_.b, startColorVar_.b);
-    fill(d.colorA, startColor_.a, startColorVar_.a);
-    // The end colours go into the change arrays first and become rates below.
-    fill(d.deltaColorR, endColor_.r, endColorVar_.r);
-    fill(d.deltaColorG, endColor_.g, endColorVar_.g);
-    fill(d.deltaColorB, endColor_.b, endColorVar_.b);
-    fill(d.deltaColorA, endColor_.a, endColorVar_.a);
+    emitColours(start, end);
     for (int i = start; i < end; ++i) {
         float life = d.timeToLive[i];
         d.deltaColorR[i] = (d.deltaColorR[i] - d.colorR[i]) / life;
@@ -303,6 +292,21 @@ void ParticleSystem::addParticles(int count) {
     particleCount_ = end;
 }
 
+void ParticleSystem::emitColours(int start, int end) {
+    ParticleData& d = particleData_;
+    auto fill = [&](std::vector<float>& out, float value, float variance) {
+        for (int i = start; i < end; ++i) out[i] = clamp01(value + variance * random11());
+    };
+    fill(d.colorR, startColor_.r, startColorVar_.r);
+    fill(d.colorG, startColor_.g, startColorVar_.g);
+    fill(d.colorB, startColor_.b, startColorVar_.b);
+    fill(d.colorA, startColor_.a, startColorVar_.a);
+    fill(d.deltaColorR, endColor_.r, endColorVar_.r);
+    fill(d.deltaColorG, endColor_.g, endColorVar_.g);
+    fill(d.deltaColorB, endColor_.b, endColorVar_.b);
+    fill(d.deltaColorA, endColor_.a, endColorVar_.a);
+}
+
 void ParticleSystem::resetSystem() {
     isActive_ = true;
     elapsed_ = 0;
@@ -358,6 +362,7 @@ bool ParticleSystem::removeDeadParticles() {
         if (last != i) {
             int freedAtlasIndex = d.atlasIndex[i];
             d.copyParticle(i, last);
+            moveParticleExtras(i, last);
             d.atlasIndex[last] = freedAtlasIndex;
         }
         --particleCount_;

@@ -229,12 +229,18 @@ protected:
     // The next random term in [-1, 1).
     float random11();
     void seedRandom(uint32_t seed) { randomSeed_ = seed; }
+    // Start colours of the new particles in slots [start, end), channel by channel, each clamped
+    // to [0, 1]; the end colours go into the colour-change arrays, still to become rates.
+    void emitColours(int start, int end);
     // Capacity after the count factor.
     int effectiveCapacity() const;
     // Phases of update(), for subclasses that replace some of them.
     void emitForFrame(float dt);
     // False when the system removed itself.
     bool removeDeadParticles();
+    // Called when removal moves the particle of slot `from` into slot `to`, after the engine's
+    // arrays moved: subclasses with per-particle values of their own move them here.
+    virtual void moveParticleExtras(int /*to*/, int /*from*/) {}
     void moveParticles(float dt);
     void finishFrame();
     // opacity-modifies-colour and the blend function after a texture change.
