@@ -32,10 +32,10 @@ struct PlayOptions {
     int maxFrames = 0;
     // --setting section.key=value overrides of the deployment settings, in order.
     std::vector<std::string> settings;
-    // The engine's shared factor on every particle system's capacity, as a device sets it. The
-    // engine's own emitters draw random numbers only for particles they emit, so a lower factor
-    // plays another game: runs keep the device default of 1.
-    float particleCountFactor = 1;
+    // The engine's shared factor on every particle system's capacity, as a slow device lowers it.
+    // Every system draws its random seed on every emission step whatever the factor, so the game
+    // plays the same at any factor: headless nobody sees the particles, so none are emitted.
+    float particleCountFactor = 0;
 };
 
 struct PlaySummary {

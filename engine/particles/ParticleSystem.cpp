@@ -221,9 +221,11 @@ Vec2 ParticleSystem::emitterPositionForNewParticles() const {
 
 void ParticleSystem::addParticles(int count) {
     if (paused_) return;
+    // Seeded on every call, even one that emits nothing: the game's random stream does not
+    // depend on how many particles a device lets a system show.
+    seedRandom(static_cast<uint32_t>(std::rand()));
     count = std::min(count, totalParticles_ - particleCount_);
     if (count <= 0) return;
-    seedRandom(static_cast<uint32_t>(std::rand()));
     ParticleData& d = particleData_;
     const int start = particleCount_;
     const int end = start + count;
@@ -339,11 +341,10 @@ void ParticleSystem::emitForFrame(float dt) {
     if (!isActive_ || emissionRate_ == 0) return;
     const int capacity = effectiveCapacity();
     if (particleCount_ < capacity) emitCounter_ = std::max(0.f, emitCounter_ + dt);
-    int count = static_cast<int>(std::min(static_cast<float>(capacity - particleCount_), emitCounter_ * emissionRate_));
-    if (count > 0) {
-        addParticles(count);
-        emitCounter_ -= static_cast<float>(count) / emissionRate_;
-    }
+    const int count =
+        std::max(0, static_cast<int>(std::min(static_cast<float>(capacity - particleCount_), emitCounter_ * emissionRate_)));
+    addParticles(count);
+    emitCounter_ -= static_cast<float>(count) / emissionRate_;
     elapsed_ = std::max(0.f, elapsed_ + dt);
     if (duration_ != DURATION_INFINITY && duration_ < elapsed_) stopSystem();
 }

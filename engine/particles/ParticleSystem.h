@@ -9,7 +9,8 @@
 // acceleration + tangential unit vector x tangential acceleration + gravity) x dt, then its
 // position by velocity x dt (explicit Euler). Radius mode: the angle grows by its rate, the
 // radius by its rate, and the position is (-cos angle, -sin angle) x radius.
-// Random terms come from the system's own generator, seeded from rand() at each emission:
+// Random terms come from the system's own generator, seeded from rand() at each emission step
+// (every active update, whether it emits or not, so a lower count factor draws the same numbers):
 // seed = seed x 134775813 + 1 (mod 2^32), r = (seed AND 32767) / 16384 - 1, in [-1, 1).
 //
 // The game's changes to the engine emitter are here too: the visibility reset, setVisibleOnly,

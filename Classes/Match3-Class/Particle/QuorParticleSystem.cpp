@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <set>
 
+#include "Match3-Class/Particle/NoiseModule.h"
+#include "Match3-Class/Particle/TextureSheetAnimationModule.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
@@ -25,21 +28,28 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 constexpr int kCurveLength = 101;
 
-float number(const Json& data, const char* key) { return static_cast<float>(data[key].number_value()); }
-int integer(const Json& data, const char* key) { return data[key].int_value(); }
-bool flag(const Json& data, const char* key) { return data[key].bool_value(); }
+// A member by key. The key goes through one reused string: many systems are made from one
+// parsed file, and most keys are too long for a string's own small buffer.
+const Json& member(const Json& data, const char* key) {
+    static std::string buffer;
+    buffer.assign(key);
+    return data[buffer];
+}
+float number(const Json& data, const char* key) { return static_cast<float>(member(data, key).number_value()); }
+int integer(const Json& data, const char* key) { return member(data, key).int_value(); }
+bool flag(const Json& data, const char* key) { return member(data, key).bool_value(); }
 
 QuorParticleSystem::Curve curve(const Json& data, const char* key) {
     QuorParticleSystem::Curve read;
-    const Json::array& items = data[key].array_items();
+    const Json::array& items = member(data, key).array_items();
     read.values.reserve(items.size());
     for (const Json& item : items) read.values.push_back(static_cast<float>(item.number_value()));
     return read;
 }
 
-engine::Color4F colour(const Json& data, const std::string& prefix) {
-    return engine::Color4F(number(data, (prefix + "Red").c_str()), number(data, (prefix + "Green").c_str()),
-                           number(data, (prefix + "Blue").c_str()), number(data, (prefix + "Alpha").c_str()));
+// The four channels of a colour, "<prefix>Red" to "<prefix>Alpha".
+engine::Color4F colour(const Json& data, const char* red, const char* green, const char* blue, const char* alpha) {
+    return engine::Color4F(number(data, red), number(data, green), number(data, blue), number(data, alpha));
 }
 
 // A float truncated toward zero; NaN gives 0 and values beyond int's range saturate.
@@ -92,9 +102,12 @@ bool QuorParticleSystem::initWithJsonFile(const std::string& file) {
         Json parsed;
         std::string error;
         if (!parse(text, parsed, error)) {
-            if (bytes.getSize() == 0 && !engine::FileUtils::getInstance().isFileExist(file))
-                engine::Log::format(engine::LogLevel::Error, kTag, "particle file \"%s\" is missing", file.c_str());
-            else
+            if (bytes.getSize() == 0 && !engine::FileUtils::getInstance().isFileExist(file)) {
+                // Effects ask for their files again and again: one line per name is enough.
+                static std::set<std::string> reported;
+                if (reported.insert(file).second)
+                    engine::Log::format(engine::LogLevel::Error, kTag, "particle file \"%s\" is missing", file.c_str());
+            } else
                 engine::Log::format(engine::LogLevel::Error, kTag, "particle file \"%s\" is malformed: %s",
                                     file.c_str(), error.c_str());
             return false;
@@ -141,8 +154,8 @@ bool QuorParticleSystem::initWithJsonData(const Json& data) {
 }
 
 void QuorParticleSystem::readHeader(const Json& data) {
-    mainTextureName_ = data["mainTexture"].string_value();
-    alphaTextureName_ = data["alphaTexture"].string_value();
+    mainTextureName_ = member(data, "mainTexture").string_value();
+    alphaTextureName_ = member(data, "alphaTexture").string_value();
     colorPower_ = number(data, "colorPower");
     shaderType_ = integer(data, "shaderType");
     if (shaderType_ < SHADER_DEFAULT || shaderType_ > SHADER_NORMAL_MAPPED) {
@@ -169,10 +182,12 @@ void QuorParticleSystem::readEmitter(const Json& data) {
     default:
         positionType_ = PositionType::FREE;
     }
-    startColor_ = colour(data, "startColor");
-    startColorVar_ = colour(data, "startColorVariance");
-    endColor_ = colour(data, "finishColor");
-    endColorVar_ = colour(data, "finishColorVariance");
+    startColor_ = colour(data, "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha");
+    startColorVar_ = colour(data, "startColorVarianceRed", "startColorVarianceGreen", "startColorVarianceBlue",
+                            "startColorVarianceAlpha");
+    endColor_ = colour(data, "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha");
+    endColorVar_ = colour(data, "finishColorVarianceRed", "finishColorVarianceGreen", "finishColorVarianceBlue",
+                          "finishColorVarianceAlpha");
     posVar_ = engine::Vec2(number(data, "sourcePositionVariancex"), number(data, "sourcePositionVariancey"));
     depthSpread_ = number(data, "sourcePositionVariancez");
     startSpin_ = number(data, "rotationStart");
@@ -239,7 +254,31 @@ void QuorParticleSystem::readRadiusMode(const Json& data) {
 }
 
 void QuorParticleSystem::readModules(const Json& data) {
+    engine::Texture2D* sheet = nullptr;
+    if (!mainTextureName_.empty()) sheet = engine::TextureCache::getInstance()->addImage(s_mainTexturePathInEditor);
     moduleFlags_ = integer(data, "moduleFlag");
+    if (moduleFlags_ & PARTICLE_MODULE_TEXTURE_SHEET) {
+        auto module = std::make_unique<TextureSheetAnimationModule>();
+        module->columns = static_cast<float>(integer(data, "tileX"));
+        module->rows = static_cast<float>(integer(data, "tileY"));
+        module->startFrame = integer(data, "startFrame");
+        module->frameCount = integer(data, "frameCount");
+        module->cycles = integer(data, "sheetCycles");
+        module->rowOrder = integer(data, "flipTileY");
+        module->randomStartFrame = flag(data, "useRandomStartFrame");
+        module->sheet = sheet;
+        addModule(std::move(module));
+    }
+    if (moduleFlags_ & PARTICLE_MODULE_NOISE) {
+        auto module = std::make_unique<NoiseModule>();
+        module->frequency = number(data, "noise_frequency");
+        module->octaves = integer(data, "noise_octaves");
+        module->lacunarity = number(data, "noise_lacunarity");
+        module->persistence = number(data, "noise_persistence");
+        module->strength = number(data, "noise_strength");
+        addModule(std::move(module));
+    }
+    // In ascending kind order: the sheet's frames come before any the creator adds.
     for (auto& [kind, module] : modules_) {
         module->setEnabled(true);
         module->onEnable(true);
@@ -504,9 +543,21 @@ void QuorParticleSystem::moveGravity(float dt) {
     applyNoise();
 }
 
-bool QuorParticleSystem::drawsStartFrame() const { return getModule(PARTICLE_MODULE_TEXTURE_SHEET) == nullptr; }
+bool QuorParticleSystem::drawsStartFrame() const {
+    const auto* sheet = static_cast<const TextureSheetAnimationModule*>(getModule(PARTICLE_MODULE_TEXTURE_SHEET));
+    return sheet == nullptr || sheet->randomStartFrame;
+}
 
-void QuorParticleSystem::applyNoise() {}
+void QuorParticleSystem::applyNoise() {
+    const auto* noise = static_cast<const NoiseModule*>(getModule(PARTICLE_MODULE_NOISE));
+    if (noise == nullptr) return;
+    engine::ParticleData& d = particleData_;
+    for (int i = 0; i < particleCount_; ++i) {
+        const CurlNoise::Vector3 moved = noise->generateNoise(CurlNoise::Vector3(d.posx[i], d.posy[i], 0));
+        d.posx[i] += moved.x;
+        d.posy[i] += moved.y;
+    }
+}
 
 void QuorParticleSystem::colourSizeFrameRotation(float dt) {
     engine::ParticleData& d = particleData_;

@@ -6,6 +6,7 @@
 
 #include "Common/Engine/EngineAssetRules.h"
 #include "Match3-Class/Particle/ClightSprite.h"
+#include "Match3-Class/Particle/TextureSheetAnimationModule.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -138,7 +139,7 @@ void QuorParticleSystemQuad::addSpriteFrame(engine::SpriteFrame* frame) {
 
 void QuorParticleSystemQuad::addSpriteFrame(const std::string& frameName) {
     if (frameName.empty()) return;
-    frameNames_.push_back(frameName);
+    frameNames_.append(frameName).push_back('\n');
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (frame == nullptr) frame = EngineAssetRules::frameForMissingName(frameName);
     if (frame == nullptr) {
@@ -147,6 +148,13 @@ void QuorParticleSystemQuad::addSpriteFrame(const std::string& frameName) {
         return;
     }
     addSpriteFrame(frame);
+}
+
+std::vector<std::string> QuorParticleSystemQuad::getSpriteFrameNames() const {
+    std::vector<std::string> names;
+    for (size_t start = 0, end; (end = frameNames_.find('\n', start)) != std::string::npos; start = end + 1)
+        names.push_back(frameNames_.substr(start, end - start));
+    return names;
 }
 
 void QuorParticleSystemQuad::setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
@@ -280,8 +288,10 @@ void QuorParticleSystemQuad::onPassUnifoAndBindTex(const engine::AffineTransform
         programState_->setUniformVec4("u_lightPosInLocalSpace",
                                       engine::Vec4(light.x, light.y, lightSprite_->getLightHeight(), 1));
     }
-    // Without a texture the content size has no source and is left unset.
-    if (texture_ != nullptr) {
+    // Without a sheet or a texture the content size has no source and is left unset.
+    if (const auto* sheet = static_cast<const TextureSheetAnimationModule*>(getModule(PARTICLE_MODULE_TEXTURE_SHEET))) {
+        programState_->setUniformVec2("u_contentSize", Vec2(sheet->frameWidth, sheet->frameHeight));
+    } else if (texture_ != nullptr) {
         const engine::Size size = texture_->getContentSizeInPixels();
         programState_->setUniformVec2("u_contentSize", Vec2(size.width, size.height));
     }

@@ -62,7 +62,7 @@ public:
     void autoUpdateTexture();
     const std::vector<FrameRecord>& getFrames() const { return frames_; }
     // Every name given to addSpriteFrame, in order.
-    const std::vector<std::string>& getSpriteFrameNames() const { return frameNames_; }
+    std::vector<std::string> getSpriteFrameNames() const;
 
     // --- Shader --------------------------------------------------------------------------------
     // Builds the node's shader state for the shader type.
@@ -111,7 +111,8 @@ private:
     std::vector<engine::V3F_C4B_T2F_Quad> quads_;
     std::vector<uint16_t> indices_;
     std::vector<FrameRecord> frames_;
-    std::vector<std::string> frameNames_;
+    // The names given to addSpriteFrame, each ended by a line break (one allocation for many).
+    std::string frameNames_;
     engine::QuadCommand quadCommand_;
     engine::CustomCommand lightCommand_;
     engine::GLProgramState* programState_ = nullptr;
