@@ -280,6 +280,9 @@ def screens():
             node("LayoutFile", "btnMusic", (60, 200), file="btnMapSwitch"),
             node("LayoutFile", "btnSound", (60, 100), file="btnMapSwitch")]),
             [("Default Timeline", 0.1), ("in", 0.3), ("out", 0.3)]),
+        "lyMapDebug": screen(node("LyMapDebug", size=(680, 1200), children=[
+            node("LayoutFile", "debugBtnTask", (600, 1100), file="btnMapMenu")]), []),
+        "lyTaskDebug": screen(node("QCoreLayer", size=(680, 1200)), []),
         "btnMapMenu": screen(node("QCoreBtn", size=(80, 80)), BUTTON_TIMELINES + [("release copy", 0.1)]),
         "btnMapSwitch": screen(node("SoundBtn", size=(80, 80)),
                                [(kind + "_" + what + "_" + state, 0.1) for kind in ("init", "tap", "release")

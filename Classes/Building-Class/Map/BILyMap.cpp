@@ -14,6 +14,7 @@
 #include "Building-Class/Map/BILyItemPlayable.h"
 #include "Building-Class/Map/BILyItemStyles.h"
 #include "Building-Class/Map/BILyMapLoader.h"
+#include "Building-Class/Map/BILyMapDebug.h"
 #include "Building-Class/Map/BILyMapSettings.h"
 #include "Building-Class/Map/BISoundBtn.h"
 #include "Building-Class/Map/BILyMapScrollView.h"
@@ -159,6 +160,9 @@ void LyMap::onEnter() {
     boostNetCheck();
     initShadeBtn();
     updateBtnTaskTip();
+    if (GVar::_lyMapDebugOpen && GVar::_lyMapDebug == nullptr) {
+        if (LyMapDebug* overlay = LyMapDebug::Layer()) getPopupHolder()->addChild(overlay);
+    }
 }
 
 engine::Node* LyMap::getPopupHolder() const { return popupHolder_ != nullptr ? popupHolder_ : const_cast<LyMap*>(this); }
