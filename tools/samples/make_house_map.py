@@ -296,7 +296,21 @@ def screens():
             node("LayoutFile", "btnDownload", (600, 300), file="btnMapDownload"),
             node("LayoutFile", "btnDownload_noNet", (600, 300), file="btnMapDownload"),
             node("Node", "btnEnable", size=(680, 1200)),
+            node("LayoutFile", "lySettings", (60, 1000), file="lyMapSettings"),
         ]), [("in", 0.3), ("out", 0.3)]),
+        "lyMapSettings": screen(node("LyMapSettings", size=(120, 420), children=[
+            node("LayoutFile", "btnMenu", (60, 380), file="btnMapMenu"),
+            node("LayoutFile", "btnClose", (60, 300), file="btnMapMenu"),
+            node("LayoutFile", "btnMusic", (60, 200), file="btnMapSwitch"),
+            node("LayoutFile", "btnSound", (60, 100), file="btnMapSwitch")]),
+            [("Default Timeline", 0.1), ("in", 0.3), ("out", 0.3)]),
+        "lyMapDebug": screen(node("LyMapDebug", size=(680, 1200), children=[
+            node("LayoutFile", "debugBtnTask", (600, 1100), file="btnMapMenu")]), []),
+        "lyTaskDebug": screen(node("QCoreLayer", size=(680, 1200)), []),
+        "btnMapMenu": screen(node("QCoreBtn", size=(80, 80)), BUTTON_TIMELINES + [("release copy", 0.1)]),
+        "btnMapSwitch": screen(node("SoundBtn", size=(80, 80)),
+                               [(kind + "_" + what + "_" + state, 0.1) for kind in ("init", "tap", "release")
+                                for what in ("music", "sound") for state in ("on", "off")]),
         "btnMapTask": screen(node("QCoreBtn", size=(120, 120)), BUTTON_TIMELINES + [("in", 0.5), ("in copy", 1.0)]),
         "btnMapPlay": screen(node("QCoreBtn", size=(240, 110), children=[
             node("Label", "levelLb", (120, 55), text="1")]), BUTTON_TIMELINES),
