@@ -306,7 +306,11 @@ def screens():
             [("Default Timeline", 0.1), ("in", 0.3), ("out", 0.3)]),
         "lyMapDebug": screen(node("LyMapDebug", size=(680, 1200), children=[
             node("LayoutFile", "debugBtnTask", (600, 1100), file="btnMapMenu")]), []),
-        "lyTaskDebug": screen(node("QCoreLayer", size=(680, 1200)), []),
+        "lyTaskDebug": screen(node("LyTaskDebug", size=(680, 1200), children=[
+            node("LayoutFile", "btnClose", (600, 1100), file="btnMapMenu"),
+            node("Sprite", "spBg", (340, 600), size=(660, 1000)),
+            node("Label", "totalNum", (200, 1150), text=""),
+            node("Label", "totalStar", (480, 1150), text="")]), [("out", 0.3)]),
         "btnMapMenu": screen(node("QCoreBtn", size=(80, 80)), BUTTON_TIMELINES + [("release copy", 0.1)]),
         "btnMapSwitch": screen(node("SoundBtn", size=(80, 80)),
                                [(kind + "_" + what + "_" + state, 0.1) for kind in ("init", "tap", "release")
