@@ -14,7 +14,7 @@ void pointServiceHostsAt(const LoopbackServer& server, ScopedSettings& settings)
     }
     // The outside HTTPS services, by host and port.
     const std::string httpsHost = server.httpsUrl().substr(std::string("https://").size());
-    for (const char* key : {"conversionApiHost", "timeServiceHost", "trackingHost"}) {
+    for (const char* key : {"conversionApiHost", "timeServiceHost", "trackingHost", "unityEventsHost"}) {
         settings.set("attribution", key, httpsHost);
     }
 
