@@ -55,6 +55,7 @@ protected:
         adsource::AdSourceNetStates::destroyInstance();
         IDFATool::destroyInstance();
         AdMobNetWork::destroyInstance();
+        UnityEventManager::destroyInstance();
         zelAnalytics::ZelGoogleAnalytics::destroyInstance();
     }
 
@@ -82,6 +83,15 @@ protected:
     std::vector<json11::Json> ignoreRequests() const { return sent(gateways::kAdTrack, "112"); }
     std::vector<json11::Json> uploads() const { return sent(gateways::kRemain, "307"); }
 
+    // Session events that reached the install network's conversion service.
+    size_t sessionEvents() {
+        EXPECT_TRUE(testsupport::waitForNetwork());
+        size_t count = 0;
+        for (const auto& request : server.requests()) {
+            if (request.path == "/v1/events" && request.query.find("&event=session&") != std::string::npos) ++count;
+        }
+        return count;
+    }
     void ownServiceAnswers(const std::string& body) {
         server.route(gateways::kAdTrack, LoopbackRoute::answer(200, body));
     }
@@ -181,8 +191,6 @@ TEST_F(AdSourceUtilsTest, BelowTheStartVersionNothingIsReceived) {
 TEST_F(AdSourceUtilsTest, TheOwnAnswerWithNineElements) {
     testsupport::FakeAttributionJava::storeIdfa("idfa-9");
     ownServiceAnswers(R"({"status": 1, "data": ["unityads", "from", "creative", "FR", "2.5", "cmp", "gamer", "game", "1700000123"]})");
-    KestrowTool::SetLogMode(true);
-    engine::CapturingLog log;
     manager()->requestAllSource();
     settle();
     const auto requests = s2sRequests();
@@ -196,7 +204,7 @@ TEST_F(AdSourceUtilsTest, TheOwnAnswerWithNineElements) {
     EXPECT_EQ(data()->getSource(adsource::AdSourceFromType_S2S)->campaignId, "cmp");
     EXPECT_EQ(store().getIntegerForKey(UnityEventManager::kInstallTimeKey, 0), 1700000123);
     EXPECT_EQ(store().getStringForKey(UnityEventManager::kGamerIdKey, ""), "gamer");
-    EXPECT_TRUE(log.contains("automatic session step"));
+    EXPECT_EQ(sessionEvents(), 1u) << "the automatic session step";
     EXPECT_TRUE(data()->isSourceRequestFinished(adsource::AdSourceFromType_S2S));
     EXPECT_NE(data()->getSourceLogString().find("@@_@@callS2SApi_start@@_@@callS2SApi_finish@_@{\"status\": 1"),
               std::string::npos);
@@ -208,15 +216,13 @@ TEST_F(AdSourceUtilsTest, TheOwnAnswerWithNineElements) {
 TEST_F(AdSourceUtilsTest, AnOwnAnswerWithAnEmptyChannelKeepsTheIdsButMakesNoSource) {
     testsupport::FakeAttributionJava::storeIdfa("idfa-9");
     ownServiceAnswers(R"({"status": 1, "data": ["", "f", "c", "FR", "1", "cmp", "gamer", "game", "77x"]})");
-    KestrowTool::SetLogMode(true);
-    engine::CapturingLog log;
     manager()->callS2SApi();
     settle();
     EXPECT_EQ(manager()->getHeldSource()->fromType, adsource::AdSourceFromType_None);
     EXPECT_EQ(store().getIntegerForKey(UnityEventManager::kInstallTimeKey, 0), 77);
     EXPECT_EQ(store().getStringForKey(UnityEventManager::kCampaignIdKey, ""), "cmp");
     EXPECT_EQ(store().getStringForKey(UnityEventManager::kGameIdKey, ""), "game");
-    EXPECT_TRUE(log.contains("automatic session step"));
+    EXPECT_EQ(sessionEvents(), 1u) << "the automatic session step";
     EXPECT_TRUE(data()->isSourceRequestFinished(adsource::AdSourceFromType_S2S));
 }
 
