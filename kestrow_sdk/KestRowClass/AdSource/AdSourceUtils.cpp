@@ -13,7 +13,7 @@
 #include "kestrow_sdk/KestRowClass/Config/KestrowAppConfig.h"
 #include "kestrow_sdk/KestRowClass/Conversion/AdMobResponseEvent.h"
 #include "kestrow_sdk/KestRowClass/Conversion/AdMobSenders.h"
-#include "kestrow_sdk/KestRowClass/Conversion/UnityEventManager.h"
+#include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthLogSender.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthUtils.h"
 #include "kestrow_sdk/KestRowClass/Net/NetAct.h"

@@ -15,7 +15,7 @@
 #include "kestrow_sdk/KestRowClass/AdSource/AdSourceNetStates.h"
 #include "kestrow_sdk/KestRowClass/Conversion/AdMobNetWork.h"
 #include "kestrow_sdk/KestRowClass/Conversion/AdMobResponseEvent.h"
-#include "kestrow_sdk/KestRowClass/Conversion/UnityEventManager.h"
+#include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthUtils.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowRetained.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"

@@ -1,4 +1,4 @@
-#include "kestrow_sdk/KestRowClass/Conversion/UnityEventManager.h"
+#include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
 
 #include <algorithm>
 #include <memory>

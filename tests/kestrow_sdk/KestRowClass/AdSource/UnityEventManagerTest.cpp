@@ -1,11 +1,11 @@
-#include "kestrow_sdk/KestRowClass/Conversion/UnityEventManager.h"
+#include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../AdSource/FakeAttributionJava.h"
+#include "FakeAttributionJava.h"
 #include "NetTest.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/AutoreleasePool.h"
