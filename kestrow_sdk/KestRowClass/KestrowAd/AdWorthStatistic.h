@@ -1,6 +1,9 @@
 #pragma once
-// Shows and worth summed by ad key, show type, network and pool level. For now only the counts
-// the milestone events read, 0 until the statistics by ad key stand. Engine thread only.
+// Shows and worth summed by ad key, show type, network and pool level. For now only the sums
+// the milestone events and the retention report read, 0 until the statistics by ad key stand.
+// Engine thread only.
+#include <string>
+
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdType.h"
 
 namespace ad {
@@ -18,6 +21,20 @@ public:
     int adShowExceptKestrow(AdShowType showType) const { return (void)showType, 0; }
     // Shows of the interstitial keys of a level.
     int adInterstitialShowNum(AdWorthLevel level) const { return (void)level, 0; }
+    // Shows and worth of all keys, of one network, of a show type and network, and the shows of
+    // the highest-priority key of a show type and network.
+    int adShow_All() const { return 0; }
+    float adWorth_All() const { return 0.0f; }
+    int adShow(const std::string& network) const { return (void)network, 0; }
+    float adWorth(const std::string& network) const { return (void)network, 0.0f; }
+    float adWorth(AdShowType showType) const { return (void)showType, 0.0f; }
+    int adShow(AdShowType showType, const std::string& network) const { return (void)showType, (void)network, 0; }
+    float adWorth(AdShowType showType, const std::string& network) const {
+        return (void)showType, (void)network, 0.0f;
+    }
+    int adShow_Max(AdShowType showType, const std::string& network) const {
+        return (void)showType, (void)network, 0;
+    }
 
 private:
     AdWorthStatistic() = default;

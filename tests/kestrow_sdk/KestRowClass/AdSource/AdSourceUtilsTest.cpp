@@ -355,9 +355,10 @@ TEST_F(AdSourceUtilsTest, AFailedUploadLeavesTheFlagFalse) {
 }
 
 TEST_F(AdSourceUtilsTest, EveryReceivedSourceAsksRetentionForAReport) {
-    KestrowRetained::getInstance()->resetSendDay();
+    KestrowRetained::getInstance()->setSendDay();
+    EXPECT_FALSE(KestrowRetained::getInstance()->isIntervalSendDayFinished());
     receive(adsource::AdSourceFromType_GoogleReferrerApi, "a");
-    EXPECT_TRUE(KestrowRetained::getInstance()->isReportRequested());
+    EXPECT_TRUE(KestrowRetained::getInstance()->isIntervalSendDayFinished());
 }
 
 }  // namespace
