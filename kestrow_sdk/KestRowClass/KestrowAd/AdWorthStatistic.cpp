@@ -2,11 +2,18 @@
 
 #include <new>
 
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdType.h"
+
 namespace ad {
 
 AdWorthStatistic* AdWorthStatistic::getInstance() {
     static AdWorthStatistic* instance = new (std::nothrow) AdWorthStatistic();
     return instance;
+}
+
+int AdWorthStatistic::getAdTypeByAdKey(const std::string& adKey) const {
+    (void)adKey;
+    return AdType_Unknown;
 }
 
 }  // namespace ad

@@ -1,9 +1,10 @@
 #pragma once
-// Shows and worth summed by ad key, show type, network and pool level. For now only the sums
-// the milestone events and the retention report read, 0 until the statistics by ad key stand.
-// Engine thread only.
+// Shows and worth summed by ad key, show type, network and pool level. Until the table is built
+// from the "ad" configuration every key is unknown (type 999) and every sum the milestone events
+// and the retention report read is 0. Engine thread only.
 #include <string>
 
+#include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdType.h"
 
 namespace ad {
@@ -14,6 +15,10 @@ enum AdWorthLevel { AdWorthLevel_Low = 0, AdWorthLevel_Middle = 1, AdWorthLevel_
 class AdWorthStatistic {
 public:
     static AdWorthStatistic* getInstance();
+
+    void initWithAdJson(const json11::Json& adJson) { (void)adJson; }
+    // The ad type recorded for the key, 999 for a key not in the table.
+    int getAdTypeByAdKey(const std::string& adKey) const;
 
     // Shows of the keys of a show type.
     int adShow(AdShowType showType) const { return (void)showType, 0; }
