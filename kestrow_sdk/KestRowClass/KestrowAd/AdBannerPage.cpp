@@ -109,7 +109,8 @@ void AdBannerPage::preload() {
         AdPreloader* preloader = pool->getPreloader();
         if (!preloader) continue;
         std::weak_ptr<AdBannerPage*> self = self_;
-        engine::RefPtr<AdPool> finished = pool;
+        // Not held: the preloader's pool holds the callback, and the page holds the pool.
+        AdPool* finished = pool.get();
         preloader->start(
             [self, finished](const AdPreloader::LoadedList&) {
                 auto held = self.lock();
@@ -121,7 +122,7 @@ void AdBannerPage::preload() {
                 scheduler()->scheduleOnce(
                     [self, finished](float) {
                         auto alive = self.lock();
-                        if (alive && *alive) (*alive)->_onOnePoolPreloadFinished(finished.get());
+                        if (alive && *alive) (*alive)->_onOnePoolPreloadFinished(finished);
                     },
                     page, kPoolFinishDelay, false, key);
             },
