@@ -27,6 +27,7 @@
 #include "Match3-Class/Controller/CtlGamePool.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/Particle/QuorParticleSystem.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
@@ -172,6 +173,9 @@ void PlaySession::startEngine() {
     KestrowNet::getInstance();
     RaveVeriNet::getInstance();
     std::srand(options_.seed);
+    engine::ParticleSystem::setTotalParticleCountFactor(options_.particleCountFactor);
+    // Particle files are parsed once per name for the process: a run may read other assets.
+    QuorParticleSystem::s_mapJson.clear();
     // The shipped folder keeps layouts and skeletons in folders of their own.
     files.addSearchPath("layouts");
     files.addSearchPath("skeletons");
