@@ -193,7 +193,8 @@ TEST_F(EfxCandySweepTest, HeadParticlesFollowTheOutDelayAndTheBeamGoesBackToTheP
     putLayout("Candy_Die_2_1.ccbi", {{"in", 0.5f}, {"in copy", 0.5f}}, {"tou1", "tou2"});
     putParticleFiles({"pt_candy1dian.json", "pt_candy1_yan.json"});
     start();
-    auto* sweep = static_cast<EfxCandySweep*>(startSweep(EFX_TYPE_H, 4, 5));
+    // Held: the effect leaves the scene when it ends.
+    const engine::RefPtr<EfxCandySweep> sweep(static_cast<EfxCandySweep*>(startSweep(EFX_TYPE_H, 4, 5)));
     QCoreLayer* beam = sweep->getBeamLayer();
     ASSERT_NE(beam, nullptr);
     engine::Node* heads[] = {beam->getByName("tou1"), beam->getByName("tou2")};
@@ -212,10 +213,10 @@ TEST_F(EfxCandySweepTest, HeadParticlesFollowTheOutDelayAndTheBeamGoesBackToTheP
 TEST_F(EfxCandySweepTest, WhereAnXLandedTheBeamLeavesAfterInCopyAlone) {
     putLayout("Candy_Die_3_2.ccbi", {{"in", 0.5f}, {"in copy", 0.25f}}, {"tou1", "tou2"});
     start();
-    auto* landed = static_cast<EfxCandySweep*>(effect(EFX_TYPE_V));
+    const engine::RefPtr<EfxCandySweep> landed(static_cast<EfxCandySweep*>(effect(EFX_TYPE_V)));
     landed->setFlyWithCandyX();
     landed->start(engine::Vec2(2, 0), CANDY_COLOR_2);
-    auto* plain = static_cast<EfxCandySweep*>(startSweep(EFX_TYPE_V, 6, 0, 2));
+    const engine::RefPtr<EfxCandySweep> plain(static_cast<EfxCandySweep*>(startSweep(EFX_TYPE_V, 6, 0, 2)));
     frames(17);
     EXPECT_EQ(landed->getBeamLayer(), nullptr);
     EXPECT_NE(plain->getBeamLayer(), nullptr);
