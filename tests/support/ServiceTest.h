@@ -13,6 +13,9 @@
 #include "engine/base/Clock.h"
 #include "engine/core/Application.h"
 #include "kestrow_sdk/KestRowClass/Config/KestrowAppConfig.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdTimeCountUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthDataUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthStatistic.h"
 #include "kestrow_sdk/KestRowClass/KestrowSdk.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
@@ -74,6 +77,9 @@ private:
         platform::FakeJavaApplication::shared().restart();
         KestrowFile::destroyInstance();
         KestrowAppConfig::destroyInstance();
+        ad::AdTimeCountUtils::destroyInstance();
+        ad::AdWorthDataUtils::destroyInstance();
+        ad::AdWorthStatistic::destroyInstance();
     }
 };
 

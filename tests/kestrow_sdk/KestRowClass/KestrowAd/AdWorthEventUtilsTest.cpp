@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,13 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/AdSource/IDFATool.h"
+#include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
 #include "kestrow_sdk/KestRowClass/Conversion/AdMobNetWork.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthDataUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthStatistic.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthUtils.h"
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
 #include "kestrow_sdk/KestRowClass/Statistics/GTDataDay.h"
 #include "kestrow_sdk/KestRowClass/Statistics/GTDataUser.h"
@@ -60,6 +67,8 @@ protected:
         IDFATool::destroyInstance();
         zelAnalytics::ZelGoogleAnalytics::destroyInstance();
         gtuser2::GTUser::destroyInstance();
+        ad::AdWorthUtils::getInstance()->reset();
+        UnityEventManager::destroyInstance();
     }
     void configure(const std::string& appText) {
         writeFile("app.txt", appText);
@@ -111,6 +120,49 @@ protected:
     }
     // The 300-second session mark stands at the in-game total, so only what a test looks at fires.
     static void sessionMarkAt(int seconds) { store().setIntegerForKey("oldInGameTotalTimeName", seconds); }
+
+    // One tick at exactly this in-game total, with the conversion sends it starts run to their end.
+    void tickAt(int inGameTotal) {
+        KestrowTool::getInstance()->setStartTime("GameTotalTime");
+        gameTotal(inGameTotal);
+        events()->tick(AdWorthEventUtils::kTickInterval);
+        for (int i = 0; i < 4; ++i) settle();
+    }
+    // Keys of one network in a section of the ad configuration with their pool numbers.
+    static void adKeys(const char* section, const std::map<std::string, int>& numbers,
+                       const std::string& inHouseKey = "") {
+        json11::Json::object strategy;
+        json11::Json::object pool;
+        for (const auto& [key, number] : numbers) {
+            strategy[key] = json11::Json::object{{"platform", "admob"}};
+            pool[key] = number;
+        }
+        if (!inHouseKey.empty()) strategy[inHouseKey] = json11::Json::object{{"platform", "kestrow"}};
+        ad::AdWorthStatistic::getInstance()->initWithAdJson(json11::Json::object{
+            {section, json11::Json::object{{"pools_load_strategy",
+                                            json11::Json::object{{"s", json11::Json::object{{"strategy", strategy}}}}},
+                                           {"pools", json11::Json::object{{"p", pool}}}}}});
+    }
+    static void interstitialKeys(const std::map<std::string, int>& numbers, const std::string& inHouseKey = "") {
+        adKeys("interstitials", numbers, inHouseKey);
+    }
+    // _init with its stored state, but the tests drive the ticks themselves.
+    static void startWithoutTick() {
+        start();
+        engine::Director::getInstance()->getScheduler()->unschedule(AdWorthEventUtils::kTickKey, events());
+    }
+    // The shows counted so far by key, as a new process reads them.
+    static void storedShows(const std::map<std::string, int>& shows) {
+        store().setStringForKey(ad::AdWorthDataUtils::kShowsByKeyKey, json11::Json(shows).dump());
+        ad::AdWorthDataUtils::destroyInstance();
+    }
+    static void storedTotalWorth(float worth) {
+        store().setFloatForKey(ad::AdWorthDataUtils::kTotalWorthKey, worth);
+        ad::AdWorthDataUtils::destroyInstance();
+    }
+    static void countShows(const std::string& key, int count) {
+        for (int i = 0; i < count; ++i) ad::AdWorthDataUtils::getInstance()->addUserTotalAdWorthForAdType(key, 0.0f);
+    }
 
     bool online = true;
     int firstLaunch = 0;
@@ -294,6 +346,197 @@ TEST_F(AdWorthEventUtilsTest, TheCountryTableHoldsNinetyEightThresholds) {
     EXPECT_FLOAT_EQ(events()->countryThreshold("JP"), 1.35f);
     EXPECT_FLOAT_EQ(events()->countryThreshold("TN"), 0.03f);
     EXPECT_EQ(events()->countryThreshold("ZZ"), -1.0f);
+}
+
+TEST_F(AdWorthEventUtilsTest, TheCountryMilestoneWaitsForAKnownCountryAndItsThreshold) {
+    storedTotalWorth(1350.0f);
+    tickAt(100);
+    ad::AdWorthUtils::getInstance()->country = "ZZ";
+    tickAt(100);
+    ad::AdWorthUtils::getInstance()->country = "JP";
+    storedTotalWorth(1349.0f);
+    tickAt(100);
+    EXPECT_TRUE(conversions("app_event_name=CountryWorthBack").empty()) << "no country, one not listed, or too little";
+
+    storedTotalWorth(1350.0f);
+    tickAt(100);
+    tickAt(100);
+    EXPECT_EQ(conversions("app_event_name=CountryWorthBack").size(), 1u);
+    EXPECT_EQ(javaEvents(), std::vector<std::string>{"12:0"});
+}
+
+TEST_F(AdWorthEventUtilsTest, TheNineteenthInterstitialChecksTheLevels) {
+    struct Case {
+        int high;
+        int middle;
+        int low;
+        int highFlag;
+        int highMiddleFlag;
+    };
+    for (const Case& c : {Case{10, 0, 9, 2, 2}, Case{9, 1, 9, 0, 2}, Case{9, 0, 10, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.high << " high, " << c.middle << " middle, " << c.low << " low");
+        forget();
+        for (const char* key : {AdWorthEventUtils::kInterCheckKey, AdWorthEventUtils::kInterHighKey,
+                                AdWorthEventUtils::kInterHighMiddleKey, ad::AdWorthDataUtils::kShowsByKeyKey,
+                                ad::AdWorthDataUtils::kTotalShowsKey}) {
+            store().deleteValueForKey(key);
+        }
+        ad::AdWorthDataUtils::destroyInstance();
+        ad::AdWorthStatistic::destroyInstance();
+        // Five keys: two of level 2, two of level 1, one of level 0; the in-house key counts for none.
+        interstitialKeys({{"h1", 50}, {"h2", 40}, {"m1", 30}, {"m2", 20}, {"l1", 10}}, "house");
+        countShows("house", 3);
+        countShows("l1", c.low);
+        countShows("m1", c.middle);
+        countShows("h1", c.high);
+        EXPECT_EQ(store().getIntegerForKey(AdWorthEventUtils::kInterCheckKey, 0), 2);
+        EXPECT_EQ(store().getIntegerForKey(AdWorthEventUtils::kInterHighKey, 0), c.highFlag);
+        EXPECT_EQ(store().getIntegerForKey(AdWorthEventUtils::kInterHighMiddleKey, 0), c.highMiddleFlag);
+    }
+}
+
+TEST_F(AdWorthEventUtilsTest, TheInterstitialLevelMilestonesFireAtTwentyAfterTheTimeMark) {
+    interstitialKeys({{"h1", 50}, {"h2", 40}, {"m1", 30}, {"m2", 20}, {"l1", 10}});
+    countShows("l1", 9);
+    countShows("h1", 10);
+    sessionMarkAt(1200);
+    tickAt(1200);
+    EXPECT_TRUE(conversions("app_event_type=view_item").empty()) << "19 interstitials";
+
+    countShows("m1", 1);
+    tickAt(1199);
+    EXPECT_TRUE(conversions("app_event_type=view_item").empty()) << "before the first day's time mark";
+    tickAt(1200);
+    tickAt(1203);
+    tickAt(1206);
+    for (const char* event : {"app_event_type=view_item_list&", "app_event_type=view_item&", "app_event_type=add_to_cart&"}) {
+        EXPECT_EQ(conversions(event).size(), 1u) << event;
+    }
+    EXPECT_EQ(javaEvents(), (std::vector<std::string>{"1:0", "2:0", "3:0"}));
+}
+
+TEST_F(AdWorthEventUtilsTest, LongPlayWithManyInterstitials) {
+    interstitialKeys({{"net", 1}});
+    // In-game total, interstitials, and whether indexes 4 (300 minutes, 60) and 5 (600 minutes, 100) fire.
+    struct Case {
+        int inGameTotal;
+        int interstitials;
+        bool index4;
+        bool index5;
+    };
+    for (const Case& c : {Case{18000, 60, false, false}, Case{18001, 59, false, false}, Case{18001, 60, true, false},
+                          Case{36000, 100, true, false}, Case{36001, 99, true, false}, Case{36001, 100, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "T " << c.inGameTotal << ", " << c.interstitials << " interstitials");
+        store().deleteValueForKey("isHaveEventRecordForTotalTime300Int60");
+        store().deleteValueForKey("isHaveEventRecordForTotalTime600Int100");
+        storedShows({{"net", c.interstitials}});
+        const size_t searches = conversions("app_event_type=view_search_results").size();
+        const size_t purchases = conversions("app_event_type=ecommerce_purchase").size();
+        sessionMarkAt(c.inGameTotal);
+        tickAt(c.inGameTotal);
+        EXPECT_EQ(conversions("app_event_type=view_search_results").size() - searches, c.index4 ? 1u : 0u);
+        EXPECT_EQ(conversions("app_event_type=ecommerce_purchase").size() - purchases, c.index5 ? 1u : 0u);
+    }
+    EXPECT_TRUE(conversions("app_event_type=view_item&").empty()) << "no level check was made";
+}
+
+TEST_F(AdWorthEventUtilsTest, WithTheCommonSwitchTheIntervalReportWaitsForTwentyInterstitials) {
+    configure("[is_test_open]\nbrennic_android_events = true\n");
+    interstitialKeys({{"net", 1}});
+    storedShows({{"net", 19}});
+    events()->setUserOldTotalAdWorth3(0.5f);
+    sessionMarkAt(9001);
+    tickAt(9001);
+    EXPECT_FLOAT_EQ(events()->getUserOldTotalAdWorth3(), 0.5f);
+
+    storedShows({{"net", 20}});
+    tickAt(9001);
+    EXPECT_FLOAT_EQ(events()->getUserOldTotalAdWorth3(), 0.0f);
+    ASSERT_EQ(events()->getValueQueue().size(), 1u);
+    EXPECT_FLOAT_EQ(events()->getValueQueue()[0], 0.05f);
+}
+
+TEST_F(AdWorthEventUtilsTest, TheFirstVideoAfterTheTimeMarkWithItsSwitch) {
+    configure("[is_test_open]\nevent_OnlyDay0Mins20_open = true\n");
+    adKeys("videos", {{"video", 1}});
+    sessionMarkAt(1200);
+    tickAt(1200);
+    storedShows({{"video", 1}});
+    tickAt(1199);
+    EXPECT_TRUE(javaEvents().empty()) << "no video, then before the time mark";
+    tickAt(1200);
+    tickAt(1203);
+    EXPECT_EQ(javaEvents(), std::vector<std::string>{"9:0"});
+
+    configure("");
+    store().deleteValueForKey("isHaveEventRecordForDay020T150Only");
+    tickAt(1206);
+    EXPECT_EQ(javaEvents().size(), 1u) << "switch off";
+}
+
+// Two days after the first launch, after a level end, with five login-and-play days recorded.
+class AdWorthEventUtilsRetentionTest : public AdWorthEventUtilsTest {
+protected:
+    void played(const std::string& appText) {
+        configure(appText);
+        store().setIntegerForKey(AdWorthEventUtils::kLogin5DaysKey, 1);
+        jumpTo(firstLaunch + 2 * kDay + 10);
+        startWithoutTick();
+        events()->setUserRetainInHoursByLevelOver();
+        interstitialKeys({{"net", 1}});
+        sessionMarkAt(9001);
+        storedShows({{"net", 20}});
+        tickAt(9000);
+        storedShows({{"net", 19}});
+        tickAt(9001);
+        ASSERT_TRUE(javaEvents().empty()) << "150 minutes are not passed, then 19 interstitials";
+        storedShows({{"net", 20}});
+        for (int i = 0; i < 5; ++i) tickAt(9001);
+    }
+};
+
+TEST_F(AdWorthEventUtilsRetentionTest, WithTheLoginSwitchTheHourAndDayMilestones) {
+    played("[event_config]\nevent_48h5dayslogin_open = true\n");
+    EXPECT_EQ(javaEvents(), (std::vector<std::string>{"1:0", "13:0", "14:0", "15:0"}));
+    EXPECT_EQ(conversions("app_event_name=Day020Mins48HLogin").size(), 1u);
+    EXPECT_EQ(conversions("app_event_name=Day020Mins5DaysLogin").size(), 1u);
+}
+
+TEST_F(AdWorthEventUtilsRetentionTest, WithoutItOnlyTheFiveDayMilestone) {
+    played("");
+    EXPECT_EQ(javaEvents(), (std::vector<std::string>{"1:0", "15:0"}));
+    EXPECT_TRUE(conversions("app_event_name=Day020Mins48HLogin").empty());
+    EXPECT_EQ(conversions("app_event_name=Day020Mins5DaysLogin").size(), 1u);
+}
+
+TEST_F(AdWorthEventUtilsTest, TheFirstWeekMilestonesOfTheCommonSwitch) {
+    configure("[is_test_open]\nbrennic_android_events = true\n");
+    interstitialKeys({{"net", 1}});
+    const auto done = [](const char* key) { return store().getIntegerForKey(key, 0) == 2; };
+    storedShows({{"net", 30}});
+    tickAt(100);   // the first day starts at 100
+    tickAt(3101);  // 3001 s today, but 30 interstitials
+    EXPECT_FALSE(done("isHaveEventSend7days3000s30intr"));
+
+    storedShows({{"net", 31}});
+    tickAt(3101);
+    EXPECT_TRUE(done("isHaveEventSend7days3000s30intr"));
+    EXPECT_FALSE(done("isHaveEventSend7daysLogin3days")) << "one day only";
+
+    jumpTo(firstLaunch + kDay);
+    tickAt(4000);
+    tickAt(7001);
+    EXPECT_FALSE(done("isHaveEventSend7daysLogin3days")) << "two days";
+    jumpTo(firstLaunch + 2 * kDay);
+    tickAt(5000);  // the third day starts at 5000
+    tickAt(8000);
+    EXPECT_FALSE(done("isHaveEventSend7daysLogin3days"));
+    tickAt(8001);
+    EXPECT_TRUE(done("isHaveEventSend7daysLogin3days"));
+    std::vector<std::string> reported = javaEvents();
+    for (int index : events()->getEventQueue()) reported.push_back(std::to_string(index) + ":0");
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), "13:0"), 1) << "sent or waiting";
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), "14:0"), 1);
 }
 
 }  // namespace
