@@ -134,21 +134,23 @@ def item_cfgs():
 
 # (name, configuration, x, y, room)
 PLACEMENTS = [
-    ("hall_floor", "cfg_hall_floor", 3800, 2300, "room_hall"),
-    ("hall_sofa", "cfg_hall_sofa", 3750, 2350, "room_hall"),
-    ("hall_lamp", "cfg_hall_lamp", 3880, 2400, "room_hall"),
-    ("hall_plant", "cfg_hall_plant", 4050, 2700, "room_hall"),
-    ("hall_cat", "cfg_hall_cat", 3600, 2200, "room_hall"),
-    ("kitchen_table", "cfg_kitchen_table", 4950, 3100, "room_kitchen"),
-    ("kitchen_shade", "cfg_shade", 4900, 3050, "room_kitchen"),
-    ("garden_tree", "cfg_garden_tree", 6500, 4600, "room_garden"),
-    ("garden_shade", "cfg_shade", 6400, 4500, "room_garden"),
+    ("hall_floor", "cfg_hall_floor", 3800, 2300, "hall"),
+    ("hall_sofa", "cfg_hall_sofa", 3750, 2350, "hall"),
+    ("hall_lamp", "cfg_hall_lamp", 3880, 2400, "hall"),
+    ("hall_plant", "cfg_hall_plant", 4050, 2700, "hall"),
+    ("hall_cat", "cfg_hall_cat", 3600, 2200, "hall"),
+    ("kitchen_table", "cfg_kitchen_table", 4950, 3100, "kitchen"),
+    ("kitchen_shade", "cfg_shade", 4900, 3050, "kitchen"),
+    ("garden_tree", "cfg_garden_tree", 6500, 4600, "garden"),
+    ("garden_shade", "cfg_shade", 6400, 4500, "garden"),
 ]
 
+# A room is named by the prefix its items share (up to the first "_"), which is how the map
+# screen finds the room of a cover.
 ROOMS = {
-    "room_hall": {"md5": "hall-1", "zip": "room_hall.zip", "tasks": ["m1_task_d1", "m1_task_d2"], "inApk": 1},
-    "room_kitchen": {"md5": "kitchen-1", "zip": "room_kitchen.zip", "tasks": ["m1_task_k1"], "inApk": 0},
-    "room_garden": {"md5": "garden-1", "zip": "room_garden.zip", "tasks": ["m1_task_g1"], "inApk": 0},
+    "hall": {"md5": "hall-1", "zip": "hall.zip", "tasks": ["m1_task_d1", "m1_task_d2"], "inApk": 1},
+    "kitchen": {"md5": "kitchen-1", "zip": "kitchen.zip", "tasks": ["m1_task_k1"], "inApk": 0},
+    "garden": {"md5": "garden-1", "zip": "garden.zip", "tasks": ["m1_task_g1"], "inApk": 0},
 }
 
 def plot(kind, delay=0, wait=1, **keys):
@@ -218,7 +220,6 @@ SKELETONS = {
 LAYOUTS = {
     "hall_lamp": [("init", 1.0), ("on", 0.8), ("off", 0.8)],
     "hall_plant": [("idle", 2.0)],
-    "IG_Network_Available": [("in", 0.3)],
     "IG_FixArrows": [("in", 0.4)],
 }
 
@@ -318,6 +319,22 @@ def screens():
         "btnMapTask": screen(node("QCoreBtn", size=(120, 120)), BUTTON_TIMELINES + [("in", 0.5), ("in copy", 1.0)]),
         "btnMapPlay": screen(node("QCoreBtn", size=(240, 110), children=[
             node("Label", "levelLb", (120, 55), text="1")]), BUTTON_TIMELINES),
+        "IG_Network_Available": screen(node("QCoreLayer", size=(120, 120), children=[
+            node("LayoutFile", "btn", (60, 60), file="btnMapDownload")]), [("in", 0.3), ("in copy", 0.3)]),
+        "lyDownload": screen(node("LyMapDownload", size=(680, 1200), children=[
+            node("Node", "nd_bar", (340, 600), children=[
+                node("Sprite", "spProgress", size=(440, 30)),
+                node("Sprite", "particle_bg", (-194, 0), size=(20, 20)),
+                node("Node", "particle_nd", (-184, 0)),
+                node("Label", "progressLb", (0, 40))]),
+            node("Label", "zipNumLb", (340, 700), text="1/1"),
+            node("Label", "download_downloadingLb", (340, 760), size=(400, 40)),
+            node("Label", "download_noNetLb", (340, 760), size=(400, 40)),
+            node("LayoutFile", "btnClose", (580, 820), file="btnClose")]), [("in", 0.3), ("in copy", 0.3)]),
+        "lyDownload_complete": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Label", "download_completedLb", (340, 660)),
+            node("LayoutFile", "completeBtn", (340, 520), file="btnMapPlay"),
+            node("LayoutFile", "btnClose", (580, 760), file="btnClose")]), [("in", 0.3)]),
         "btnMapDownload": screen(node("QCoreBtn", size=(100, 100)), BUTTON_TIMELINES),
         "btnMapIntro": screen(node("QCoreBtn", size=(60, 60)), BUTTON_TIMELINES),
         "topStar": screen(node("QCoreLayer", size=(200, 80), children=[
