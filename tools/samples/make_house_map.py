@@ -73,12 +73,14 @@ def item_cfgs():
                       "sofa_idle": spine("hall_sofa", "idle", 1),
                       "sofa_swop": spine("hall_sofa", "swop"),
                       "sofa_blue": spine("hall_sofa", "blue", 1),
-                      "sofa_red": spine("hall_sofa", "red", 1)},
+                      "sofa_red": spine("hall_sofa", "red", 1),
+                      "sofa_green": spine("hall_sofa", "green", 1)},
             "initAnim": "sofa_old",
             "build": [group("sofa_build", "sofa_idle")],
             "styles": [{"animGp": group("sofa_build", "sofa_blue", "sofa_swop"), "icon": "icon_sofa_blue.png"},
                        {"animGp": group("sofa_build", "sofa_red", "sofa_swop"), "icon": "icon_sofa_red.png",
-                        "delayDel": 0.5}],
+                        "delayDel": 0.5},
+                       {"animGp": group("sofa_build", "sofa_green", "sofa_swop"), "icon": "icon_sofa_green.png"}],
             "touchPoints": box(300, 200),
         },
         "cfg_hall_lamp": {
@@ -90,8 +92,8 @@ def item_cfgs():
             "build": [],
             "playable": {"playableTempl": "R1W1", "icons": ["icon_lamp_on.png", "icon_lamp_off.png"],
                          "animGps": {"0_1": group("lamp_on", "lamp_on"), "0_2": group("lamp_off", "lamp_off"),
-                                     "1_2": group("lamp_off", "lamp_off"), "2_1": group("lamp_on", "lamp_on")},
-                         "displayBitPosArr": [1, 2]},
+                                     "1_3": group("lamp_off", "lamp_off"), "2_3": group("lamp_on", "lamp_on")},
+                         "displayBitPosArr": [0, 1]},
             "touchPoints": box(120, 240),
         },
         "cfg_hall_plant": {
@@ -209,7 +211,8 @@ def grid(cfgs):
 # Skeletons of the items: (stem, [(animation, seconds)]). The atlas of each has one page, the
 # picture "<stem>.webp" that the preload list names.
 SKELETONS = {
-    "hall_sofa": [("old", 1.0), ("build", 1.2), ("idle", 2.0), ("swop", 0.4), ("blue", 2.0), ("red", 2.0)],
+    "hall_sofa": [("old", 1.0), ("build", 1.2), ("idle", 2.0), ("swop", 0.4), ("blue", 2.0), ("red", 2.0),
+                  ("green", 2.0)],
     "hall_cat": [("idle", 1.5), ("walk", 1.0)],
     "kitchen_table": [("build", 1.0), ("idle", 2.0)],
     "garden_tree": [("idle", 3.0)],
@@ -226,7 +229,8 @@ LAYOUTS = {
 PICTURES = {"floor_0.webp": (64, 32), "floor_1.webp": (64, 32), "kitchen_table_old.png": (260, 180),
             "room_shade.png": (400, 300), "map_terrain_all.png": (256, 192), "map_terrain_r.png": (64, 64),
             "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64),
-            "btn_empty.png": (300, 60)}
+            "btn_empty.png": (300, 60), "icon_sofa_blue.png": (96, 96), "icon_sofa_red.png": (96, 96),
+            "icon_sofa_green.png": (96, 96), "icon_lamp_on.png": (96, 96), "icon_lamp_off.png": (96, 96)}
 
 SHADERS = {
     "map_terrain.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
@@ -335,6 +339,32 @@ def screens():
             node("Label", "download_completedLb", (340, 660)),
             node("LayoutFile", "completeBtn", (340, 520), file="btnMapPlay"),
             node("LayoutFile", "btnClose", (580, 760), file="btnClose")]), [("in", 0.3)]),
+        "lyItemStyles": screen(node("LyItemStyles", size=(680, 1200), children=[
+            node("LayoutFile", "select1", (160, 260), file="IG_ItemStyles"),
+            node("LayoutFile", "select2", (340, 260), file="IG_ItemStyles"),
+            node("LayoutFile", "select3", (520, 260), file="IG_ItemStyles"),
+            node("LayoutFile", "jiantou1", (160, 380), file="IG_PickerArrow"),
+            node("LayoutFile", "jiantou2", (340, 380), file="IG_PickerArrow"),
+            node("LayoutFile", "jiantou3", (520, 380), file="IG_PickerArrow"),
+            node("LayoutFile", "btnCancle", (340, 1150), file="btnMapMenu"),
+            node("LayoutFile", "btnNo", (200, 100), file="btnClose"),
+            node("LayoutFile", "btnOk", (480, 100), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "IG_ItemStyles": screen(node("IG_ItemStyles", size=(160, 160), children=[
+            node("Sprite", "icon", (80, 80), size=(96, 96)),
+            node("LayoutFile", "btnSelect", (80, 80), file="btnPickerCell")]), [("selected", 0.2), ("unselected", 0.2)]),
+        "lyItemPlayable": screen(node("LyItemPlayable", size=(680, 1200), children=[
+            node("LayoutFile", "select1", (220, 260), file="IG_ItemPlayable"),
+            node("LayoutFile", "select2", (460, 260), file="IG_ItemPlayable"),
+            node("LayoutFile", "btnCancle", (340, 1150), file="btnMapMenu"),
+            node("LayoutFile", "btnNo", (200, 100), file="btnClose"),
+            node("LayoutFile", "btnOk", (480, 100), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "IG_ItemPlayable": screen(node("IG_ItemPlayable", size=(160, 160), children=[
+            node("Sprite", "icon", (80, 80), size=(96, 96)),
+            node("LayoutFile", "btnSelect", (80, 80), file="btnPickerCell"),
+            node("LayoutFile", "jiantou", (80, 200), file="IG_PickerArrow")]),
+            [("selected", 0.2), ("unselected", 0.2), ("wrong", 0.2)]),
+        "IG_PickerArrow": screen(node("QCoreLayer", size=(40, 60)), [("in", 0.4)]),
+        "btnPickerCell": screen(node("QCoreBtn", size=(160, 160)), BUTTON_TIMELINES),
         "btnMapDownload": screen(node("QCoreBtn", size=(100, 100)), BUTTON_TIMELINES),
         "btnMapIntro": screen(node("QCoreBtn", size=(60, 60)), BUTTON_TIMELINES),
         "topStar": screen(node("QCoreLayer", size=(200, 80), children=[

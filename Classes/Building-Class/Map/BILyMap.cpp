@@ -203,8 +203,8 @@ void LyMap::onEnter() {
 
 engine::Node* LyMap::getPopupHolder() const { return popupHolder_ != nullptr ? popupHolder_ : const_cast<LyMap*>(this); }
 
-LyItemStyles* LyMap::getPicker() const {
-    return dynamic_cast<LyItemStyles*>(getPopupHolder()->getChildByTag(kPickerTag));
+LyItemPicker* LyMap::getPicker() const {
+    return dynamic_cast<LyItemPicker*>(getPopupHolder()->getChildByTag(kPickerTag));
 }
 
 QCoreBtn* LyMap::getButton(const std::string& member) const { return buttonOf(this, member); }
@@ -446,11 +446,17 @@ void LyMap::showLyItemPlayable(const std::string& itemName, PickerCallback onClo
     hostPicker(LyItemPlayable::Layer(), itemName, std::move(onClose), std::move(onFinish));
 }
 
-void LyMap::hostPicker(LyItemStyles* picker, const std::string& itemName, PickerCallback onClose,
+void LyMap::hostPicker(LyItemPicker* picker, const std::string& itemName, PickerCallback onClose,
                        PickerCallback onFinish) {
     engine::Node* holder = getPopupHolder();
     if (engine::Node* open = holder->getChildByTag(kPickerTag)) open->removeFromParentAndCleanup(true);
-    if (picker == nullptr) return;
+    if (picker == nullptr) {
+        engine::Log::format(engine::LogLevel::Warning, kTag, "LyMap: no picker for %s; taken as cancelled",
+                            itemName.c_str());
+        if (onFinish) onFinish(false);
+        if (onClose) onClose(false);
+        return;
+    }
     picker->setItemName(itemName);
     holder->addChild(picker, 0, kPickerTag);
     picker->setCallBacks(std::move(onClose), std::move(onFinish));

@@ -19,7 +19,7 @@
 
 namespace building {
 
-class LyItemStyles;
+class LyItemPicker;
 class LyMapDownload;
 class LyMapScrollView;
 class MapItem;
@@ -65,7 +65,8 @@ public:
     // The touch blocker shows while touches are off.
     void setTouchEnable(bool enable);
     QCoreLayer* getTopStar() const { return topStar_; }
-    // Opens the picker for the item (replacing an open one) and frames the item's group.
+    // Opens the picker for the item (replacing an open one) and frames the item's group; a
+    // picker that cannot be read counts as cancelled (finish, then close, with false).
     void showLyItemStyles(const std::string& itemName, PickerCallback onClose, PickerCallback onFinish);
     void showLyItemPlayable(const std::string& itemName, PickerCallback onClose, PickerCallback onFinish);
     // "in copy" on the task button while new tasks wait ("TASK_TIP_KEY", default true), else "in".
@@ -100,7 +101,7 @@ public:
 
     // The parent of the task board, the level popup and the pickers.
     engine::Node* getPopupHolder() const;
-    LyItemStyles* getPicker() const;
+    LyItemPicker* getPicker() const;
     QCoreBtn* getButton(const std::string& member) const;
 
 protected:
@@ -113,7 +114,7 @@ private:
     void startAutoRunTaskOrBoard();
     void onBtnTask();
     void onBtnPlay();
-    void hostPicker(LyItemStyles* picker, const std::string& itemName, PickerCallback onClose,
+    void hostPicker(LyItemPicker* picker, const std::string& itemName, PickerCallback onClose,
                     PickerCallback onFinish);
     void frameGroup(const std::string& itemName);
     engine::RefPtr<engine::EventListenerCustom> listen(const char* event, std::function<void()> handler);

@@ -1,11 +1,13 @@
-// The shipped sample map with its kitchen pack served by the loopback server: the cover's button
-// starts the download, the completion popup appears, and its button rebuilds the map screen.
+// The shipped sample map, its kitchen pack served by the loopback server: a room download that
+// rebuilds the map, and a long press that restyles a built item.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "App-Class/AppLoading.h"
 #include "Building-Class/Common/BIGVar.h"
+#include "Building-Class/Map/BIIG_ItemStyles.h"
+#include "Building-Class/Map/BILyItemStyles.h"
 #include "Building-Class/Map/BIMapItem.h"
 #include "Building-Class/Map/BILyMapScrollView.h"
 #include "DownloadMapFixture.h"
@@ -14,6 +16,7 @@
 #include "RoomPacks.h"
 #include "ScopedSettings.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/EventDispatcher.h"
 
 namespace game_test {
 namespace {
@@ -22,7 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPassword = "sample-pack-password";
 
-class BILyMapSampleDownloadTest : public DownloadMapFixture {
+class BILyMapSampleTest : public DownloadMapFixture {
 protected:
     void SetUp() override {
         DownloadMapFixture::SetUp();
@@ -65,7 +68,7 @@ protected:
     testsupport::ScopedSettings settings_;
 };
 
-TEST_F(BILyMapSampleDownloadTest, ARoomPackDownloadsAndTheCompletionPopupRebuildsTheMap) {
+TEST_F(BILyMapSampleTest, ARoomPackDownloadsAndTheCompletionPopupRebuildsTheMap) {
     building::LyMap* screen = enterMap();
     building::MapItem* cover = kitchenCover(screen);
     ASSERT_NE(cover, nullptr) << "the sample kitchen has a cover";
@@ -94,6 +97,42 @@ TEST_F(BILyMapSampleDownloadTest, ARoomPackDownloadsAndTheCompletionPopupRebuild
     EXPECT_EQ(rebuilt, building::GVar::_lyMap);
     ASSERT_NE(kitchenCover(rebuilt), nullptr);
     EXPECT_FALSE(kitchenCover(rebuilt)->isVisible());
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(BILyMapSampleTest, ALongPressOnTheBuiltSofaRestylesItAndGivesTheMapBack) {
+    building::s_play_item_data built;
+    built.buildStep = 1;
+    built.buildFinish = 1;
+    building::PlayerData::getInstance()->saveItemData("hall_sofa", built);
+    building::PlayerData::getInstance()->updateFixItemCnt();
+    building::LyMap* screen = enterMap();
+    building::LyMapScrollView* view = screen->getLyScrollview();
+    building::MapItem* sofa = screen->getMapItem("hall_sofa");
+    ASSERT_NE(sofa, nullptr);
+    const engine::Vec2 at = view->getContainer()->convertToWorldSpace(sofa->getPosition());
+    engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+
+    touches->touchBegan(1, at);
+    seconds(1);
+    ASSERT_EQ(view->getFixState(), building::FIX_PICKER);
+    auto* styles = dynamic_cast<building::LyItemStyles*>(screen->getPicker());
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->getItemName(), "hall_sofa");
+    touches->touchEnded(1, at);
+    click(styles->getCell(2)->getBtnSelect());
+    click(styles->getCoreBtn("btnOk"));
+    EXPECT_EQ(view->getFixState(), building::FIX_IDLE);
+    EXPECT_EQ(layoutPlays().back(), "lyMap.ccbi:in") << "the head-up display comes back";
+    seconds(3);
+    EXPECT_EQ(screen->getPicker(), nullptr);
+    EXPECT_EQ(building::PlayerData::getInstance()->getItemData("hall_sofa").styleIdx, 2);
+    EXPECT_EQ(sofa->getItemData().buildFinish, 1);
 }
 
 }  // namespace
