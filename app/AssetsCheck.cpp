@@ -34,7 +34,7 @@ const std::set<std::string>& gameLayoutClasses() {
         "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
         "LayoutProgressTimerLoader", "EXControlButton",
         "LyExitGame", "LyMemCheck", "AppLaunchLy", "KestrowPrivacyPromptLayer", "LyTask", "IG_Task", "LyTaskDebug",
-        "LyMapDebug",
+        "LyMapDebug", "LyMapDownload", "LyItemStyles", "IG_ItemStyles", "LyItemPlayable", "IG_ItemPlayable",
     };
     return classes;
 }

@@ -337,6 +337,7 @@ void startEngine(const BootOptions& options) {
                 static_cast<int32_t>(settings.getInteger("device", "androidApiVersion", 0, 0, 1000)));
     java.answer({AppPlatform::getUtilsClassPath(), "Java_setRemainGroup", "(II)V"}, platform::JavaValue{});
     java.answer({AppPlatform::getUtilsClassPath(), "getDeviceMemory", "()I"}, facts.totalMemory);
+    java.answer({AppPlatform::getUtilsClassPath(), "Java_IsNetwork", "()Z"}, facts.networkAvailable);
     java.handle({AppPlatform::getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V"},
                 [](const platform::JavaCall& call) {
                     if (!call.arguments.empty())

@@ -32,6 +32,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/base/Log.h"
 #include "json/Json.h"
+#include "platform/FakeJavaApplication.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace marlowen {
@@ -121,7 +122,10 @@ MapReport runMapSession(MapOptions options) {
     const engine::Size window = parseWindowSize(options.window);
     director->setWindowSize(window);
     director->setDesignResolutionSize(680, 1200, resolutionPolicyFor(window));
-    // The phone's native-utilities class: its log lines go to the engine log.
+    // The phone's native-utilities class: its log lines go to the engine log; the connection is
+    // the device's as configured.
+    platform::FakeJavaBackend::shared().answer({AppPlatform::getUtilsClassPath(), "Java_IsNetwork", "()Z"},
+                                               platform::DeviceFacts::fromDeploymentSettings().networkAvailable);
     platform::FakeJavaBackend::shared().handle(
         {AppPlatform::getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V"}, [](const platform::JavaCall& call) {
             if (!call.arguments.empty()) engine::Log::write(engine::LogLevel::Debug, "AppUtils", call.arguments[0].asText());

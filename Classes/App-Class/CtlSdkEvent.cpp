@@ -370,6 +370,7 @@ void CtlSdkEvent::eventTaskEnd() {
                   {"duration", taskChooseDuration_}};
     if (const s_task_info* task = CtlTaskParse::getInstance()->getTaskInfo(curTaskName_)) params["star"] = task->star;
     sent_.push_back("TaskEnd");
+    taskEndTypes_.push_back(taskEndType_);
     send("TaskEnd", params);
     curTaskName_.clear();
     taskChooseNum_ = 0;

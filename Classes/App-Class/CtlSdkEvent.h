@@ -47,6 +47,7 @@ enum TaskEndType : int32_t {
     TASK_END_TYPE_0 = 0,
     TASK_END_TYPE_1 = 1,
     TASK_END_TYPE_2 = 2,
+    TASK_END_TYPE_3 = 3,
 };
 
 struct s_task_info;
@@ -147,8 +148,14 @@ public:
     void clearSentEvents() {
         sent_.clear();
         taskBoardEndTypes_.clear();
+        taskEndTypes_.clear();
     }
     const std::vector<BoardEndType>& getTaskBoardEndTypes() const { return taskBoardEndTypes_; }
+    int32_t getTaskEndType() const { return taskEndType_; }
+    // The end types the task-end events reported, oldest first.
+    const std::vector<int32_t>& getSentTaskEndTypes() const { return taskEndTypes_; }
+    int32_t getTaskChooseNum() const { return taskChooseNum_; }
+    const std::string& getTaskChooseDuration() const { return taskChooseDuration_; }
     int32_t getTotalBeatItemNum() const { return totalBeatItemNum_; }
     int32_t getPropObjs() const { return propObjs_; }
     int32_t getPlayerUseSpeNum() const { return playerUseSpeNum_; }
@@ -204,6 +211,7 @@ private:
     int32_t taskChooseNum_ = 0;
     int32_t taskEndType_ = TASK_END_TYPE_NONE;
     std::string taskChooseDuration_;
+    std::vector<int32_t> taskEndTypes_;
     int64_t styleOpenTime_ = 0;
 
     std::vector<std::pair<int32_t, int32_t>> winTypes_;

@@ -15,7 +15,7 @@ TEST(MapCommandTest, PrintsTheStartingWindowOfTheSampleMapTheSameEveryTime) {
     EXPECT_EQ(report["level"].string_value(), "1");
     ASSERT_FALSE(report["visibleItems"].array_items().empty());
     EXPECT_EQ(report["visibleItems"][0].string_value(), "hall_cat");
-    EXPECT_EQ(report["rooms"]["room_kitchen"].int_value(), 0);
+    EXPECT_EQ(report["rooms"]["kitchen"].int_value(), 0);
     EXPECT_EQ(runProgram("map --json").out, first.out);
 }
 

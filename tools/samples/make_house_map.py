@@ -73,12 +73,14 @@ def item_cfgs():
                       "sofa_idle": spine("hall_sofa", "idle", 1),
                       "sofa_swop": spine("hall_sofa", "swop"),
                       "sofa_blue": spine("hall_sofa", "blue", 1),
-                      "sofa_red": spine("hall_sofa", "red", 1)},
+                      "sofa_red": spine("hall_sofa", "red", 1),
+                      "sofa_green": spine("hall_sofa", "green", 1)},
             "initAnim": "sofa_old",
             "build": [group("sofa_build", "sofa_idle")],
             "styles": [{"animGp": group("sofa_build", "sofa_blue", "sofa_swop"), "icon": "icon_sofa_blue.png"},
                        {"animGp": group("sofa_build", "sofa_red", "sofa_swop"), "icon": "icon_sofa_red.png",
-                        "delayDel": 0.5}],
+                        "delayDel": 0.5},
+                       {"animGp": group("sofa_build", "sofa_green", "sofa_swop"), "icon": "icon_sofa_green.png"}],
             "touchPoints": box(300, 200),
         },
         "cfg_hall_lamp": {
@@ -90,8 +92,8 @@ def item_cfgs():
             "build": [],
             "playable": {"playableTempl": "R1W1", "icons": ["icon_lamp_on.png", "icon_lamp_off.png"],
                          "animGps": {"0_1": group("lamp_on", "lamp_on"), "0_2": group("lamp_off", "lamp_off"),
-                                     "1_2": group("lamp_off", "lamp_off"), "2_1": group("lamp_on", "lamp_on")},
-                         "displayBitPosArr": [1, 2]},
+                                     "1_3": group("lamp_off", "lamp_off"), "2_3": group("lamp_on", "lamp_on")},
+                         "displayBitPosArr": [0, 1]},
             "touchPoints": box(120, 240),
         },
         "cfg_hall_plant": {
@@ -134,21 +136,23 @@ def item_cfgs():
 
 # (name, configuration, x, y, room)
 PLACEMENTS = [
-    ("hall_floor", "cfg_hall_floor", 3800, 2300, "room_hall"),
-    ("hall_sofa", "cfg_hall_sofa", 3750, 2350, "room_hall"),
-    ("hall_lamp", "cfg_hall_lamp", 3880, 2400, "room_hall"),
-    ("hall_plant", "cfg_hall_plant", 4050, 2700, "room_hall"),
-    ("hall_cat", "cfg_hall_cat", 3600, 2200, "room_hall"),
-    ("kitchen_table", "cfg_kitchen_table", 4950, 3100, "room_kitchen"),
-    ("kitchen_shade", "cfg_shade", 4900, 3050, "room_kitchen"),
-    ("garden_tree", "cfg_garden_tree", 6500, 4600, "room_garden"),
-    ("garden_shade", "cfg_shade", 6400, 4500, "room_garden"),
+    ("hall_floor", "cfg_hall_floor", 3800, 2300, "hall"),
+    ("hall_sofa", "cfg_hall_sofa", 3750, 2350, "hall"),
+    ("hall_lamp", "cfg_hall_lamp", 3880, 2400, "hall"),
+    ("hall_plant", "cfg_hall_plant", 4050, 2700, "hall"),
+    ("hall_cat", "cfg_hall_cat", 3600, 2200, "hall"),
+    ("kitchen_table", "cfg_kitchen_table", 4950, 3100, "kitchen"),
+    ("kitchen_shade", "cfg_shade", 4900, 3050, "kitchen"),
+    ("garden_tree", "cfg_garden_tree", 6500, 4600, "garden"),
+    ("garden_shade", "cfg_shade", 6400, 4500, "garden"),
 ]
 
+# A room is named by the prefix its items share (up to the first "_"), which is how the map
+# screen finds the room of a cover.
 ROOMS = {
-    "room_hall": {"md5": "hall-1", "zip": "room_hall.zip", "tasks": ["m1_task_d1", "m1_task_d2"], "inApk": 1},
-    "room_kitchen": {"md5": "kitchen-1", "zip": "room_kitchen.zip", "tasks": ["m1_task_k1"], "inApk": 0},
-    "room_garden": {"md5": "garden-1", "zip": "room_garden.zip", "tasks": ["m1_task_g1"], "inApk": 0},
+    "hall": {"md5": "hall-1", "zip": "hall.zip", "tasks": ["m1_task_d1", "m1_task_d2"], "inApk": 1},
+    "kitchen": {"md5": "kitchen-1", "zip": "kitchen.zip", "tasks": ["m1_task_k1"], "inApk": 0},
+    "garden": {"md5": "garden-1", "zip": "garden.zip", "tasks": ["m1_task_g1"], "inApk": 0},
 }
 
 def plot(kind, delay=0, wait=1, **keys):
@@ -207,7 +211,8 @@ def grid(cfgs):
 # Skeletons of the items: (stem, [(animation, seconds)]). The atlas of each has one page, the
 # picture "<stem>.webp" that the preload list names.
 SKELETONS = {
-    "hall_sofa": [("old", 1.0), ("build", 1.2), ("idle", 2.0), ("swop", 0.4), ("blue", 2.0), ("red", 2.0)],
+    "hall_sofa": [("old", 1.0), ("build", 1.2), ("idle", 2.0), ("swop", 0.4), ("blue", 2.0), ("red", 2.0),
+                  ("green", 2.0)],
     "hall_cat": [("idle", 1.5), ("walk", 1.0)],
     "kitchen_table": [("build", 1.0), ("idle", 2.0)],
     "garden_tree": [("idle", 3.0)],
@@ -218,14 +223,14 @@ SKELETONS = {
 LAYOUTS = {
     "hall_lamp": [("init", 1.0), ("on", 0.8), ("off", 0.8)],
     "hall_plant": [("idle", 2.0)],
-    "IG_Network_Available": [("in", 0.3)],
     "IG_FixArrows": [("in", 0.4)],
 }
 
 PICTURES = {"floor_0.webp": (64, 32), "floor_1.webp": (64, 32), "kitchen_table_old.png": (260, 180),
             "room_shade.png": (400, 300), "map_terrain_all.png": (256, 192), "map_terrain_r.png": (64, 64),
             "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64),
-            "btn_empty.png": (300, 60)}
+            "btn_empty.png": (300, 60), "icon_sofa_blue.png": (96, 96), "icon_sofa_red.png": (96, 96),
+            "icon_sofa_green.png": (96, 96), "icon_lamp_on.png": (96, 96), "icon_lamp_off.png": (96, 96)}
 
 SHADERS = {
     "map_terrain.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
@@ -318,6 +323,48 @@ def screens():
         "btnMapTask": screen(node("QCoreBtn", size=(120, 120)), BUTTON_TIMELINES + [("in", 0.5), ("in copy", 1.0)]),
         "btnMapPlay": screen(node("QCoreBtn", size=(240, 110), children=[
             node("Label", "levelLb", (120, 55), text="1")]), BUTTON_TIMELINES),
+        "IG_Network_Available": screen(node("QCoreLayer", size=(120, 120), children=[
+            node("LayoutFile", "btn", (60, 60), file="btnMapDownload")]), [("in", 0.3), ("in copy", 0.3)]),
+        "lyDownload": screen(node("LyMapDownload", size=(680, 1200), children=[
+            node("Node", "nd_bar", (340, 600), children=[
+                node("Sprite", "spProgress", size=(440, 30)),
+                node("Sprite", "particle_bg", (-194, 0), size=(20, 20)),
+                node("Node", "particle_nd", (-184, 0)),
+                node("Label", "progressLb", (0, 40))]),
+            node("Label", "zipNumLb", (340, 700), text="1/1"),
+            node("Label", "download_downloadingLb", (340, 760), size=(400, 40)),
+            node("Label", "download_noNetLb", (340, 760), size=(400, 40)),
+            node("LayoutFile", "btnClose", (580, 820), file="btnClose")]), [("in", 0.3), ("in copy", 0.3)]),
+        "lyDownload_complete": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Label", "download_completedLb", (340, 660)),
+            node("LayoutFile", "completeBtn", (340, 520), file="btnMapPlay"),
+            node("LayoutFile", "btnClose", (580, 760), file="btnClose")]), [("in", 0.3)]),
+        "lyItemStyles": screen(node("LyItemStyles", size=(680, 1200), children=[
+            node("LayoutFile", "select1", (160, 260), file="IG_ItemStyles"),
+            node("LayoutFile", "select2", (340, 260), file="IG_ItemStyles"),
+            node("LayoutFile", "select3", (520, 260), file="IG_ItemStyles"),
+            node("LayoutFile", "jiantou1", (160, 380), file="IG_PickerArrow"),
+            node("LayoutFile", "jiantou2", (340, 380), file="IG_PickerArrow"),
+            node("LayoutFile", "jiantou3", (520, 380), file="IG_PickerArrow"),
+            node("LayoutFile", "btnCancle", (340, 1150), file="btnMapMenu"),
+            node("LayoutFile", "btnNo", (200, 100), file="btnClose"),
+            node("LayoutFile", "btnOk", (480, 100), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "IG_ItemStyles": screen(node("IG_ItemStyles", size=(160, 160), children=[
+            node("Sprite", "icon", (80, 80), size=(96, 96)),
+            node("LayoutFile", "btnSelect", (80, 80), file="btnPickerCell")]), [("selected", 0.2), ("unselected", 0.2)]),
+        "lyItemPlayable": screen(node("LyItemPlayable", size=(680, 1200), children=[
+            node("LayoutFile", "select1", (220, 260), file="IG_ItemPlayable"),
+            node("LayoutFile", "select2", (460, 260), file="IG_ItemPlayable"),
+            node("LayoutFile", "btnCancle", (340, 1150), file="btnMapMenu"),
+            node("LayoutFile", "btnNo", (200, 100), file="btnClose"),
+            node("LayoutFile", "btnOk", (480, 100), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "IG_ItemPlayable": screen(node("IG_ItemPlayable", size=(160, 160), children=[
+            node("Sprite", "icon", (80, 80), size=(96, 96)),
+            node("LayoutFile", "btnSelect", (80, 80), file="btnPickerCell"),
+            node("LayoutFile", "jiantou", (80, 200), file="IG_PickerArrow")]),
+            [("selected", 0.2), ("unselected", 0.2), ("wrong", 0.2)]),
+        "IG_PickerArrow": screen(node("QCoreLayer", size=(40, 60)), [("in", 0.4)]),
+        "btnPickerCell": screen(node("QCoreBtn", size=(160, 160)), BUTTON_TIMELINES),
         "btnMapDownload": screen(node("QCoreBtn", size=(100, 100)), BUTTON_TIMELINES),
         "btnMapIntro": screen(node("QCoreBtn", size=(60, 60)), BUTTON_TIMELINES),
         "topStar": screen(node("QCoreLayer", size=(200, 80), children=[

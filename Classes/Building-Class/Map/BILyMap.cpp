@@ -3,6 +3,8 @@
 #include <cmath>
 #include <new>
 
+#include "App-Class/AppLoading.h"
+#include "App-Class/AppPlatform.h"
 #include "App-Class/CtlSdkEvent.h"
 #include "Building-Class/Common/BIGVar.h"
 #include "Building-Class/Common/Utils/BILocalizationStr.h"
@@ -15,6 +17,7 @@
 #include "Building-Class/Map/BILyItemStyles.h"
 #include "Building-Class/Map/BILyMapLoader.h"
 #include "Building-Class/Map/BILyMapDebug.h"
+#include "Building-Class/Map/BILyMapDownload.h"
 #include "Building-Class/Map/BILyMapSettings.h"
 #include "Building-Class/Map/BISoundBtn.h"
 #include "Building-Class/Map/BILyMapScrollView.h"
@@ -33,8 +36,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 
 namespace building {
 namespace {
@@ -64,6 +69,21 @@ void onClick(QCoreBtn* button, std::function<void()> action) {
         clicked->ResetButton();
         action();
     };
+}
+
+bool hasNetwork() { return AppPlatform::getInstance()->IsNetwork(); }
+
+// Keeps the node alive until the end of the frame, so that a button may remove the layer that
+// holds it from inside its own click.
+void holdForTheFrame(engine::Node* node) {
+    node->retain();
+    node->autorelease();
+}
+
+void checkEveryRoom() { CtlMapDownload::getInstance()->checkZipDownload("", nullptr, nullptr); }
+
+void dispatchCreateLyDownload() {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_CREATE_LAYER_DOWNLOAD);
 }
 
 }  // namespace
@@ -104,7 +124,8 @@ LyMap::~LyMap() {
     if (GVar::_lyMap == this) GVar::_lyMap = nullptr;
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     for (auto& listener : listeners_) dispatcher->removeEventListener(listener.get());
-    for (auto& [name, item] : shadeMap_) item->release();
+    for (auto& [room, shade] : shadeMap_)
+        for (MapItem* item : shade->items) item->release();
 }
 
 engine::RefPtr<engine::EventListenerCustom> LyMap::listen(const char* event, std::function<void()> handler) {
@@ -115,9 +136,13 @@ engine::RefPtr<engine::EventListenerCustom> LyMap::listen(const char* event, std
 void LyMap::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     QCoreLayer::onNodeLoaded(node, loader);
     if (node != this) return;
-    listeners_.push_back(listen(EVENT_CREATE_LAYER_DOWNLOAD, [] {}));
+    listeners_.push_back(listen(EVENT_CREATE_LAYER_DOWNLOAD, [this] { createLyDownload(); }));
     listeners_.push_back(listen(EVENT_UPDATE_ROOM_DOWNLOAD_SHADE, [this] { updateRoomDownloadShade(); }));
-    listeners_.push_back(listen(EVENT_UPDATE_LAYER_MAP_UI, [] {}));
+    listeners_.push_back(engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        EVENT_UPDATE_LAYER_MAP_UI, [this](engine::EventCustom* event) {
+            const auto* message = static_cast<const std::string*>(event->getUserData());
+            updateLyMapUI(message != nullptr ? *message : std::string());
+        }));
     DefineVar::logLap("LyMap::Layer-3");
     bindButtons();
     DefineVar::logLap("LyMap::Layer-4");
@@ -139,6 +164,17 @@ void LyMap::bindButtons() {
     if (btnDownload_ != nullptr) btnDownload_->setVisible(false);
     onClick(btnTask_, [this] { onBtnTask(); });
     onClick(btnPlay_, [this] { onBtnPlay(); });
+    onClick(btnDownload_, [this] {
+        engine::Log::write(engine::LogLevel::Info, kTag, "[building] BICtlMapDownload:_btnDownload-click");
+        refreshDownloadUI();
+        dispatchCreateLyDownload();
+    });
+    onClick(btnDownloadNoNet_, [this] {
+        engine::Log::write(engine::LogLevel::Info, kTag, "[building] BICtlMapDownload:_btnDownload_noNet-click");
+        checkEveryRoom();
+        refreshDownloadUI();
+        dispatchCreateLyDownload();
+    });
     onClick(buttonOf(topStar_, "btn_introStar"), [this] {
         engine::Log::write(engine::LogLevel::Info, kTag, "[building] _btn_introStar-click");
         showIntroStar();
@@ -167,8 +203,8 @@ void LyMap::onEnter() {
 
 engine::Node* LyMap::getPopupHolder() const { return popupHolder_ != nullptr ? popupHolder_ : const_cast<LyMap*>(this); }
 
-LyItemStyles* LyMap::getPicker() const {
-    return dynamic_cast<LyItemStyles*>(getPopupHolder()->getChildByTag(kPickerTag));
+LyItemPicker* LyMap::getPicker() const {
+    return dynamic_cast<LyItemPicker*>(getPopupHolder()->getChildByTag(kPickerTag));
 }
 
 QCoreBtn* LyMap::getButton(const std::string& member) const { return buttonOf(this, member); }
@@ -252,10 +288,152 @@ void LyMap::showLyPopLvTip() {
     addChild(tip);
 }
 
+// --- Room downloads ----------------------------------------------------------------------------
+
+std::string LyMap::roomOfItem(const std::string& itemName) { return itemName.substr(0, itemName.find('_')); }
+
 void LyMap::appendItemToShadeMap(const std::string& itemName, MapItem* item) {
-    if (item == nullptr || shadeMap_.count(itemName) != 0) return;
+    if (item == nullptr) return;
+    const std::string room = roomOfItem(itemName);
+    std::unique_ptr<s_map_shade>& shade = shadeMap_[room];
+    if (!shade) {
+        shade = std::make_unique<s_map_shade>();
+        shade->roomName = room;
+    }
+    shade->items.push_back(item);
     item->retain();
-    shadeMap_[itemName] = item;
+}
+
+void LyMap::initShadeBtn() {
+    for (auto& [room, shade] : shadeMap_)
+        for (MapItem* item : shade->items) onClick(buttonOf(item->getUpdateBtn(), "btn"), [this] { onShadeBtn(); });
+}
+
+void LyMap::onShadeBtn() {
+    checkEveryRoom();
+    refreshDownloadUI();
+    dispatchCreateLyDownload();
+}
+
+void LyMap::showDownloadButtons(bool network) {
+    if (btnDownloadNoNet_ != nullptr) btnDownloadNoNet_->setVisible(!network);
+    if (btnDownload_ != nullptr) btnDownload_->setVisible(network);
+}
+
+void LyMap::refreshDownloadUI() {
+    if (!CtlMapDownload::getInstance()->isTriggerDownloadZip()) return;
+    showDownloadButtons(hasNetwork());
+    for (auto& [room, shade] : shadeMap_)
+        for (MapItem* item : shade->items)
+            if (QCoreLayer* button = item->getUpdateBtn()) button->iPlayAnim(hasNetwork() ? "in" : "in copy");
+}
+
+void LyMap::boostNetCheck() {
+    lastNetwork_ = hasNetwork();
+    netStableCount_ = 0;
+    schedule([this](float) { checkNetwork(); }, kNetCheckInterval, engine::Scheduler::REPEAT_FOREVER, 0, kNetCheckKey);
+}
+
+void LyMap::checkNetwork() {
+    const bool network = hasNetwork();
+    if (netStableCount_ < 1) {
+        if (network != lastNetwork_) netStableCount_ = 1;
+        lastNetwork_ = network;
+        return;
+    }
+    if (network == lastNetwork_) {
+        ++netStableCount_;
+        if (netStableCount_ < kNetStableTicks) return;
+        if (lyDownload_ != nullptr) lyDownload_->setVisible(false);
+        refreshDownloadUI();
+    }
+    lastNetwork_ = network;
+    netStableCount_ = 0;
+}
+
+void LyMap::createLyDownload() {
+    if (lyDownload_ != nullptr) {
+        lyDownload_->setVisible(true);
+    } else {
+        lyDownload_ = LyMapDownload::Layer();
+        if (lyDownload_ == nullptr) return;
+        addChild(lyDownload_);
+    }
+    if (hasNetwork()) {
+        lyDownload_->playHaveNetAnim();
+    } else {
+        lyDownload_->playNotNetAnim();
+    }
+}
+
+void LyMap::removeLyMapDownload() {
+    if (lyDownload_ == nullptr) return;
+    lyDownload_->removeFromParent();
+    lyDownload_ = nullptr;
+}
+
+void LyMap::updateLyMapUI(const std::string& message) {
+    if (CtlMapDownload::getInstance()->isAllResInApk()) return;
+    if (message == "ZIP_DOWNLOAD_SUCCESS") {
+        if (btnDownload_ != nullptr) btnDownload_->setVisible(false);
+        if (btnDownloadNoNet_ != nullptr) btnDownloadNoNet_->setVisible(false);
+        if (!CtlTaskPlot::getInstance()->isTaskRunning()) {
+            reloadLyMap();
+            return;
+        }
+        schedule([this](float) {
+            if (CtlTaskPlot::getInstance()->isTaskRunning()) return;
+            unschedule(kReloadKey);
+            reloadLyMap();
+        }, kReloadKey);
+    } else if (message == "ZIP_DOWNLOADING") {
+        showDownloadButtons(hasNetwork());
+    }
+}
+
+void LyMap::reloadLyMap() {
+    removeLyMapDownload();
+    QCoreLayer* popup = QCoreLayer::Layer(kCompleteLayout);
+    if (popup == nullptr) return;
+    setLabel(popup, "download_completedLb", LocalizationStr::getInstance()->getString("download_completed"));
+    popup->iPlayAnim("in");
+    (GVar::_lyMap != nullptr ? GVar::_lyMap : this)->addChild(popup);
+    onClick(buttonOf(popup, "completeBtn"), [popup] {
+        holdForTheFrame(popup);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (scene == nullptr) return;
+        scene->removeAllChildren();
+        if (AppLoading* loading = AppLoading::Layer(RES_LOAD_TYPE_MAP))
+            scene->addChild(loading, 0, AppLoading::kTransitionTag);
+    });
+    onClick(buttonOf(popup, "btnClose"), [popup] {
+        holdForTheFrame(popup);
+        popup->removeFromParent();
+    });
+}
+
+void LyMap::updateRoomDownloadShade() {
+    const auto rooms = CtlMapParse::getInstance()->getMapRoomTask();
+    const CtlMapDownload* downloads = CtlMapDownload::getInstance();
+    for (auto& [room, shade] : shadeMap_) {
+        const auto entry = rooms.find(room);
+        if (entry == rooms.end() || entry->second == nullptr) {
+            engine::Log::format(engine::LogLevel::Warning, kTag, "LyMap: the room \"%s\" of a cover has no room record",
+                                room.c_str());
+            continue;
+        }
+        if (entry->second->inApk != 0) continue;
+        for (MapItem* item : shade->items) {
+            const ZipDownloadState state = downloads->getRoomDownloadState(room);
+            if (state == ZIP_NONE) continue;
+            const bool installed = state == ZIP_INSTALLED;
+            item->setVisible(!installed);
+            QCoreLayer* button = item->getUpdateBtn();
+            if (button == nullptr) continue;
+            button->setVisible(!installed);
+            button->iPlayAnim(installed || hasNetwork() ? "in" : "in copy");
+        }
+    }
 }
 
 // --- Pickers -----------------------------------------------------------------------------------
@@ -268,11 +446,17 @@ void LyMap::showLyItemPlayable(const std::string& itemName, PickerCallback onClo
     hostPicker(LyItemPlayable::Layer(), itemName, std::move(onClose), std::move(onFinish));
 }
 
-void LyMap::hostPicker(LyItemStyles* picker, const std::string& itemName, PickerCallback onClose,
+void LyMap::hostPicker(LyItemPicker* picker, const std::string& itemName, PickerCallback onClose,
                        PickerCallback onFinish) {
     engine::Node* holder = getPopupHolder();
     if (engine::Node* open = holder->getChildByTag(kPickerTag)) open->removeFromParentAndCleanup(true);
-    if (picker == nullptr) return;
+    if (picker == nullptr) {
+        engine::Log::format(engine::LogLevel::Warning, kTag, "LyMap: no picker for %s; taken as cancelled",
+                            itemName.c_str());
+        if (onFinish) onFinish(false);
+        if (onClose) onClose(false);
+        return;
+    }
     picker->setItemName(itemName);
     holder->addChild(picker, 0, kPickerTag);
     picker->setCallBacks(std::move(onClose), std::move(onFinish));

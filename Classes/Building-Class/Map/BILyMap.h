@@ -6,8 +6,10 @@
 // (from level 2 until "m1_task_d2" is done) or starts a waiting auto-run task, sends the player
 // to the level popup through the module bus, and hosts the item pickers, framing the group they
 // act on. While it lives it is GVar::_lyMap. Engine thread only.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,17 @@
 
 namespace building {
 
-class LyItemStyles;
+class LyItemPicker;
+class LyMapDownload;
 class LyMapScrollView;
 class MapItem;
 class QCoreBtn;
+
+// The room covers of one room, in filing order; each item is retained by the map screen.
+struct s_map_shade {
+    std::string roomName;
+    std::vector<MapItem*> items;
+};
 
 inline constexpr const char* EVENT_ENTER_MAP = "EVENT_ENTER_MAP";
 inline constexpr const char* EVENT_MAP_ONENTER = "EVENT_MAP_ONENTER";
@@ -35,6 +44,12 @@ public:
     static constexpr int kTipPopupTag = 10010;  // the level popup of the not-enough-stars tip
     static constexpr const char* kFirstTask = "m1_task_d2";
     static constexpr const char* kTaskTipKey = "TASK_TIP_KEY";
+    static constexpr const char* kNetCheckKey = "NET_CHECK";
+    static constexpr float kNetCheckInterval = 0.1f;
+    // Ticks a new network state must hold (after the one that saw it) before the map acts on it.
+    static constexpr int32_t kNetStableTicks = 10;
+    static constexpr const char* kReloadKey = "TRY_RELOAD_LAYER_MAP";
+    static constexpr const char* kCompleteLayout = "lyDownload_complete";
 
     // The screen read from "lyMap", unparented.
     static LyMap* Layer();
@@ -50,7 +65,8 @@ public:
     // The touch blocker shows while touches are off.
     void setTouchEnable(bool enable);
     QCoreLayer* getTopStar() const { return topStar_; }
-    // Opens the picker for the item (replacing an open one) and frames the item's group.
+    // Opens the picker for the item (replacing an open one) and frames the item's group; a
+    // picker that cannot be read counts as cancelled (finish, then close, with false).
     void showLyItemStyles(const std::string& itemName, PickerCallback onClose, PickerCallback onFinish);
     void showLyItemPlayable(const std::string& itemName, PickerCallback onClose, PickerCallback onFinish);
     // "in copy" on the task button while new tasks wait ("TASK_TIP_KEY", default true), else "in".
@@ -58,19 +74,34 @@ public:
     // The not-enough-stars tip, whose button opens the level popup (tag 10010) once.
     void showLyPopLvTip();
     void showIntroStar();
-    // Keeps the room cover under the item's name (retained); a name already kept stays.
+    // Files the room cover under its room (the name up to its first "_") and retains it.
     void appendItemToShadeMap(const std::string& itemName, MapItem* item);
-    const std::map<std::string, MapItem*>& getShadeMap() const { return shadeMap_; }
+    const std::map<std::string, std::unique_ptr<s_map_shade>>& getShadeMap() const { return shadeMap_; }
+    // The room of an item name: up to its first "_", the whole name without one.
+    static std::string roomOfItem(const std::string& itemName);
 
-    // The download indicators: the network watch and the room buttons and shades.
-    void boostNetCheck() {}
-    void initShadeBtn() {}
-    void updateRoomDownloadShade() {}
-    void updateLyMapUI(const std::string&) {}
+    // --- Room downloads ---------------------------------------------------------------------
+    // Binds the update button of every room cover.
+    void initShadeBtn();
+    // Watches the connection every 0.1 s; a change acts once it has held for about 1 s.
+    void boostNetCheck();
+    // The download buttons and the covers' buttons by the network, while rooms are queued.
+    void refreshDownloadUI();
+    // Shows the progress panel (made on first use) in the network or no-network look.
+    void createLyDownload();
+    void removeLyMapDownload();
+    LyMapDownload* getLyMapDownload() const { return lyDownload_; }
+    // The room-pack controller's status: "ZIP_DOWNLOAD_SUCCESS" reloads (after a running task),
+    // "ZIP_DOWNLOADING" shows the download button of the network state.
+    void updateLyMapUI(const std::string& message);
+    // The download-complete popup, whose button rebuilds the house map.
+    void reloadLyMap();
+    // Shows or hides the covers of the rooms by their download state.
+    void updateRoomDownloadShade();
 
     // The parent of the task board, the level popup and the pickers.
     engine::Node* getPopupHolder() const;
-    LyItemStyles* getPicker() const;
+    LyItemPicker* getPicker() const;
     QCoreBtn* getButton(const std::string& member) const;
 
 protected:
@@ -83,10 +114,13 @@ private:
     void startAutoRunTaskOrBoard();
     void onBtnTask();
     void onBtnPlay();
-    void hostPicker(LyItemStyles* picker, const std::string& itemName, PickerCallback onClose,
+    void hostPicker(LyItemPicker* picker, const std::string& itemName, PickerCallback onClose,
                     PickerCallback onFinish);
     void frameGroup(const std::string& itemName);
     engine::RefPtr<engine::EventListenerCustom> listen(const char* event, std::function<void()> handler);
+    void checkNetwork();
+    void onShadeBtn();
+    void showDownloadButtons(bool network);
 
     LyMapScrollView* scrollView_ = nullptr;
     QCoreBtn* btnTask_ = nullptr;
@@ -99,7 +133,8 @@ private:
     std::vector<engine::RefPtr<engine::EventListenerCustom>> listeners_;
     bool lastNetwork_ = false;
     int32_t netStableCount_ = 0;
-    std::map<std::string, MapItem*> shadeMap_;
+    std::map<std::string, std::unique_ptr<s_map_shade>> shadeMap_;
+    LyMapDownload* lyDownload_ = nullptr;  // a child of the screen while set
 };
 
 }  // namespace building

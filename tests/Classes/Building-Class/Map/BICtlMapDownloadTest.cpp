@@ -8,6 +8,7 @@
 #include "MapFilesFixture.h"
 #include "NetWait.h"
 #include "PngFixture.h"
+#include "RoomPacks.h"
 #include "ScopedSettings.h"
 #include "ZipFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -28,13 +29,6 @@ using testsupport::ZipFixtureEntry;
 using Names = std::vector<std::string>;
 
 constexpr const char* kPassword = "qwertyuiopasdfgh";
-
-std::string sheetPlist(const std::string& frame) {
-    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>" + frame +
-           "</key><dict><key>frame</key><string>{{0,0},{2,2}}</string><key>offset</key><string>{0,0}</string>"
-           "<key>rotated</key><false/><key>sourceSize</key><string>{2,2}</string></dict></dict><key>metadata</key>"
-           "<dict><key>format</key><integer>2</integer></dict></dict></plist>";
-}
 
 class BICtlMapDownloadTest : public MapFilesFixture {
 protected:
@@ -86,22 +80,9 @@ protected:
     }
     // A pack whose folder holds the index and one sheet with its picture.
     void servePack(const std::string& room, std::vector<ZipFixtureEntry> extra = {}) {
-        const std::vector<unsigned char> png = testing_support::makePng(2, 2);
-        std::vector<ZipFixtureEntry> entries = {
-            ZipFixtureEntry::directory(room + "/"),
-            ZipFixtureEntry::file(room + "/" + room + ".json", R"({"ccbPlist": ["sheet_)" + room + R"(.plist"]})")
-                .encrypted(ZipFixtureEntry::Encryption::Aes256, kPassword),
-            ZipFixtureEntry::file(room + "/sheet_" + room + ".webp", std::string(png.begin(), png.end()))
-                .encrypted(ZipFixtureEntry::Encryption::Aes256, kPassword),
-            ZipFixtureEntry::file(room + "/sheet_" + room + ".plist", sheetPlist(room + "_frame.png"))
-                .encrypted(ZipFixtureEntry::Encryption::Aes256, kPassword)};
-        for (ZipFixtureEntry& entry : extra) entries.push_back(std::move(entry));
-        const std::string path = (fs::temp_directory_path() / ("pack-" + std::to_string(::getpid()) + room)).string();
-        ASSERT_TRUE(testsupport::writeZipFixture(path, entries));
-        std::ifstream in(path, std::ios::binary);
-        server_.route("/p/" + room + ".zip", testsupport::LoopbackRoute::answer(
-                                                 200, std::string(std::istreambuf_iterator<char>(in), {})));
-        fs::remove(path);
+        const std::string bytes = roomPackBytes(room, kPassword, std::move(extra));
+        ASSERT_FALSE(bytes.empty());
+        server_.route("/p/" + room + ".zip", testsupport::LoopbackRoute::answer(200, bytes));
     }
     static void finishTask(const std::string& task) {
         building::s_play_task_data data;

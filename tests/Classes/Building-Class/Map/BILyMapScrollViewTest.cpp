@@ -4,7 +4,8 @@
 
 #include "Building-Class/Common/Utils/BIQCoreLayer.h"
 #include "Building-Class/Map/BICtlMapDownload.h"
-#include "Building-Class/Map/BILyItemStyles.h"
+#include "Building-Class/Common/Utils/BIQCoreBtn.h"
+#include "Building-Class/Map/BILyItemPicker.h"
 #include "Building-Class/Map/BILyMap.h"
 #include "Building-Class/Map/BIMapItem.h"
 #include "MapItemsFixture.h"
@@ -143,7 +144,9 @@ TEST_F(BILyMapScrollViewTest, AHeldPressOnABuiltItemOpensTheArrowsThenThePicker)
     touches()->touchEnded(1, sofa);
     tick();
     EXPECT_EQ(view_->getFixState(), building::FIX_PICKER) << "lifting the finger keeps the picker";
-    screen_->getPicker()->closePicker(true);
+    building::QCoreBtn* ok = screen_->getPicker()->getCoreBtn("btnOk");
+    ASSERT_NE(ok, nullptr);
+    ok->clickCallback(ok, -1);
     EXPECT_EQ(view_->getFixState(), building::FIX_IDLE);
 }
 

@@ -6,7 +6,7 @@
 #include "Building-Class/Common/Utils/BIQCoreBtn.h"
 #include "Building-Class/Map/BIBuildingMgr.h"
 #include "Building-Class/Map/BICtlMapDownload.h"
-#include "Building-Class/Map/BILyItemStyles.h"
+#include "Building-Class/Map/BILyItemPicker.h"
 #include "Building-Class/Map/BILyMapScrollView.h"
 #include "Building-Class/Task/BICtlTaskParse.h"
 #include "Building-Class/Task/BICtlTaskPlot.h"
@@ -158,9 +158,9 @@ TEST_F(BILyMapTest, ThePlayButtonAsksTheBusForTheLevelPopupUnlessTheBoardIsOpen)
 TEST_F(BILyMapTest, ASecondPickerReplacesTheFirst) {
     LyMap* screen = enterMap();
     screen->showLyItemStyles("sofa", nullptr, nullptr);
-    building::LyItemStyles* first = screen->getPicker();
+    building::LyItemPicker* first = screen->getPicker();
     ASSERT_NE(first, nullptr);
-    engine::RefPtr<building::LyItemStyles> kept(first);
+    engine::RefPtr<building::LyItemPicker> kept(first);
     screen->showLyItemPlayable("lamp", nullptr, nullptr);
     EXPECT_EQ(first->getParent(), nullptr);
     ASSERT_NE(screen->getPicker(), nullptr);

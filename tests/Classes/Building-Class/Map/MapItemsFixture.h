@@ -1,12 +1,13 @@
 #pragma once
 // Map files plus the item assets the fixture configurations name: skeletons with timed
 // animations, a layout with timelines, the floor's program and pictures. A running scene takes
-// the items; time moves only by frames of 1/60 s.
+// the items; the item pickers' layouts; time moves only by frames of 1/60 s.
 #include <string>
 #include <vector>
 
 #include "Building-Class/Common/Utils/BIQCoreSpine.h"
 #include "MapFilesFixture.h"
+#include "PickerLayouts.h"
 #include "PngFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -25,6 +26,7 @@ protected:
         forgetAssets();
         scene_ = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene_);
+        for (const auto& [file, text] : pickerLayouts()) putResource(file, text);
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();

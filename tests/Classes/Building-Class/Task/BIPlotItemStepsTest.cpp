@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Building-Class/Common/Utils/BIPlayerData.h"
-#include "Building-Class/Map/BILyItemStyles.h"
+#include "Building-Class/Common/Utils/BIQCoreBtn.h"
+#include "Building-Class/Map/BILyItemPicker.h"
 #include "Building-Class/Map/BIMapItem.h"
 #include "Building-Class/Task/BITaskPlot.h"
 #include "Building-Class/Task/BITaskPlotFactory.h"
@@ -74,7 +75,13 @@ protected:
         return tasks::plot("ITEMBUILD", "0", R"("buildItems": )" + items + R"(, "gapTime": 0)", std::to_string(wait));
     }
     static building::s_play_item_data saved(const std::string& item) { return PlayerData::getInstance()->getItemData(item); }
-    building::LyItemStyles* picker() const { return map_->getPicker(); }
+    building::LyItemPicker* picker() const { return map_->getPicker(); }
+    // Presses the picker's button ("btnOk" confirms, "btnNo" cancels).
+    void press(const char* button) const {
+        building::QCoreBtn* pressed = picker()->getCoreBtn(button);
+        ASSERT_NE(pressed, nullptr) << button;
+        pressed->clickCallback(pressed, -1);
+    }
 };
 
 TEST_F(BIPlotItemStepsTest, ABuildStepThatLeavesMoreToBuildEndsWithoutAPicker) {
@@ -97,7 +104,7 @@ TEST_F(BIPlotItemStepsTest, ACompletelyBuiltItemOpensTheStylePickerAtOnce) {
     ASSERT_NE(picker(), nullptr);
     EXPECT_EQ(picker()->getItemName(), "sofa");
     for (const std::string& play : spinePlays("sofa.skel")) EXPECT_NE(play.substr(0, 1), "b") << "no build animation";
-    picker()->closePicker(true);
+    press("btnOk");
     EXPECT_TRUE(runner()->isTaskRunning());
     frames(2);
     EXPECT_FALSE(runner()->isTaskRunning()) << "the close callback ended the step a frame later";
@@ -111,7 +118,7 @@ TEST_F(BIPlotItemStepsTest, CancellingThePickerCancelsTheTask) {
     PlayerData::getInstance()->saveItemData("sofa", done);
     runTask(build(R"(["sofa"])"));
     ASSERT_NE(picker(), nullptr);
-    picker()->closePicker(false);
+    press("btnNo");
     frames(2);
     EXPECT_FALSE(runner()->isTaskRunning());
     EXPECT_EQ(taskEnds_, 0) << "cancelled, not ended";
