@@ -25,7 +25,7 @@ public:
     void openInterstitialAdLayer(KestrowAdType kind, KestrowAd* placement, int index, ad::AdAdapterKestrow* adapter);
 
     KestrowAdType getOpenedKind() const { return mAdType; }
-    KestrowAd* getOpenedPlacement() const { return placement_.get(); }
+    KestrowAd* getOpenedPlacement() const { return placement_; }
     int getOpenedIndex() const { return index_; }
     ad::AdAdapterKestrow* getOpenedAdapter() const { return adapter_; }
     // Tests: forgets the last open.
@@ -35,7 +35,7 @@ private:
     ZelAdLayerController() = default;
 
     KestrowAdType mAdType = KestrowAdType_Interstitial;
-    engine::RefPtr<KestrowAd> placement_;
+    KestrowAd* placement_ = nullptr;  // not held: placements live for the process
     int index_ = 0;
     ad::AdAdapterKestrow* adapter_ = nullptr;  // not held: the adapter registry holds it
 };
