@@ -34,7 +34,8 @@ const std::set<std::string>& gameLayoutClasses() {
         "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
         "LayoutProgressTimerLoader", "EXControlButton",
         "LyExitGame", "LyMemCheck", "AppLaunchLy", "KestrowPrivacyPromptLayer", "LyTask", "IG_Task", "LyTaskDebug",
-        "LyMapDebug",
+        "LyMapDebug", "KestrowGameOverIconAdCell", "KestrowMapIconAdLayer", "ZelInterstitialAd",
+        "KestrowTableViewLayer", "KestrowTableViewCell",
     };
     return classes;
 }

@@ -132,10 +132,10 @@ TEST_F(AdAdapterKestrowTest, ACompleteCreativeLoadsBeforePreloadReturnsAndAShowO
     adapter->show(&heard);
     EXPECT_FALSE(adapter->isReady());
     ZelAdLayerController* layers = ZelAdLayerController::getInstance();
-    EXPECT_EQ(layers->getOpenedKind(), KestrowAdType_Interstitial);
-    EXPECT_EQ(layers->getOpenedPlacement(), placement);
-    EXPECT_EQ(layers->getOpenedIndex(), 3);
-    EXPECT_EQ(layers->getOpenedAdapter(), adapter);
+    EXPECT_EQ(layers->getAdType(), KestrowAdType_Interstitial);
+    EXPECT_EQ(layers->getKestrowAd(), placement);
+    EXPECT_EQ(layers->getCurAdIndex(), 3);
+    EXPECT_EQ(layers->getAdapter(), adapter);
     EXPECT_TRUE(ad::AdConditionGameResume::shared()->inHouseAdShowing);
     EXPECT_TRUE(java.callsTo("show").empty());
 }
