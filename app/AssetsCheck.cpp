@@ -35,6 +35,8 @@ const std::set<std::string>& gameLayoutClasses() {
         "LayoutProgressTimerLoader", "EXControlButton",
         "LyExitGame", "LyMemCheck", "AppLaunchLy", "KestrowPrivacyPromptLayer", "LyTask", "IG_Task", "LyTaskDebug",
         "LyMapDebug", "LyMapDownload", "LyItemStyles", "IG_ItemStyles", "LyItemPlayable", "IG_ItemPlayable",
+        "KestrowGameOverIconAdCell", "KestrowMapIconAdLayer", "ZelInterstitialAd", "KestrowTableViewLayer",
+        "KestrowTableViewCell",
     };
     return classes;
 }

@@ -36,10 +36,18 @@ void AdAdapterKestrow::show(AdIntersitialShowListener* listener) {
         if (intersitialListener_) intersitialListener_->onIntersitialAdShowFailed("Kestrow No Fill");
         return;
     }
-    ZelAdLayerController::getInstance()->openInterstitialAdLayer(KestrowAdType_Interstitial, placement,
-                                                                 placement->getCurShowAdIndex(), this);
+    // Set before the open, which may report a failure at once.
     if (AdConditionGameResume* condition = AdConditionGameResume::shared()) condition->inHouseAdShowing = true;
     ready_ = false;
+    ZelAdLayerController::getInstance()->openInterstitialAdLayer(KestrowAdType_Interstitial, placement,
+                                                                 placement->getCurShowAdIndex(), this);
+}
+
+void AdAdapterKestrow::onInHouseShowFailed(const std::string& message) {
+    KestrowTool::AdLog("AdAdapterKestrow::show failed: %s, %s", adKey_.c_str(), message.c_str());
+    ready_ = false;
+    if (AdConditionGameResume* condition = AdConditionGameResume::shared()) condition->inHouseAdShowing = false;
+    if (intersitialListener_) intersitialListener_->onIntersitialAdShowFailed(message);
 }
 
 }  // namespace ad

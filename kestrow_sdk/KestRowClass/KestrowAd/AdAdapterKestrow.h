@@ -16,6 +16,9 @@ public:
     using AdAdapter::show;
 
     bool isHasAd() const;
+    // The full-screen layer could not show the opened ad: the listener hears the show failed and
+    // the in-house ad no longer counts as on screen.
+    void onInHouseShowFailed(const std::string& message);
 
 private:
     friend class AdAdapter;

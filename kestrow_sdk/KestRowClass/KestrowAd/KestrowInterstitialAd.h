@@ -1,7 +1,8 @@
 #pragma once
-// An in-house interstitial placement: the creative it would show now and that creative's index
-// in its list. Until the creative store stands, the current creative is the record last handed
-// to setValidAdResData (JSON null: none complete). Engine thread only.
+// An in-house interstitial position's placement: it rotates through its ads, one step on every
+// close of its full-screen ad, skipping ads without a complete creative when asked for one.
+// Engine thread only.
+#include <cstdint>
 #include <string>
 
 #include "json/Json.h"
@@ -12,16 +13,15 @@ public:
     KestrowInterstitialAd() = default;
     explicit KestrowInterstitialAd(const std::string& placementId) : KestrowAd(placementId) {}
 
-    // The current creative's resource record, or JSON null when no creative is complete.
-    json11::Json getValidAdResData() const { return validAdResData_; }
-    int getCurShowAdIndex() const { return curShowAdIndex_; }
-
-    void setValidAdResData(const json11::Json& record, int index) {
-        validAdResData_ = record;
-        curShowAdIndex_ = index;
-    }
+    // The resource record of the first complete creative from the current ad on (the rotation
+    // stays there), or JSON null after trying every ad once.
+    json11::Json getValidAdResData();
+    int getCurShowAdIndex() const { return mCurShowAdIndex; }
+    void showAd() { KestrowAd::showAd(mCurShowAdIndex); }
+    void clickAd() { KestrowAd::clickAd(mCurShowAdIndex); }
+    // The next show starts with the following ad.
+    void closeAd() override;
 
 private:
-    json11::Json validAdResData_;
-    int curShowAdIndex_ = 0;
+    int32_t mCurShowAdIndex = 0;
 };

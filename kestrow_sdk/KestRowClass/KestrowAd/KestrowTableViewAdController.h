@@ -1,25 +1,28 @@
 #pragma once
-// The controller of the game-over table placement of the in-house ad network. It holds the install's device id, which
-// the ad-list requests carry; the ad lists themselves come with the in-house network. Engine
-// thread only.
+// The game-over table placement of the in-house ad network: its list is asked for at start-up
+// when a device id is stored and again when the Java side delivers one; the level-win screen
+// shows its icons as a strip. Engine thread only.
+#include <memory>
 #include <string>
+
+#include "kestrow_sdk/KestRowClass/KestrowAd/KestrowAd.h"
 
 class KestrowTableViewAdController {
 public:
     static KestrowTableViewAdController* getInstance();
 
-    // Takes the placement id of the in-house ad service.
-    void init(const std::string& placementId) { placementId_ = placementId; }
-    const std::string& getPlacementId() const { return placementId_; }
-    // The device id answered by the Java side: an empty id is ignored; otherwise it is stored in
-    // the preference store and the ad lists are asked for.
+    // Creates the placement (once per process) and asks for its list when a device id is stored.
+    void init(const std::string& placementId);
+    // An empty id, or no placement yet, changes nothing; otherwise the id is stored and the list
+    // asked for.
     void firstRequestAd(const std::string& deviceId);
-    // How many times the ad lists were asked for.
-    int getAdListRequests() const { return adListRequests_; }
+    KestrowAd* getKestrow() const { return mKestrow.get(); }
+
+    // Tests: forgets the placement.
+    void reset() { mKestrow.reset(); }
 
 private:
     KestrowTableViewAdController() = default;
 
-    std::string placementId_;
-    int adListRequests_ = 0;
+    std::unique_ptr<KestrowAd> mKestrow;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "AdTestFixture.h"
+#include "CreativeFixture.h"
+#include "engine/assets/FileUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapterKestrow.h"
 
 namespace {
@@ -102,15 +104,24 @@ protected:
         return dynamic_cast<ad::AdAdapterKestrow*>(
             adapters()->getOrCreateAdapter(ad::AdType_Native_Kestrow, adKey, adKey + "-placement"));
     }
+    // A placement whose stored list holds complete creatives at the given indexes (4 ads).
+    static void storeCreatives(const std::string& placementId, std::initializer_list<int> complete) {
+        json11::Json::array list;
+        for (int i = 0; i < 4; ++i) list.push_back(json11::Json::array{"com.p", "id" + std::to_string(i), "ad" + std::to_string(i)});
+        for (int i : complete) {
+            testsupport::writeCreativeFolder(engine::FileUtils::getInstance().getWritablePath(), "ad" + std::to_string(i));
+        }
+        KestrowFile::getInstance()->setAdDataArrayString(placementId, json11::Json(list).dump());
+    }
 };
 
 TEST_F(AdAdapterKestrowTest, ACompleteCreativeLoadsBeforePreloadReturnsAndAShowOpensTheLayer) {
     Heard heard;
+    storeCreatives("house-placement", {3});
     ad::AdAdapterKestrow* adapter = inHouse("house");
     KestrowInterstitialAd* placement = KestrowAdController::getInstance()->getKestrowInterstitialAd("house");
     ASSERT_NE(placement, nullptr);
-    EXPECT_EQ(placement->getPlacementId(), "house-placement");
-    placement->setValidAdResData(parse(R"({"layout": "ad1"})"), 3);
+    EXPECT_EQ(placement->getAdPlacementId(), "house-placement");
     adapter->preload(&heard);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"success"}));
     EXPECT_TRUE(adapter->isReady());
@@ -121,10 +132,10 @@ TEST_F(AdAdapterKestrowTest, ACompleteCreativeLoadsBeforePreloadReturnsAndAShowO
     adapter->show(&heard);
     EXPECT_FALSE(adapter->isReady());
     ZelAdLayerController* layers = ZelAdLayerController::getInstance();
-    EXPECT_EQ(layers->getOpenedKind(), KestrowAdType_Interstitial);
-    EXPECT_EQ(layers->getOpenedPlacement(), placement);
-    EXPECT_EQ(layers->getOpenedIndex(), 3);
-    EXPECT_EQ(layers->getOpenedAdapter(), adapter);
+    EXPECT_EQ(layers->getAdType(), KestrowAdType_Interstitial);
+    EXPECT_EQ(layers->getKestrowAd(), placement);
+    EXPECT_EQ(layers->getCurAdIndex(), 3);
+    EXPECT_EQ(layers->getAdapter(), adapter);
     EXPECT_TRUE(ad::AdConditionGameResume::shared()->inHouseAdShowing);
     EXPECT_TRUE(java.callsTo("show").empty());
 }
@@ -140,8 +151,8 @@ TEST_F(AdAdapterKestrowTest, WithoutAPositionOrPositionZeroTheLoadFailsAtOnceWit
     EXPECT_FALSE(adapter->isReady());
     EXPECT_TRUE(log.contains("广告加载失败：house, Kestrow No Fill"));
 
+    storeCreatives("fallback", {0});
     KestrowAdController::getInstance()->addAdInit("0", "fallback");
-    KestrowAdController::getInstance()->getKestrowInterstitialAd("0")->setValidAdResData(parse("{}"), 0);
     adapter->preload(&heard);
     EXPECT_EQ(heard.events.back(), "success") << "position \"0\" stands in";
 }

@@ -50,18 +50,20 @@ TEST_F(KestrowNativesTest, TheDeviceIdQuestionFollowsTheStoredIdAcrossRuns) {
     EXPECT_EQ(KestrowFile::getInstance()->getDeviceId(), "device-42");
 }
 
-TEST_F(KestrowNativesTest, AnEmptyDeviceIdRequestsNoAdList) {
-    const int before[] = {KestrowAdController::getInstance()->getAdListRequests(),
-                          KestrowIconAdController::getInstance()->getAdListRequests(),
-                          KestrowTableViewAdController::getInstance()->getAdListRequests()};
+TEST_F(KestrowNativesTest, TheDeviceIdAsksEveryInHousePlacementForItsListAndAnEmptyOneNone) {
+    KestrowAdController::getInstance()->addAdInit("Before", "before-placement");
+    KestrowIconAdController::getInstance()->init("271");
+    KestrowTableViewAdController::getInstance()->init("272");
+    const KestrowAd* placements[] = {KestrowAdController::getInstance()->getKestrowInterstitialAd("Before"),
+                                     KestrowIconAdController::getInstance()->getKestrowAd(),
+                                     KestrowTableViewAdController::getInstance()->getKestrow()};
     KestrowNatives::requestInterstitialAdMapCallback("");
-    EXPECT_EQ(KestrowAdController::getInstance()->getAdListRequests(), before[0]);
-    EXPECT_EQ(KestrowIconAdController::getInstance()->getAdListRequests(), before[1]);
-    EXPECT_EQ(KestrowTableViewAdController::getInstance()->getAdListRequests(), before[2]);
+    for (const KestrowAd* placement : placements) EXPECT_EQ(placement->getDeviceId(), "") << "nothing was asked";
     KestrowNatives::requestInterstitialAdMapCallback("device-7");
-    EXPECT_EQ(KestrowAdController::getInstance()->getAdListRequests(), before[0] + 1);
-    EXPECT_EQ(KestrowIconAdController::getInstance()->getAdListRequests(), before[1] + 1);
-    EXPECT_EQ(KestrowTableViewAdController::getInstance()->getAdListRequests(), before[2] + 1);
+    for (const KestrowAd* placement : placements) EXPECT_EQ(placement->getDeviceId(), "device-7");
+    KestrowAdController::getInstance()->reset();
+    KestrowIconAdController::getInstance()->reset();
+    KestrowTableViewAdController::getInstance()->reset();
 }
 
 TEST_F(KestrowNativesTest, MessagesBecomeEventsOnceTheViewExists) {
