@@ -315,6 +315,22 @@ def blocker_death(picture, steps):
                   [sprite(picture, member="spBreak", keyframes={name: fade_out(0.4) for name in steps})])
 
 
+# A horse feed in the air, and its shadow: a short "init", then "fly", with the picture in the
+# node that turns to the heading.
+def horse_feed_flight(picture):
+    turn = {"class": "Node", "name": "flyRotation", "member": "flyRotation",
+            "properties": [prop("position", "position", [0, 0])], "children": [sprite(picture, member="spFly")]}
+    return layout([("init", 0.2), ("fly", 1.0)], [turn])
+
+
+# One cell of the horse road: its three pictures and their lights.
+def horse_road():
+    names = []
+    for variant in ("origin", "line", "angle"):
+        names += [(variant, 1.0), (variant + " copy", 0.4), (variant + " copy copy", 0.4)]
+    return layout(names, [sprite("tile_horse_road.png", member="spRoad")])
+
+
 def layouts():
     files = {}
     for c in COLORS:
@@ -384,6 +400,17 @@ def layouts():
     files["Candy_Open_12"] = piece_death("candy_12_open.png", ["beat"])
     for design in range(10):
         files["Candy_12_pz_%d" % design] = bottle(design)
+    for c in COLORS:
+        files["Candy_Init_24_%d" % c] = piece_view("candy_24_%d.png" % c, ["ice_2", "tishi", "tiao"])
+        files["Candy_Die_24_%d" % c] = horse_feed_flight("efx_candy_24_%d.png" % c)
+    files["Candy_Die_24touying"] = horse_feed_flight("efx_candy_24_shadow.png")
+    files["Candy_24_go"] = piece_death("efx_candy_24_go.png", ["impact"])
+    files["Candy_24_di"] = horse_road()
+    files["Candy_Init_23_ch"] = piece_view("candy_23_rainbow.png", ["init"])
+    files["efx_BonusTime_xiaoma2"] = layout([("youwin1", 1.0), ("youwin2", 1.0)],
+                                            [holder("nd_caihong")])
+    files["Candy_Die_20"] = piece_death("efx_candy_20_die.png", ["impact"])
+    files["Candy_Die_20_1"] = piece_death("efx_candy_20_hit.png", ["impact%d" % n for n in range(1, 7)])
     files["Tile_Init_Puzzle"] = puzzle_slot()
     for shape in range(16):
         name = format(shape, "04b")
@@ -453,6 +480,28 @@ def lolly_head_skeleton():
     animations = [(str(n), 0.8) for n in range(0, 12)]
     animations += [("%d-%d" % (n, n - 1), 0.4) for n in range(2, 12)]
     return skeleton(["0", "1", "2", "3"], animations)
+
+
+# The turkey block: its layer skins, the plain and turkey idles and the hop moves.
+def turkey_skeleton():
+    animations = [("normal", 1.0)] + [("normal_%d" % n, 1.2) for n in range(1, 5)]
+    animations += [("move_1", 0.35), ("move_2", 0.35), ("move_3", 0.5)]
+    return skeleton([str(n) for n in range(1, 8)], animations)
+
+
+# The horse: idles, feeds, runs (and turns into them), stops, runs on the spot and the leaving,
+# with the bone "center" the feeds fly to.
+def horse_skeleton():
+    animations = [(name, 1.2) for name in ("zuo1", "zuo2", "zuo3", "you1", "you2", "you3", "zuo_sad", "you_sad")]
+    animations += [(name, 0.6) for name in ("zuo_happy", "you_happy", "shangpaozhuanzuo", "shangpaozhuanyou",
+                                            "xiapaozhuanzuo", "xiapaozhuanyou", "zuoshouji", "youshouji")]
+    animations += [(name, 0.4) for name in ("zuopao", "youpao", "shangpao", "xiapao", "zuozhuanshangpao",
+                                            "youzhuanshangpao", "zuozhuanxiapao", "youzhuanxiapao",
+                                            "zuopao_yuandi", "youpao_yuandi", "shangpao_yuandi", "xiapao_yuandi")]
+    animations += [("zuoxiao", 1.0), ("youxiao", 1.0)]
+    document = skeleton([], animations)
+    document["bones"].append({"name": "center", "parent": "root", "x": 0, "y": 30})
+    return document
 
 
 def filbert_exit_atlas():
@@ -540,6 +589,9 @@ FIXED_SIZES = {
     "m3_bg_0.png": (720, 1280), "m3_bg_2.png": (720, 1280), "m3_bg_3.png": (720, 1280),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
+    "s_candy_20.png": (128, 128), "s_candy_23.png": (128, 128),
+    # The light streak behind a horse feed.
+    "streak_candy23.png": (32, 32),
     # The tutorial mask: its dark tile, the diagonal corners, a hole and the text box.
     "bg_guide_1.png": (128, 128), "img_novice_2.png": (30, 30),
     "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
@@ -727,6 +779,10 @@ def main():
     for facing in "sxzy":
         write_json(os.path.join(skeleton_dir, "s_candy_15_%s.skel" % facing), lolly_head_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_15.atlas"), piece_atlas("s_candy_15.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_20.skel"), turkey_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_20.atlas"), piece_atlas("s_candy_20.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_23.skel"), horse_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_23.atlas"), piece_atlas("s_candy_23.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())
