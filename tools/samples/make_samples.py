@@ -147,8 +147,25 @@ def bomb_plate():
 
 
 # A piece flying to its goal counter.
-def flight(picture):
-    return layout([("init", 0.5)], [sprite(picture, member="spFly", keyframes={"init": pulse(0.5, peak=1.2)})])
+def flight(picture, timelines=(("init", 0.5),)):
+    frames = {name: pulse(d, peak=1.2) for name, d in timelines}
+    return layout(list(timelines), [sprite(picture, member="spFly", keyframes=frames)])
+
+
+def pearl_flight():
+    bubble = {"class": "LayoutFile", "name": "bubble", "member": "bubble",
+              "properties": [prop("file", "file", "Candy_16_bubble"), prop("position", "position", [0, 0])]}
+    names = [("wait", 0.3), ("init", 0.6), ("init1", 0.3)]
+    return layout(names, [sprite("goal_candy_16.png", member="spFly", keyframes={n: pulse(d) for n, d in names}),
+                          bubble])
+
+
+def ice_flight():
+    root = {"class": "Node", "name": "rootNd", "member": "rootNd",
+            "properties": [prop("position", "position", [0, 0])],
+            "keyframes": {"init1": {"position": keys((0, [0, 0]), (0.15, [0, 12]), (0.3, [0, 0]))}},
+            "children": [sprite("goal_candy_17.png", member="spFly")]}
+    return layout([("wait", 0.3), ("init", 0.6), ("init1", 0.3)], [root])
 
 
 def honey_spread():
@@ -380,10 +397,17 @@ def layouts():
     files["efxCrush_L_KillAll"] = rainbow_kill_all()
     files["Candy_Die_5di"] = bomb_plate()
     for name, picture in (("Tile_Paper_Fly", "goal_tile_paper.png"), ("Candy_11_1_Fly", "goal_candy_11_1.png"),
-                          ("Candy_7_Fly", "goal_candy_7.png"), ("Candy_25_Fly", "goal_candy_25.png"),
-                          ("Tile_Lock_Fly", "goal_tile_lock.png"), ("Candy_16_Fly", "goal_candy_16.png"),
-                          ("Candy_17_Fly", "goal_candy_17.png"), ("Candy_29_Fly", "goal_candy_29.png")):
+                          ("Candy_25_Fly", "goal_candy_25.png"), ("Tile_Lock_Fly", "goal_tile_lock.png"),
+                          ("Candy_29_Fly", "goal_candy_29.png")):
         files[name] = flight(picture)
+    # The doughnut's three looks, each opening, flying and closing.
+    files["Candy_7_Fly"] = flight("goal_candy_7.png", [(stage + str(n), d) for n in (1, 2, 3)
+                                                       for stage, d in (("init", 0.3), ("fly", 1.0), ("finish", 0.3))])
+    # The pearl waits in its bubble, which bursts, then flies and lands.
+    files["Candy_16_bubble"] = piece_death("goal_candy_16_bubble.png", ["impact_1", "impact_2", "impact_3"])
+    files["Candy_16_Fly"] = pearl_flight()
+    # The ice cube waits, flies and lands with the motion of its "rootNd".
+    files["Candy_17_Fly"] = ice_flight()
     files["Candy_Init_7"] = piece_view("candy_7.png", ["1", "2", "3"])
     files["Candy_Die_7"] = piece_death("efx_candy_7_die.png", ["impact"])
     files["Candy_Die_9"] = piece_death("efx_candy_9_jump.png", ["impact_left", "impact_right"])
@@ -589,7 +613,7 @@ FIXED_SIZES = {
     "m3_bg_0.png": (720, 1280), "m3_bg_2.png": (720, 1280), "m3_bg_3.png": (720, 1280),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
-    "s_candy_20.png": (128, 128), "s_candy_23.png": (128, 128),
+    "s_candy_20.png": (128, 128), "s_candy_23.png": (128, 128), "s_tile_Pet_Fly.png": (128, 128),
     # The light streak behind a horse feed.
     "streak_candy23.png": (32, 32),
     # The tutorial mask: its dark tile, the diagonal corners, a hole and the text box.
@@ -722,7 +746,9 @@ SHADERS = {
 
 
 # The X flyer's trail: two engine particle systems in the designer's property-list form.
-X_TRAILS = {"p_candy_4_light.plist": "p_candy_4_light.png", "p_candy_4_light01.plist": "p_candy_4_light01.png"}
+X_TRAILS = {"p_candy_4_light.plist": "p_candy_4_light.png", "p_candy_4_light01.plist": "p_candy_4_light01.png",
+            # The doughnut's trail on its way to the counter.
+            "p_candy_col_7.plist": "p_candy_col_7.png"}
 X_TRAIL_PLIST = """<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
   <key>maxParticles</key><integer>30</integer>
@@ -783,6 +809,14 @@ def main():
     write_json(os.path.join(skeleton_dir, "s_candy_20.atlas"), piece_atlas("s_candy_20.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_23.skel"), horse_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_23.atlas"), piece_atlas("s_candy_23.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_20_fly.skel"), skeleton([], [("animation", 1.0)]))
+    write_json(os.path.join(skeleton_dir, "s_candy_20_fly.atlas"), piece_atlas("s_candy_20.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_25_1.skel"),
+               skeleton([], [("xiangzi_kai", 0.5), ("xiangzi_kaifei", 0.6)]))
+    pet_flights = [("init%d_%dfly" % (d, t), 1.0) for d in range(1, 5) for t in range(1, 4)]
+    pet_flights += [("init1_%dfly2" % t, 1.0) for t in range(1, 4)]
+    write_json(os.path.join(skeleton_dir, "s_tile_Pet_Fly.skel"), skeleton([], pet_flights))
+    write_json(os.path.join(skeleton_dir, "s_tile_Pet_Fly.atlas"), piece_atlas("s_tile_Pet_Fly.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())
