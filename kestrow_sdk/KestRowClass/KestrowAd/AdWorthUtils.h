@@ -37,6 +37,10 @@ public:
     // The user's two-letter country as a source delivered it; empty while none is known.
     std::string country;
 
+    // A newly known install country: the table is read again for it (for now only the country
+    // is taken).
+    void refreshOnCountryChanged(const std::string& newCountry) { country = newCountry; }
+
 private:
     AdWorthUtils() = default;
 

@@ -17,6 +17,9 @@
 #include "Match3-Class/ColEfx/ColEfxPaper.h"
 #include "Match3-Class/ColEfx/ColEfxPet.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/Tile/GameTile.h"
+#include "Match3-Class/Tile/TileObjFactory.h"
+#include "Match3-Class/Tile/TileObjPet.h"
 #include "Match3-Class/UI/CellGoal.h"
 
 namespace {
@@ -141,6 +144,34 @@ TEST_F(ColEfxKindsTest, TheLongerPearlFlightDrawsAbove) {
     const engine::Node* near = firstNearer ? flying[0] : flying[1];
     const engine::Node* far = near == flying[0] ? flying[1] : flying[0];
     EXPECT_GT(far->getLocalZOrder(), near->getLocalZOrder());
+}
+
+// After its 2 s rest a pet waits a sixth of a second more for each pet of its goal already on its
+// way, then takes the goal's slot for itself until it lands.
+TEST_F(ColEfxKindsTest, APetWaitsLongerForEachEarlierPetOfItsGoalOnItsWay) {
+    struct Case {
+        float onTheirWay;
+        int waitFrames;
+    };
+    for (const Case c : {Case{0, 0}, Case{2, 20}}) {
+        SCOPED_TRACE(c.onTheirWay);
+        inAir() = c.onTheirWay;
+        TileObj* pet = TileObjFactory::creatTileObj(Vec2(4, 5), TileAttr::PET, 2);  // upright, size 1
+        ASSERT_NE(pet, nullptr);
+        auto* flight = static_cast<ColEfxPet*>(ColEfxFactory::create(static_cast<WIN_CANDY>(32)));
+        flight->startFlyAnim(pet, static_cast<WIN_CANDY>(0));
+        engine::Node* flying = flight->getFlyingNode();
+        ASSERT_NE(flying, nullptr);
+        const Vec2 rest = flying->getPosition();
+        frames(120 + c.waitFrames);
+        EXPECT_EQ(flying->getPosition(), rest);
+        EXPECT_EQ(inAir(), c.onTheirWay + 1);
+        frames(2);
+        EXPECT_NE(flying->getPosition(), rest);
+        frames(60 + 20 + 2);  // the move and the pause
+        EXPECT_EQ(inAir(), c.onTheirWay);
+        EXPECT_EQ(ColEfx::getEfxCount(), 0);
+    }
 }
 
 TEST_F(ColEfxKindsTest, ALockGoalStillFliesTheGeneralFlight) {
