@@ -478,7 +478,9 @@ def skeleton(skins, animations):
 def penguin_skeleton():
     return skeleton(["1", "2", "3"], [("idle1", 1.2), ("idle2", 1.0), ("idle3", 1.4), ("hit", 0.5),
                                       ("suo", 1.0), ("suo_dian", 0.4), ("suo_zuo_kai", 0.3), ("suo_you_kai", 0.3),
-                                      ("suo_zuo_luodi", 0.3), ("suo_you_luodi", 0.3)])
+                                      ("suo_zuo_luodi", 0.3), ("suo_you_luodi", 0.3),
+                                      # the way out: the jump to the water and the swim off
+                                      ("jump", 1.6), ("swim", 0.8)])
 
 
 # The penguin box's back and front: closed, opening, open (two variants), touched and breaking.
@@ -496,7 +498,7 @@ def nest_skeleton():
 
 
 def bird_skeleton():
-    return skeleton([], [("in1", 0.8), ("in2", 0.9), ("in3", 1.0), ("boom", 0.3)])
+    return skeleton([], [("in1", 0.8), ("in2", 0.9), ("in3", 1.0), ("boom", 0.3), ("fei", 0.6)])
 
 
 # A lolly head, one file per facing: an animation per count of pieces left and a bite from each
@@ -504,6 +506,7 @@ def bird_skeleton():
 def lolly_head_skeleton():
     animations = [(str(n), 0.8) for n in range(0, 12)]
     animations += [("%d-%d" % (n, n - 1), 0.4) for n in range(2, 12)]
+    animations += [("fei", 0.6)]  # flying to the counter
     return skeleton(["0", "1", "2", "3"], animations)
 
 
