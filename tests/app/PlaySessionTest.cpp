@@ -101,6 +101,7 @@ TEST_F(PlaySessionTest, NoSampleLevelIsWonBeforeTheFirstMove) {
             observer.onSwap = [&](int, const marlowen::BoardSwap&) { swapped = true; };
             PlayOptions options = optionsFor(level, seed);
             options.maxFrames = 900;
+            options.maxMoves = 1;  // the first swap answers the question
             PlaySummary summary = PlaySession(options).run(observer);
             EXPECT_TRUE(swapped) << summary.result << " after " << summary.frames << " frames";
             EXPECT_FALSE(summary.result == "win" && summary.movesUsed == 0);
