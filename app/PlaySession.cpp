@@ -339,11 +339,13 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
             if (observer.onTutorialStep) observer.onTutorialStep(tutorial->getStep().id, true);
         }
         if (observer.onSwap) observer.onSwap(move, swap);
+        if (options_.maxMoves > 0 && move >= options_.maxMoves) break;
     }
     java.setRecording(javaWasRecording);
     engine::AnimationManager::setRecordingPlays(playsWereRecorded);
     if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
-    if (result == "unfinished" && fault.empty() && options_.maxFrames == 0 && !director->hasEnded()) {
+    const bool bounded = options_.maxFrames > 0 || (options_.maxMoves > 0 && move >= options_.maxMoves);
+    if (result == "unfinished" && fault.empty() && !bounded && !director->hasEnded()) {
         fault = "the level did not end within " + std::to_string(bound) + " frames: " +
                 stallCause(director->getTotalFrames(), lastSettledFrame);
     }

@@ -30,6 +30,8 @@ struct PlayOptions {
     PlayPolicy policy = PlayPolicy::Hint;
     // Frames the run may take at most; 0: a bound from the level's move limit.
     int maxFrames = 0;
+    // Swaps the run takes at most: it stops after the one that reaches it; 0: no bound.
+    int maxMoves = 0;
     // --setting section.key=value overrides of the deployment settings, in order.
     std::vector<std::string> settings;
     // The engine's shared factor on every particle system's capacity, as a slow device lowers it.

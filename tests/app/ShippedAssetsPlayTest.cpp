@@ -18,7 +18,7 @@ using marlowen::PlayPolicy;
 using marlowen::PlaySession;
 using marlowen::PlaySummary;
 
-constexpr int kSampleLevels = 24;
+constexpr int kSampleLevels = 26;
 
 // What the loaders log when a name finds no file, or a file lacks what the code asks of it.
 constexpr std::string_view kMissingFragments[] = {
@@ -34,7 +34,9 @@ bool tellsOfAMissingFile(const engine::LogRecord& record) {
     return false;
 }
 
-class ShippedAssetsPlayTest : public ::testing::Test {
+// One level per test: each plays whole games, and under the sanitizers the whole sample set in one
+// test would run close to the test time limit on a loaded machine.
+class ShippedAssetsPlayTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         data_ = fs::temp_directory_path() / ("marlowen-shipped-" + std::to_string(getpid()));
@@ -66,22 +68,20 @@ protected:
     fs::path data_;
 };
 
-TEST_F(ShippedAssetsPlayTest, EverySampleLevelFindsEveryFileItAsksFor) {
+TEST_P(ShippedAssetsPlayTest, TheHintBotFindsEveryFileTheLevelAsksFor) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
-    for (int level = 1; level <= kSampleLevels; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level) + ", hint bot");
-        expectNoMissingFile(optionsFor(level, PlayPolicy::Hint, 1));
-    }
+    expectNoMissingFile(optionsFor(GetParam(), PlayPolicy::Hint, 1));
 }
 
 // The random bot makes swaps the hint bot never picks (other specials, other combinations).
-TEST_F(ShippedAssetsPlayTest, RandomPlayFindsEveryFileItAsksFor) {
-    for (int level = 1; level <= kSampleLevels; ++level) {
-        for (uint32_t seed : {2u, 3u}) {
-            SCOPED_TRACE("level " + std::to_string(level) + ", random bot, seed " + std::to_string(seed));
-            expectNoMissingFile(optionsFor(level, PlayPolicy::Random, seed));
-        }
+TEST_P(ShippedAssetsPlayTest, RandomPlayFindsEveryFileTheLevelAsksFor) {
+    for (uint32_t seed : {2u, 3u}) {
+        SCOPED_TRACE("random bot, seed " + std::to_string(seed));
+        expectNoMissingFile(optionsFor(GetParam(), PlayPolicy::Random, seed));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleLevels, ShippedAssetsPlayTest, ::testing::Range(1, kSampleLevels + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

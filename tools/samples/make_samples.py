@@ -148,8 +148,25 @@ def bomb_plate():
 
 
 # A piece flying to its goal counter.
-def flight(picture):
-    return layout([("init", 0.5)], [sprite(picture, member="spFly", keyframes={"init": pulse(0.5, peak=1.2)})])
+def flight(picture, timelines=(("init", 0.5),)):
+    frames = {name: pulse(d, peak=1.2) for name, d in timelines}
+    return layout(list(timelines), [sprite(picture, member="spFly", keyframes=frames)])
+
+
+def pearl_flight():
+    bubble = {"class": "LayoutFile", "name": "bubble", "member": "bubble",
+              "properties": [prop("file", "file", "Candy_16_bubble"), prop("position", "position", [0, 0])]}
+    names = [("wait", 0.3), ("init", 0.6), ("init1", 0.3)]
+    return layout(names, [sprite("goal_candy_16.png", member="spFly", keyframes={n: pulse(d) for n, d in names}),
+                          bubble])
+
+
+def ice_flight():
+    root = {"class": "Node", "name": "rootNd", "member": "rootNd",
+            "properties": [prop("position", "position", [0, 0])],
+            "keyframes": {"init1": {"position": keys((0, [0, 0]), (0.15, [0, 12]), (0.3, [0, 0]))}},
+            "children": [sprite("goal_candy_17.png", member="spFly")]}
+    return layout([("wait", 0.3), ("init", 0.6), ("init1", 0.3)], [root])
 
 
 def honey_spread():
@@ -316,6 +333,22 @@ def blocker_death(picture, steps):
                   [sprite(picture, member="spBreak", keyframes={name: fade_out(0.4) for name in steps})])
 
 
+# A horse feed in the air, and its shadow: a short "init", then "fly", with the picture in the
+# node that turns to the heading.
+def horse_feed_flight(picture):
+    turn = {"class": "Node", "name": "flyRotation", "member": "flyRotation",
+            "properties": [prop("position", "position", [0, 0])], "children": [sprite(picture, member="spFly")]}
+    return layout([("init", 0.2), ("fly", 1.0)], [turn])
+
+
+# One cell of the horse road: its three pictures and their lights.
+def horse_road():
+    names = []
+    for variant in ("origin", "line", "angle"):
+        names += [(variant, 1.0), (variant + " copy", 0.4), (variant + " copy copy", 0.4)]
+    return layout(names, [sprite("tile_horse_road.png", member="spRoad")])
+
+
 def layouts():
     files = {}
     for c in COLORS:
@@ -365,10 +398,17 @@ def layouts():
     files["efxCrush_L_KillAll"] = rainbow_kill_all()
     files["Candy_Die_5di"] = bomb_plate()
     for name, picture in (("Tile_Paper_Fly", "goal_tile_paper.png"), ("Candy_11_1_Fly", "goal_candy_11_1.png"),
-                          ("Candy_7_Fly", "goal_candy_7.png"), ("Candy_25_Fly", "goal_candy_25.png"),
-                          ("Tile_Lock_Fly", "goal_tile_lock.png"), ("Candy_16_Fly", "goal_candy_16.png"),
-                          ("Candy_17_Fly", "goal_candy_17.png"), ("Candy_29_Fly", "goal_candy_29.png")):
+                          ("Candy_25_Fly", "goal_candy_25.png"), ("Tile_Lock_Fly", "goal_tile_lock.png"),
+                          ("Candy_29_Fly", "goal_candy_29.png")):
         files[name] = flight(picture)
+    # The doughnut's three looks, each opening, flying and closing.
+    files["Candy_7_Fly"] = flight("goal_candy_7.png", [(stage + str(n), d) for n in (1, 2, 3)
+                                                       for stage, d in (("init", 0.3), ("fly", 1.0), ("finish", 0.3))])
+    # The pearl waits in its bubble, which bursts, then flies and lands.
+    files["Candy_16_bubble"] = piece_death("goal_candy_16_bubble.png", ["impact_1", "impact_2", "impact_3"])
+    files["Candy_16_Fly"] = pearl_flight()
+    # The ice cube waits, flies and lands with the motion of its "rootNd".
+    files["Candy_17_Fly"] = ice_flight()
     files["Candy_Init_7"] = piece_view("candy_7.png", ["1", "2", "3"])
     files["Candy_Die_7"] = piece_death("efx_candy_7_die.png", ["impact"])
     files["Candy_Die_9"] = piece_death("efx_candy_9_jump.png", ["impact_left", "impact_right"])
@@ -385,6 +425,17 @@ def layouts():
     files["Candy_Open_12"] = piece_death("candy_12_open.png", ["beat"])
     for design in range(10):
         files["Candy_12_pz_%d" % design] = bottle(design)
+    for c in COLORS:
+        files["Candy_Init_24_%d" % c] = piece_view("candy_24_%d.png" % c, ["ice_2", "tishi", "tiao"])
+        files["Candy_Die_24_%d" % c] = horse_feed_flight("efx_candy_24_%d.png" % c)
+    files["Candy_Die_24touying"] = horse_feed_flight("efx_candy_24_shadow.png")
+    files["Candy_24_go"] = piece_death("efx_candy_24_go.png", ["impact"])
+    files["Candy_24_di"] = horse_road()
+    files["Candy_Init_23_ch"] = piece_view("candy_23_rainbow.png", ["init"])
+    files["efx_BonusTime_xiaoma2"] = layout([("youwin1", 1.0), ("youwin2", 1.0)],
+                                            [holder("nd_caihong")])
+    files["Candy_Die_20"] = piece_death("efx_candy_20_die.png", ["impact"])
+    files["Candy_Die_20_1"] = piece_death("efx_candy_20_hit.png", ["impact%d" % n for n in range(1, 7)])
     files["Tile_Init_Puzzle"] = puzzle_slot()
     for shape in range(16):
         name = format(shape, "04b")
@@ -427,7 +478,9 @@ def skeleton(skins, animations):
 def penguin_skeleton():
     return skeleton(["1", "2", "3"], [("idle1", 1.2), ("idle2", 1.0), ("idle3", 1.4), ("hit", 0.5),
                                       ("suo", 1.0), ("suo_dian", 0.4), ("suo_zuo_kai", 0.3), ("suo_you_kai", 0.3),
-                                      ("suo_zuo_luodi", 0.3), ("suo_you_luodi", 0.3)])
+                                      ("suo_zuo_luodi", 0.3), ("suo_you_luodi", 0.3),
+                                      # the way out: the jump to the water and the swim off
+                                      ("jump", 1.6), ("swim", 0.8)])
 
 
 # The penguin box's back and front: closed, opening, open (two variants), touched and breaking.
@@ -445,7 +498,7 @@ def nest_skeleton():
 
 
 def bird_skeleton():
-    return skeleton([], [("in1", 0.8), ("in2", 0.9), ("in3", 1.0), ("boom", 0.3)])
+    return skeleton([], [("in1", 0.8), ("in2", 0.9), ("in3", 1.0), ("boom", 0.3), ("fei", 0.6)])
 
 
 # A lolly head, one file per facing: an animation per count of pieces left and a bite from each
@@ -453,7 +506,30 @@ def bird_skeleton():
 def lolly_head_skeleton():
     animations = [(str(n), 0.8) for n in range(0, 12)]
     animations += [("%d-%d" % (n, n - 1), 0.4) for n in range(2, 12)]
+    animations += [("fei", 0.6)]  # flying to the counter
     return skeleton(["0", "1", "2", "3"], animations)
+
+
+# The turkey block: its layer skins, the plain and turkey idles and the hop moves.
+def turkey_skeleton():
+    animations = [("normal", 1.0)] + [("normal_%d" % n, 1.2) for n in range(1, 5)]
+    animations += [("move_1", 0.35), ("move_2", 0.35), ("move_3", 0.5)]
+    return skeleton([str(n) for n in range(1, 8)], animations)
+
+
+# The horse: idles, feeds, runs (and turns into them), stops, runs on the spot and the leaving,
+# with the bone "center" the feeds fly to.
+def horse_skeleton():
+    animations = [(name, 1.2) for name in ("zuo1", "zuo2", "zuo3", "you1", "you2", "you3", "zuo_sad", "you_sad")]
+    animations += [(name, 0.6) for name in ("zuo_happy", "you_happy", "shangpaozhuanzuo", "shangpaozhuanyou",
+                                            "xiapaozhuanzuo", "xiapaozhuanyou", "zuoshouji", "youshouji")]
+    animations += [(name, 0.4) for name in ("zuopao", "youpao", "shangpao", "xiapao", "zuozhuanshangpao",
+                                            "youzhuanshangpao", "zuozhuanxiapao", "youzhuanxiapao",
+                                            "zuopao_yuandi", "youpao_yuandi", "shangpao_yuandi", "xiapao_yuandi")]
+    animations += [("zuoxiao", 1.0), ("youxiao", 1.0)]
+    document = skeleton([], animations)
+    document["bones"].append({"name": "center", "parent": "root", "x": 0, "y": 30})
+    return document
 
 
 def filbert_exit_atlas():
@@ -541,6 +617,9 @@ FIXED_SIZES = {
     "m3_bg_0.png": (720, 1280), "m3_bg_2.png": (720, 1280), "m3_bg_3.png": (720, 1280),
     "efx_band_hor_1.png": (810, 270), "efx_big_bomb.png": (630, 630),
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
+    "s_candy_20.png": (128, 128), "s_candy_23.png": (128, 128), "s_tile_Pet_Fly.png": (128, 128),
+    # The light streak behind a horse feed.
+    "streak_candy23.png": (32, 32),
     # The tutorial mask: its dark tile, the diagonal corners, a hole and the text box.
     "bg_guide_1.png": (128, 128), "img_novice_2.png": (30, 30),
     "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
@@ -671,7 +750,9 @@ SHADERS = {
 
 
 # The X flyer's trail: two engine particle systems in the designer's property-list form.
-X_TRAILS = {"p_candy_4_light.plist": "p_candy_4_light.png", "p_candy_4_light01.plist": "p_candy_4_light01.png"}
+X_TRAILS = {"p_candy_4_light.plist": "p_candy_4_light.png", "p_candy_4_light01.plist": "p_candy_4_light01.png",
+            # The doughnut's trail on its way to the counter.
+            "p_candy_col_7.plist": "p_candy_col_7.png"}
 X_TRAIL_PLIST = """<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
   <key>maxParticles</key><integer>30</integer>
@@ -723,6 +804,11 @@ SINGLE = (["pt_s_candy_3_1", "pt_s_candy_3_2", "pt_candy_12_pz_di1", "pt_candy_1
           + ["pt_candy_30_%d" % colour for colour in COLORS])
 for name in SINGLE:
     PARTICLES[name] = [name + ".png"]
+# The collection flights' trails and glows; the pet's three sparkles share one frame.
+for name in ["pt_candy17guang2", "pt_candy25guang"]:
+    PARTICLES[name] = [name + ".png"]
+for name in ["pt_tile_Pet_Fly", "pt_tile_Pet_Fly1", "pt_tile_Pet_Fly2"]:
+    PARTICLES[name] = ["pt_tile_Pet_Fly.png"]
 # The plain candy's bursts draw the frames of the candy's colour.
 PARTICLE_FRAMES = sorted({frame for frames in PARTICLES.values() for frame in frames}
                          | {"pt_s_candy_%d_%d.png" % (colour, n) for colour in range(0, 7) for n in (1, 2)})
@@ -812,6 +898,18 @@ def main():
     for facing in "sxzy":
         write_json(os.path.join(skeleton_dir, "s_candy_15_%s.skel" % facing), lolly_head_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_15.atlas"), piece_atlas("s_candy_15.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_20.skel"), turkey_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_20.atlas"), piece_atlas("s_candy_20.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_23.skel"), horse_skeleton())
+    write_json(os.path.join(skeleton_dir, "s_candy_23.atlas"), piece_atlas("s_candy_23.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_20_fly.skel"), skeleton([], [("animation", 1.0)]))
+    write_json(os.path.join(skeleton_dir, "s_candy_20_fly.atlas"), piece_atlas("s_candy_20.png"))
+    write_json(os.path.join(skeleton_dir, "s_candy_25_1.skel"),
+               skeleton([], [("xiangzi_kai", 0.5), ("xiangzi_kaifei", 0.6)]))
+    pet_flights = [("init%d_%dfly" % (d, t), 1.0) for d in range(1, 5) for t in range(1, 4)]
+    pet_flights += [("init1_%dfly2" % t, 1.0) for t in range(1, 4)]
+    write_json(os.path.join(skeleton_dir, "s_tile_Pet_Fly.skel"), skeleton([], pet_flights))
+    write_json(os.path.join(skeleton_dir, "s_tile_Pet_Fly.atlas"), piece_atlas("s_tile_Pet_Fly.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_29.skel"), fire_skeleton())
     write_json(os.path.join(skeleton_dir, "s_candy_29.atlas"), piece_atlas("s_candy_29.png"))
     write_json(os.path.join(skeleton_dir, "s_candy_25.skel"), chest_skeleton())

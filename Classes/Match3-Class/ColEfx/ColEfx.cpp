@@ -11,6 +11,7 @@
 #include "Match3-Class/Tile/TileObj.h"
 #include "Match3-Class/UI/CellGoal.h"
 #include "Match3-Class/UI/LayoutFallback.h"
+#include "Match3-Class/UI/IG_TileMap.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -30,6 +31,47 @@ float* flightsSlot(CtlWinCondition* goals, int32_t index) {
 }
 
 }  // namespace
+
+float* ColEfx::flightsInAir(int32_t goalIndex) const { return flightsSlot(winCondition_, goalIndex); }
+
+engine::Vec2 ColEfx::goalPoint(int32_t goalIndex) const {
+    engine::Vec2 goal = winCondition_->getGoalPosition(goalIndex);
+    if (LyGame* game = M3GVar::_lyGame; game != nullptr && game->getLyEfx() != nullptr) {
+        goal = game->getLyEfx()->convertToNodeSpace(goal);
+    }
+    return goal;
+}
+
+ColEfx::Route ColEfx::routeOf(const engine::Vec2& cell, WIN_CANDY kind) const {
+    Route route;
+    route.goalKind = kind;
+    route.goalIndex = winCondition_->getConditionIndex(kind);
+    route.cell = cell;
+    route.start = CtlGridMap::getInstance()->getGridPosition(cell);
+    route.goal = goalPoint(route.goalIndex);
+    const IG_TileMap* view = M3GVar::_IG_TileMap;
+    route.rows = cell.y - static_cast<float>(view != nullptr ? view->getMapMinY() : 0);
+    route.dx = route.goal.x - route.start.x;
+    return route;
+}
+
+ColEfx::Route ColEfx::routeOf(GameCandy* candy) const {
+    return routeOf(candy->getLogicPos(), static_cast<WIN_CANDY>(winCondition_->getCandyConditionName(candy)));
+}
+
+void ColEfx::landOne(engine::Node* flying, int32_t goalIndex) {
+    if (LyGame* game = M3GVar::_lyGame) {
+        if (CellGoal* goal = game->getCellGoal(goalIndex)) goal->updateLbGoal(1);
+    }
+    if (flying != nullptr) flying->removeFromParent();
+    onLanded();
+    removeFromParent();
+}
+
+engine::FiniteTimeAction* ColEfx::landingCall(engine::Node* flying, int32_t goalIndex) {
+    engine::RefPtr<ColEfx> self(this);
+    return engine::CallFunc::create([self, flying, goalIndex] { self->landOne(flying, goalIndex); });
+}
 
 ColEfx::ColEfx() : winCondition_(CtlWinCondition::getInstance()) { ++_efxCount; }
 

@@ -11,6 +11,7 @@
 
 #include "Match3-Class/Common/M3Define.h"
 #include "engine/base/Geometry.h"
+#include "engine/actions/FiniteTimeAction.h"
 #include "engine/scene/Node.h"
 
 class CtlWinCondition;
@@ -43,8 +44,33 @@ public:
     static float jumpHeight(float row) { return -(35.0f * row + 140.0f); }
 
 protected:
+    // Where a piece's flight starts and where it goes.
+    struct Route {
+        int32_t goalKind = -1;
+        int32_t goalIndex = -1;
+        engine::Vec2 cell;   // the piece's logic cell
+        engine::Vec2 start;  // its board point
+        engine::Vec2 goal;   // the goal counter, in the effect layer's space
+        float rows = 0;      // rows below the board's top row
+        float dx = 0;        // goal.x - start.x
+    };
+
     // Runs when the flight has counted its items, before it leaves the board view.
     virtual void onLanded() {}
+
+    // The route of a piece's flight, from its cell to its goal's counter.
+    Route routeOf(GameCandy* candy) const;
+    // The route of a cleared tile's flight from the cell to the counter of the goal kind.
+    Route routeOf(const engine::Vec2& cell, WIN_CANDY kind) const;
+    // The goal counter of the index in the effect layer's space.
+    engine::Vec2 goalPoint(int32_t goalIndex) const;
+    // The slot of the goal in the per-goal list of flights in the air; null outside the list.
+    float* flightsInAir(int32_t goalIndex) const;
+    // The landing of the flights of one item: the counter counts one, the flying node leaves its
+    // parent and the flight leaves the board view.
+    void landOne(engine::Node* flying, int32_t goalIndex);
+    // The landing as the last step of an action sequence; it keeps the flight alive until then.
+    engine::FiniteTimeAction* landingCall(engine::Node* flying, int32_t goalIndex);
 
     static int32_t _efxCount;
 

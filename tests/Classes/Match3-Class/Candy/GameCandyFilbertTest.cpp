@@ -11,6 +11,7 @@
 #include "Match3-Class/Controller/CtlMoveLimit.h"
 #include "Match3-Class/Controller/CtlSpawnRate.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/UI/CellGoal.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(GameCandyFilbertTest, AHitScoresButLeavesThePenguinInPlace) {
     EXPECT_EQ(goalLeft(), 5);
 }
 
-TEST_F(GameCandyFilbertTest, APenguinOnAnExitIsCollectedOnceAndLeavesTheBoardWhenItsFlightLands) {
+TEST_F(GameCandyFilbertTest, APenguinOnAnExitIsCollectedOnceAndLeavesTheBoardAtTheWaterLine) {
     candyAt(4, 9) = encodeCandyWord(kPenguin, 0, 1);
     tileAt(4, 9) |= kTileExit;
     goals = {{8, 5}};
@@ -65,19 +66,27 @@ TEST_F(GameCandyFilbertTest, APenguinOnAnExitIsCollectedOnceAndLeavesTheBoardWhe
     EXPECT_EQ(state(4, 9), GRID_STATE_BUSY);
     EXPECT_FALSE(penguin->isVisible());
     EXPECT_EQ(ColEfx::getEfxCount(), 1);
-    EXPECT_EQ(penguins()->getOnBoardCount(), 1);  // still counted while it flies
+    EXPECT_EQ(penguins()->getOnBoardCount(), 1);  // still counted while it jumps
 
-    frames(72);
-    EXPECT_EQ(ColEfx::getEfxCount(), 1);
-    frames(1);  // the 1.2 s flight (and its 1 ms wait) has landed
-    EXPECT_EQ(ColEfx::getEfxCount(), 0);
-    EXPECT_EQ(penguins()->getOnBoardCount(), 0);
-    EXPECT_EQ(state(4, 9), GRID_STATE_BUSY);
-    EXPECT_EQ(goalLeft(), 4);  // counted once, not once per frame on the exit
-
-    frames(2);  // 1.25 s after the collection
+    frames(75);  // 1.25 s after the collection
     EXPECT_NE(state(4, 9), GRID_STATE_BUSY);
     EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_EQ(goalLeft(), 4);  // counted once, not once per frame on the exit
+    EXPECT_EQ(penguins()->getOnBoardCount(), 1);
+
+    // After 1.6 s and the rise to the water line it counts and swims off; the flight holds the
+    // win until the penguin has left the screen.
+    int frame = 0;
+    while (penguins()->getOnBoardCount() == 1 && frame < 600) {
+        frames(1);
+        ++frame;
+    }
+    EXPECT_EQ(penguins()->getOnBoardCount(), 0);
+    EXPECT_GT(frame, 96 - 76);  // 1.6 s from the start at least
+    EXPECT_EQ(ColEfx::getEfxCount(), 1);
+    EXPECT_EQ(game->getCellGoal(0)->getCollected(), 1);
+    frames(60 * 5);
+    EXPECT_EQ(ColEfx::getEfxCount(), 0);
 }
 
 TEST_F(GameCandyFilbertTest, APenguinSpawnCellAsksItsControllerBeforeItsRules) {
