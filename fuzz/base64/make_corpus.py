@@ -9,16 +9,16 @@ import base64
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import corpus_files  # noqa: E402
+
 SEEDS = [base64.b64encode(text) for text in (b"", b"f", b"fo", b"foo", b"\xfb\xff\x00", bytes(range(256)))]
 SEEDS += [b"a$b=", b"Zg=", b"Z===", b"Zg==Zg==", b"Zm9v\n", b" Zg==", b"Zm9v-_8A", b"=", b"\x00\x00\x00\x00"]
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus")
-    os.makedirs(out_dir, exist_ok=True)
-    for index, data in enumerate(SEEDS):
-        with open(os.path.join(out_dir, "seed-%03d.txt" % index), "wb") as f:
-            f.write(data)
+    out_dir = corpus_files.output_dir(__file__)
+    corpus_files.write_seeds(out_dir, SEEDS, ".txt")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import corpus_files  # noqa: E402
+
 
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
@@ -43,11 +46,8 @@ SEEDS = [
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus")
-    os.makedirs(out_dir, exist_ok=True)
-    for index, data in enumerate(SEEDS):
-        with open(os.path.join(out_dir, "seed-%03d.bin" % index), "wb") as f:
-            f.write(data)
+    out_dir = corpus_files.output_dir(__file__)
+    corpus_files.write_seeds(out_dir, SEEDS, ".bin")
 
 
 if __name__ == "__main__":

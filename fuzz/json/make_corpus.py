@@ -11,6 +11,9 @@ import os
 import random
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import corpus_files  # noqa: E402
+
 SEEDS = [
     b'{}', b'[]', b'null', b'true', b'false', b'0', b'-0', b'"x"', b' \t\r\n[ ]\n',
     b'{"a": 1, "b": [1, 2]}',
@@ -66,9 +69,7 @@ def mutate(rng, data):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'corpus')
-    os.makedirs(out_dir, exist_ok=True)
+    out_dir = corpus_files.output_dir(__file__)
     rng = random.Random(20240601)
     docs = list(SEEDS)
     for depth in (199, 200, 201, 1000):
@@ -83,9 +84,7 @@ def main():
         docs.append(text.encode('utf-8', 'surrogatepass'))
     for _ in range(200):
         docs.append(mutate(rng, rng.choice(docs[:len(SEEDS) + 128])))
-    for index, data in enumerate(docs):
-        with open(os.path.join(out_dir, 'seed-%03d.json' % index), 'wb') as f:
-            f.write(data)
+    corpus_files.write_seeds(out_dir, docs, '.json')
     print('wrote %d files to %s' % (len(docs), out_dir))
 
 

@@ -8,6 +8,9 @@ Usage: fuzz/property_list/make_corpus.py [output dir]   (default: fuzz/property_
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import corpus_files  # noqa: E402
+
 HEAD = b'<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">'
 TAIL = b"</plist>"
 
@@ -29,12 +32,9 @@ SEEDS = [
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus")
-    os.makedirs(out_dir, exist_ok=True)
-    for index, body in enumerate(SEEDS):
-        data = body if body.startswith(b"not") else HEAD + body + TAIL
-        with open(os.path.join(out_dir, "seed-%03d.plist" % index), "wb") as f:
-            f.write(data)
+    out_dir = corpus_files.output_dir(__file__)
+    documents = [body if body.startswith(b"not") else HEAD + body + TAIL for body in SEEDS]
+    corpus_files.write_seeds(out_dir, documents, ".plist")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,9 @@ import os
 import random
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import corpus_files  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHIPPED = os.path.join(HERE, '..', '..', 'assets', 'marlowen.ini')
 
@@ -27,23 +30,11 @@ SEEDS = [
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, 'corpus')
-    os.makedirs(out, exist_ok=True)
+    out = corpus_files.output_dir(__file__)
     with open(SHIPPED, 'rb') as f:
         seeds = [f.read()] + SEEDS
-    rng = random.Random(11)
-    variants = []
-    for seed in seeds:
-        if not seed:
-            continue
-        variants.append(seed[:len(seed) // 2])
-        flipped = bytearray(seed)
-        for _ in range(3):
-            flipped[rng.randrange(len(flipped))] = rng.randrange(256)
-        variants.append(bytes(flipped))
-    for i, data in enumerate(seeds + variants):
-        with open(os.path.join(out, 'seed-%03d' % i), 'wb') as f:
-            f.write(data)
+    variants = corpus_files.cut_and_replaced(random.Random(11), seeds, 3)
+    corpus_files.write_seeds(out, seeds + variants)
 
 
 if __name__ == '__main__':

@@ -15,6 +15,9 @@ import sys
 import zipfile
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import corpus_files  # noqa: E402
+
 DATE = (2020, 1, 1, 0, 0, 0)
 
 
@@ -96,8 +99,7 @@ def seeds():
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus")
-    os.makedirs(out_dir, exist_ok=True)
+    out_dir = corpus_files.output_dir(__file__)
     rng = random.Random(1234)
     files = []
     for seed in seeds():
@@ -107,9 +109,7 @@ def main():
         for _ in range(3):
             flipped[rng.randrange(len(flipped))] ^= 1 << rng.randrange(8)
         files.append(bytes(flipped))
-    for index, data in enumerate(files):
-        with open(os.path.join(out_dir, "seed-%03d.zip" % index), "wb") as f:
-            f.write(data)
+    corpus_files.write_seeds(out_dir, files, ".zip")
 
 
 if __name__ == "__main__":
