@@ -1,16 +1,8 @@
 #include "Match3-Class/Candy/GameCandyBomb.h"
 
-GameCandyBomb::GameCandyBomb() {
-    canMove_ = true;
-    canDrop_ = true;
-    hasColor_ = true;
-    canMerge_ = true;
-    normalKind_ = true;
-    mergeType_ = 1;
-    beatsTile_ = true;
-}
+GameCandyBomb::GameCandyBomb() { takeColouredTraits(); }
 
-std::string GameCandyBomb::layoutFile() const { return "Candy_Init_5_" + std::to_string(static_cast<int>(color_)) + ".ccbi"; }
+std::string GameCandyBomb::layoutFile() const { return colouredLayoutFile(5); }
 
 int32_t GameCandyBomb::getMyBeatScore() { return 100; }
 

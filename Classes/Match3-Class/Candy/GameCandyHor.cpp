@@ -1,16 +1,8 @@
 #include "Match3-Class/Candy/GameCandyHor.h"
 
-GameCandyHor::GameCandyHor() {
-    canMove_ = true;
-    canDrop_ = true;
-    hasColor_ = true;
-    canMerge_ = true;
-    normalKind_ = true;
-    mergeType_ = 1;
-    beatsTile_ = true;
-}
+GameCandyHor::GameCandyHor() { takeColouredTraits(); }
 
-std::string GameCandyHor::layoutFile() const { return "Candy_Init_2_" + std::to_string(static_cast<int>(color_)) + ".ccbi"; }
+std::string GameCandyHor::layoutFile() const { return colouredLayoutFile(2); }
 
 int32_t GameCandyHor::getMyBeatScore() { return 50; }
 

@@ -14,6 +14,20 @@ constexpr int32_t kMergeZEnd = 1020;
 
 }  // namespace
 
+void GameCandySpecial::takeColouredTraits() {
+    canMove_ = true;
+    canDrop_ = true;
+    hasColor_ = true;
+    canMerge_ = true;
+    normalKind_ = true;
+    mergeType_ = 1;
+    beatsTile_ = true;
+}
+
+std::string GameCandySpecial::colouredLayoutFile(int kind) const {
+    return "Candy_Init_" + std::to_string(kind) + "_" + std::to_string(static_cast<int>(color_)) + ".ccbi";
+}
+
 void GameCandySpecial::initUI() {
     setCascadeOpacityEnabled(true);
     view_ = layoutLayerOrEmpty(layoutFile());

@@ -24,6 +24,12 @@ public:
 protected:
     GameCandySpecial() = default;
 
+    // What a coloured special (the stripes, the bomb, the X) shares with a plain candy: it swaps,
+    // falls, has a colour, merges and hits the tile under it.
+    void takeColouredTraits();
+    // "Candy_Init_<kind>_<colour>.ccbi", the view of a coloured special.
+    std::string colouredLayoutFile(int kind) const;
+
     // The view's layout file and the key of the merge animation's timer.
     virtual std::string layoutFile() const = 0;
     virtual const char* mergeTimerKey() const = 0;

@@ -5,17 +5,9 @@
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 
-GameCandyX::GameCandyX() {
-    canMove_ = true;
-    canDrop_ = true;
-    hasColor_ = true;
-    canMerge_ = true;
-    normalKind_ = true;
-    mergeType_ = 1;
-    beatsTile_ = true;
-}
+GameCandyX::GameCandyX() { takeColouredTraits(); }
 
-std::string GameCandyX::layoutFile() const { return "Candy_Init_4_" + std::to_string(static_cast<int>(color_)) + ".ccbi"; }
+std::string GameCandyX::layoutFile() const { return colouredLayoutFile(4); }
 
 int32_t GameCandyX::getMyBeatScore() { return 50; }
 
