@@ -1,17 +1,23 @@
 #include "kestrow_sdk/KestRowClass/KestrowSdk.h"
 
+#include <algorithm>
 #include <new>
 
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/Config/KestrowServerConfig.h"
+#include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
 #include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
+#include "kestrow_sdk/KestRowClass/Statistics/UserBehaviorData.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 #include "kestrow_sdk/KestRowClass/Tool/StringUtils.h"
 #include "kestrow_sdk/KestRowClass/Tool/UrlEncodeHelper.h"
 
 namespace {
+
+// A foreground stretch counts for at most ten hours.
+constexpr int kMaxStretchSeconds = 36000;
 
 // One member of the request: the key and the value as JSON texts, without spaces.
 std::string member(const char* key, const std::string& value) {
@@ -78,4 +84,55 @@ void KestrowSdk::requestConfigDataFromServer() {
     KestrowTool::AdLog("发送广告配置请求:%s", request.c_str());
     KestrowNet::getInstance()->sendHttp(NET_ACT_SERVER_CONFIG, UrlEncodeHelper::url_encode(request), onConfigReply, 1,
                                         5.0f);
+}
+
+void KestrowSdk::levelStart(int level) {
+    KestrowTool::getInstance()->setStartTime("LevelTotalTime");
+    KestrowFile::getInstance()->addPlayNumForLevel(level);
+    UserBehaviorData* behavior = UserBehaviorData::getInstance();
+    behavior->resetCurShootStepNum();
+    behavior->setCurLevelStar(0);
+    behavior->resetCurGameState();
+    behavior->resetCurAreaVer2();
+    behavior->sendPlayLevelInfo();
+}
+
+void KestrowSdk::levelEnd(int level, int state) {
+    (void)level;
+    KestrowTool* tool = KestrowTool::getInstance();
+    const int levelSeconds = tool->getIntervalTimeForStart("LevelTotalTime");
+    KestrowFile::getInstance()->addLevelTotalTimeSec(levelSeconds);
+    UserBehaviorData* behavior = UserBehaviorData::getInstance();
+    behavior->setCurPlayLevelTimeSec(levelSeconds);
+    behavior->setCurGameState(state);
+    behavior->sendPlayLevelInfo();
+    const int gameSeconds = std::min(tool->getIntervalTimeForStart("GameTotalTime"), kMaxStretchSeconds);
+    KestrowFile::getInstance()->addGameTotalTimeSec(gameSeconds);
+    KestrowUserData::getInstance()->addCurPlayGameTimeSec(gameSeconds);
+    behavior->sendUserInfo();
+    behavior->sendGameOutInfo(false);
+    tool->setStartTime("GameTotalTime");
+}
+
+void KestrowSdk::levelShootStart() {
+    KestrowTool* tool = KestrowTool::getInstance();
+    UserBehaviorData* behavior = UserBehaviorData::getInstance();
+    behavior->addCurShootStepNum();
+    tool->setStartTimeMsec("CurShootTime");
+    behavior->setCurPlayLevelTimeSec(tool->getIntervalTimeForStart("LevelTotalTime"));
+    behavior->resetCurMoveTimeMsecString();
+    behavior->resetCurClickSwapNum();
+    behavior->resetCurShootCollisionNum();
+    behavior->resetCurShootExplodeNum();
+    behavior->resetCurShootDropNum();
+    behavior->resetCurContinueShootNum();
+    behavior->resetCurShootScoreNum();
+}
+
+void KestrowSdk::levelShootEnd() {
+    UserBehaviorData* behavior = UserBehaviorData::getInstance();
+    KestrowUserData* user = KestrowUserData::getInstance();
+    const int level = user->getCurLevel();
+    behavior->addLevelInfoForShootStep(level, user->getPlayNumForLevel(level), behavior->buildShootStepRecord());
+    behavior->resetCurAreaVer2();
 }

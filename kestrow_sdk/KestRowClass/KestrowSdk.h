@@ -20,6 +20,18 @@ public:
     // stored for the next start and its parameters apply at once.
     void requestConfigDataFromServer();
 
+    // The level hooks of the level-event hub: the level timer, the play count and the behaviour
+    // counters at a start; the level and game times and the behaviour reports at an end (state 1
+    // win, 2 fail, 3 quit).
+    void levelStart(int level);
+    void levelEnd(int level, int state);
+    // The move hooks that feed the behaviour counters and the move record.
+    void levelShootStart();
+    void levelShootEnd();
+    // The behaviour-report switch; off at creation.
+    bool isUserBehaviorData() const { return userBehaviorData_; }
+    void setIsUserBehaviorData(bool on) { userBehaviorData_ = on; }
+
     // Tests: back to the state before init.
     void reset();
 
@@ -28,4 +40,5 @@ private:
 
     KestrowDelegate* delegate_ = nullptr;
     int group_ = 0;
+    bool userBehaviorData_ = false;
 };

@@ -18,6 +18,9 @@ public:
     // Whether a full-screen ad is on screen now.
     void setAdShowing(bool showing) { adShowing_ = showing; }
     bool getAdShowing() const { return adShowing_; }
+    // Whether the full-screen ad on screen is a video.
+    void setAdShowingVideo(bool showing) { adShowingVideo_ = showing; }
+    bool getAdShowingVideo() const { return adShowingVideo_; }
     // Seconds between an interstitial's close and the next show ("global" "showGap").
     void setShowGap(int seconds) { showGap_ = seconds; }
     int getShowGap() const { return showGap_; }
@@ -31,6 +34,7 @@ private:
     engine::RefPtr<AdUtilsVideo> videoHeld_;
     engine::RefPtr<AdUtilsInterstitial> interstitialHeld_;
     bool adShowing_ = false;
+    bool adShowingVideo_ = false;
     int showGap_ = 5;
 };
 
