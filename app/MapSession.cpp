@@ -1,7 +1,5 @@
 #include "MapSession.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "App-Class/AppLoading.h"
 #include "App-Class/AppPlatform.h"
 #include "App-Class/BIModuleBusImpl.h"
+#include "DataFolder.h"
 #include "Building-Class/Common/Utils/BILaunchResourceMgr.h"
 #include "Building-Class/Common/Utils/BIPlayerData.h"
 #include "Building-Class/Common/Utils/BIQCoreBtn.h"
@@ -46,16 +45,6 @@ const char* const kMapFiles[] = {"map1_itemCfgs.json", "map1_itemInfos.json", "m
 std::string labelOf(building::QCoreLayer* layer, const char* member) {
     engine::Label* label = layer == nullptr ? nullptr : layer->getLabel(member);
     return label == nullptr ? "" : label->getString();
-}
-
-bool writable(const fs::path& dir) {
-    const fs::path probe = dir / ".marlowen-write-probe";
-    const int fd = engine::FileUtils::createFileForWriting(probe.string());
-    if (fd < 0) return false;
-    const bool written = ::write(fd, "probe", 5) == 5;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return written;
 }
 
 // Puts everything the visit touched back, and removes a temporary data folder.
@@ -114,7 +103,7 @@ MapReport runMapSession(MapOptions options) {
         options.data = pattern;
     }
     fs::create_directories(options.data, error);
-    if (!fs::is_directory(options.data, error) || !writable(options.data))
+    if (!fs::is_directory(options.data, error) || !isWritableFolder(options.data))
         throw MapError("the data folder " + options.data + " is not writable");
 
     applyProgramSettings(options.assets, options.data, options.settings);

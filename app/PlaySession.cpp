@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "App-Class/AppPlatform.h"
+#include "DataFolder.h"
 #include "App-Class/GameApplication.h"
 #include "Common/Engine/BigFile.h"
 #include "Common/Engine/EngineSwitches.h"
@@ -71,18 +72,6 @@ constexpr uint64_t kStallFrames = 60 * 30;
 bool hasFile(const fs::path& dir, const std::string& name) {
     std::error_code error;
     return fs::is_regular_file(dir / name, error);
-}
-
-// Writes and removes a probe file: the folder must take the player data. The probe is created
-// without following a link, so a link planted at its name is refused, never written through.
-bool isWritableFolder(const fs::path& dir) {
-    const fs::path probe = dir / ".marlowen-write-probe";
-    const int fd = engine::FileUtils::createFileForWriting(probe.string());
-    if (fd < 0) return false;
-    const bool written = ::write(fd, "probe", 5) == 5;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return written;
 }
 
 // What the runner can see of a level that did not end.

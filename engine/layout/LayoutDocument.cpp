@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/base/JsonDocumentParse.h"
 
 namespace engine {
 
@@ -538,14 +539,7 @@ std::string LayoutNodeSpec::nestedFile() const {
 
 LayoutDocument::Result LayoutDocument::parse(const std::string& text) {
     Result result;
-    std::string parseError;
-    Json json = Json::parse(text, parseError);
-    if (!parseError.empty()) {
-        result.errors.push_back({"", "not JSON: " + parseError});
-        return result;
-    }
-    LayoutDocumentParser parser(result.errors);
-    result.document = parser.parse(json);
+    parseJsonDocument<LayoutDocumentParser>(text, result.errors, result.document);
     return result;
 }
 

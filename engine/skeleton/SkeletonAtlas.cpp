@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAtlas.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/base/JsonDocumentParse.h"
 
 #include "json/Json.h"
 
@@ -105,14 +106,7 @@ private:
 
 SkeletonAtlas::Result SkeletonAtlas::parse(const std::string& text) {
     Result result;
-    std::string parseError;
-    Json json = Json::parse(text, parseError);
-    if (!parseError.empty()) {
-        result.errors.push_back({"", "not JSON: " + parseError});
-        return result;
-    }
-    SkeletonAtlasParser parser(result.errors);
-    result.atlas = parser.parse(json);
+    parseJsonDocument<SkeletonAtlasParser>(text, result.errors, result.atlas);
     return result;
 }
 

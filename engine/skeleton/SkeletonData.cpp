@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/JsonDocumentParse.h"
 #include "json/Json.h"
 
 namespace engine {
@@ -189,14 +190,7 @@ private:
 
 SkeletonData::Result SkeletonData::parse(const std::string& text) {
     Result result;
-    std::string parseError;
-    Json json = Json::parse(text, parseError);
-    if (!parseError.empty()) {
-        result.errors.push_back({"", "not JSON: " + parseError});
-        return result;
-    }
-    SkeletonDataParser parser(result.errors);
-    result.data = parser.parse(json);
+    parseJsonDocument<SkeletonDataParser>(text, result.errors, result.data);
     return result;
 }
 

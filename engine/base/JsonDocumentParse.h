@@ -1,0 +1,24 @@
+#pragma once
+// The common front of the engine's JSON document readers: the text is parsed as JSON and the
+// value handed to the document's own parser, which reports its faults into the same list. Text
+// that is no JSON gives one fault with an empty path and leaves the document as it was.
+#include <string>
+#include <vector>
+
+#include "json/Json.h"
+
+namespace engine {
+
+template <typename DocumentParser, typename Fault, typename Document>
+void parseJsonDocument(const std::string& text, std::vector<Fault>& faults, Document& document) {
+    std::string parseError;
+    const json11::Json json = json11::Json::parse(text, parseError);
+    if (!parseError.empty()) {
+        faults.push_back({"", "not JSON: " + parseError});
+        return;
+    }
+    DocumentParser parser(faults);
+    document = parser.parse(json);
+}
+
+}  // namespace engine
