@@ -8,6 +8,7 @@
 #include "engine/core/ActionManager.h"
 #include "engine/core/EngineThreadQueue.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
 
@@ -155,6 +156,14 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     updateWinSize();
 }
 
+void Director::setOpenGLView(GLView* view) {
+    if (view == view_) return;
+    if (view) view->retain();
+    if (view_) view_->release();
+    view_ = view;
+    if (view_) setWindowSize(view_->getFrameSize());
+}
+
 void Director::setWindowSize(const Size& size) {
     if (!(size.width > 0 && size.height > 0)) {
         Log::format(LogLevel::Error, kTag, "window size %gx%g is not usable; kept %gx%g", size.width, size.height,
@@ -255,6 +264,8 @@ void Director::reset() {
     eventDispatcher_->setEnabled(true);
     scheduler_->setTimeScale(1.0f);
     renderer_ = nullptr;
+    setOpenGLView(nullptr);
+    GLView::resetGLContextAttrs();
     designSize_ = kDefaultSize;
     windowSize_ = kDefaultSize;
     policy_ = ResolutionPolicy::SHOW_ALL;

@@ -21,6 +21,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -60,6 +61,12 @@ public:
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+
+    // --- View -------------------------------------------------------------------------------
+    // The view drawn into (retained); null until one is given: the engine is not running yet.
+    // Giving a view makes its frame size the window size.
+    GLView* getOpenGLView() const { return view_; }
+    void setOpenGLView(GLView* view);
 
     // --- Window and design size -------------------------------------------------------------
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy = ResolutionPolicy::SHOW_ALL);
@@ -118,6 +125,7 @@ private:
     ActionManager* actionManager_;
     EventDispatcher* eventDispatcher_;
     Renderer* renderer_ = nullptr;
+    GLView* view_ = nullptr;  // retained
 
     std::vector<Scene*> sceneStack_;  // retained
     Scene* runningScene_ = nullptr;   // retained

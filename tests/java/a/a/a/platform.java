@@ -100,4 +100,11 @@ public final class platform {
     public static void sendEventUserAdWorthTest33333() { record("sendEventUserAdWorthTest33333"); }
     public static void sendEventUserAdWorthTest44444() { record("sendEventUserAdWorthTest44444"); }
     public static void sendEventUserAdWorthTest55555() { record("sendEventUserAdWorthTest55555"); }
+
+    // What the Java side calls back into the game's library.
+    public static native boolean nativeIsKestrowHasDeviceId();
+    public static native void nativeSendMessage2Cpp(String name, String data);
+    public static native void nativeKestrowRequesInterstitialAdMapCallback(String deviceId);
+    public static native void nativeKestrowInterstitialAdCallback(String text);
+    public static native boolean nativeIsHasKestrowInterstitialAd(String position);
 }
