@@ -51,7 +51,8 @@ protected:
     // A level entered now, as the hub enters it.
     static void enterLevel(int level) {
         KestrowUserData::getInstance()->setCurLevel(level);
-        KestrowLevelStatistics::getInstance()->setCurEnterLevelTimeSec(static_cast<int32_t>(engine::Clock::wallSeconds()));
+        KestrowLevelStatistics::getInstance()->setCurEnterLevelTimeSec(
+            static_cast<int32_t>(engine::Clock::wallSeconds()));
     }
 };
 
