@@ -33,7 +33,7 @@ const std::set<std::string>& gameLayoutClasses() {
         "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer", "SoundBtn",
         "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
         "LayoutProgressTimerLoader", "EXControlButton",
-        "LyExitGame", "LyMemCheck",
+        "LyExitGame", "LyMemCheck", "AppLaunchLy", "KestrowPrivacyPromptLayer",
     };
     return classes;
 }

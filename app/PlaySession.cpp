@@ -190,7 +190,8 @@ void PlaySession::startEngine() {
         });
     answerDeviceFacts();
 
-    GameApplication().applicationDidFinishLaunching();
+    GameApplication::prepareEngine();
+    GameApplication::readEffectTimings();
 }
 
 // The engine's Java helper as the device would answer it: the package name (the resource pack's

@@ -1,6 +1,9 @@
 #include "ProgramSettings.h"
 
 #include "App-Class/AppPlatform.h"
+#include "App-Class/GameApplication.h"
+#include "Match3-Class/Common/M3GVar.h"
+#include "engine/layout/LayoutReader.h"
 #include "Match3-Class/Controller/CtlUserActRec.h"
 #include "engine/assets/DeploymentSettings.h"
 #include "engine/net/HttpClient.h"
@@ -12,10 +15,7 @@ void applyProgramSettings(const std::string& assets, const std::string& data, co
     settings.load(assets, data);
     for (const std::string& assignment : given) settings.giveFromCommandLine(assignment);
 
-    engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings::fromDeploymentSettings());
-    AppPlatform::setUtilsClassPath(
-        settings.getText("platform", "utilsClassPath", AppPlatform::kUtilsClassPath));
-    CtlUserActRec::setScriptFolder(settings.getText("replay", "scriptFolder", ""));
+    GameApplication::applyDeploymentSettings();
 }
 
 void resetProgramSettings() {
@@ -23,6 +23,8 @@ void resetProgramSettings() {
     engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings{});
     AppPlatform::setUtilsClassPath(AppPlatform::kUtilsClassPath);
     CtlUserActRec::setScriptFolder("");
+    M3GVar::_levelDownlad = false;
+    engine::LayoutReader::setCacheBypass({});
 }
 
 }  // namespace marlowen

@@ -1,5 +1,7 @@
 #include "WindowSize.h"
 
+#include "App-Class/GameApplication.h"
+
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -33,9 +35,7 @@ engine::Size parseWindowSize(const std::string& text) {
 }
 
 engine::ResolutionPolicy resolutionPolicyFor(const engine::Size& window) {
-    return window.height / window.width > kDesignSize.height / kDesignSize.width
-               ? engine::ResolutionPolicy::FIXED_WIDTH
-               : engine::ResolutionPolicy::FIXED_HEIGHT;
+    return GameApplication::resolutionPolicyFor(window);
 }
 
 const char* resolutionPolicyName(engine::ResolutionPolicy policy) {

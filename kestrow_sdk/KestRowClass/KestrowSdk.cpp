@@ -3,12 +3,32 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/assets/UserDefault.h"
+#include "engine/base/Clock.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/AdSource/AdSourceUtils.h"
+#include "kestrow_sdk/KestRowClass/AdSource/IDFATool.h"
+#include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
+#include "kestrow_sdk/KestRowClass/Config/KestrowAppConfig.h"
 #include "kestrow_sdk/KestRowClass/Config/KestrowServerConfig.h"
 #include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
+#include "kestrow_sdk/KestRowClass/IAP/IAPUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdTimeCountUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthDataUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthEventUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthLogSender.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthUtils.h"
 #include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
+#include "kestrow_sdk/KestRowClass/Privacy/KestrowLanguage.h"
+#include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowRetained.h"
+#include "kestrow_sdk/KestRowClass/Statistics/LevelActionStatistics.h"
+#include "kestrow_sdk/KestRowClass/Statistics/ServerSendController.h"
 #include "kestrow_sdk/KestRowClass/Statistics/UserBehaviorData.h"
+#include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 #include "kestrow_sdk/KestRowClass/Tool/StringUtils.h"
@@ -16,8 +36,9 @@
 
 namespace {
 
-// A foreground stretch counts for at most ten hours.
-constexpr int kMaxStretchSeconds = 36000;
+constexpr const char* kGameTotalTime = "GameTotalTime";
+constexpr const char* kLevelTotalTime = "LevelTotalTime";
+constexpr const char* kInstallTimeKey = "UnityEventsSaveKey_InstallTime";
 
 // One member of the request: the key and the value as JSON texts, without spaces.
 std::string member(const char* key, const std::string& value) {
@@ -65,13 +86,207 @@ KestrowSdk* KestrowSdk::getInstance() {
     return instance;
 }
 
-void KestrowSdk::init(KestrowDelegate* delegate, int levelType, int group) {
-    (void)levelType;
-    delegate_ = delegate;
-    group_ = group;
+void KestrowSdk::reset() { *this = KestrowSdk(); }
+
+void KestrowSdk::setLogMode(bool on) {
+    KestrowTool::SetLogMode(on);
+    iap::IAPUtils::getInstance()->setLogMode(on);
+    KestrowPlatform::getInstance()->setLogMode(on);
 }
 
-void KestrowSdk::reset() { *this = KestrowSdk(); }
+bool KestrowSdk::isLogMode() const { return KestrowTool::IsLogMode(); }
+
+void KestrowSdk::requestDeviceId() {
+    if (KestrowFile::getInstance()->getDeviceId().empty()) KestrowPlatform::getInstance()->requestDeviceId();
+}
+
+void KestrowSdk::init(KestrowDelegate* delegate, int levelType, int group) {
+    step("keep delegate");
+    delegate_ = delegate;
+    group_ = group;
+    background_ = false;
+    step("AdTimeCountUtils::setInGameTimeStart");
+    ad::AdTimeCountUtils::getInstance()->setInGameTimeStart();
+    step("KestrowAppConfig::getInstance");
+    KestrowAppConfig* appConfig = KestrowAppConfig::getInstance();
+    step("KestrowServerConfig::init");
+    KestrowServerConfig::getInstance()->init();
+    step("KestrowPlatform::setGameLaunchFinished");
+    KestrowPlatform::getInstance()->setGameLaunchFinished();
+    step("KestrowLanguage::init");
+    KestrowLanguage::getInstance()->init();
+
+    step("first-launch stamps");
+    KestrowFile* file = KestrowFile::getInstance();
+    if (file->getFirstLaunchMin() == 0) file->saveCurTimeToFirstLaunchMin();
+    if (file->getFirstLaunchSec() == 0) file->saveCurTimeToFirstLaunchSec();
+    if (file->getFirstVersionCode() == 0) file->saveFirstVersionCode();
+    file->addLoginGameNum();
+    step("KestrowUserData::setCurLoginGameTimeSec");
+    KestrowUserData::getInstance()->setCurLoginGameTimeSec(KestrowTool::getCurTimeSec());
+
+    step("ad worth");
+    ad::AdWorthUtils::getInstance();
+    ad::AdWorthDataUtils::getInstance();
+    ad::AdWorthEventUtils::getInstance()->_init();
+    step("KestrowRetained::init");
+    KestrowRetained::getInstance()->init();
+    step("GTUser::setup");
+    gtuser2::GTUser::getInstance()->setup(group);
+    step("AdSourceUtils::requestAllSource");
+    adsource::AdSourceUtils::getInstance()->requestAllSource();
+    step("KestrowRetained::setGroup1_10");
+    KestrowRetained::getInstance()->setGroup1_10(group);
+    step("AdUtils::init");
+    ad::AdUtils::shared()->init();
+    step("AdWorthUtils::readEcpmFromServer");
+    if (appConfig->isUseAdSdk()) ad::AdWorthUtils::getInstance()->readEcpmFromServer();
+    step("first-launch level start");
+    if (file->isFirstLaunchGame()) KestrowLevelStatistics::getInstance()->statistics_levelStart(levelType, 0);
+    step("KestrowPlatform::setReturnLevelType");
+    KestrowPlatform::getInstance()->setReturnLevelType(levelType);
+    step("GameTotalTime");
+    KestrowTool::getInstance()->setStartTime(kGameTotalTime);
+    step("behaviour reports");
+    UserBehaviorData::getInstance()->sendUserInfo();
+    UserBehaviorData::getInstance()->sendGameOutInfo(true);
+    step("ZelGoogleAnalytics::getInstance");
+    zelAnalytics::ZelGoogleAnalytics::getInstance();
+    step("requestConfigDataFromServer");
+    requestConfigDataFromServer();
+    step("KestrowRetained::applicationOnResume");
+    KestrowRetained::getInstance()->applicationOnResume();
+    step("session event");
+    sendSessionEvent();
+    step("UnityEventManager::scanUnityEventRevenue");
+    UnityEventManager::GetUnityEventManager()->scanUnityEventRevenue();
+    step("AdWorthEventUtils::sendTotalWorthForEventByGame");
+    ad::AdWorthEventUtils::getInstance()->sendTotalWorthForEventByGame();
+}
+
+void KestrowSdk::sendSessionEvent() {
+    const std::string advertisingId = IDFATool::getInstance()->getIDFAForUnity();
+    if (advertisingId.empty()) return;
+    const int64_t now = static_cast<int64_t>(engine::Clock::wallSeconds());
+    UnityEventManager* events = UnityEventManager::GetUnityEventManager();
+    events->setNewEventRecordSession(std::to_string(now));
+    UnityEventManager::SessionRecord record;
+    record.advertisingId = advertisingId;
+    record.trackingEnabled = 1;
+    record.platform = "android";
+    record.storeId = KestrowPlatform::getInstance()->getPackageName();
+    record.ts = now;
+    record.installTs = engine::UserDefault::getInstance().getIntegerForKey(kInstallTimeKey, 0);
+    record.wasConversionAttributed = 1;
+    events->SendSessionEvent(record);
+}
+
+void KestrowSdk::addPlaySpan(int seconds) {
+    const int span = std::min(seconds, kMaxPlaySpanSeconds);
+    KestrowFile::getInstance()->addGameTotalTimeSec(span);
+    KestrowUserData::getInstance()->addCurPlayGameTimeSec(span);
+}
+
+void KestrowSdk::applicationDidEnterBackground() {
+    step("ServerSendController::resetAllOnPause");
+    ServerSendController::getInstance()->resetAllOnPause();
+    step("pause components");
+    ad::AdUtils::shared()->onPause();
+    iap::IAPUtils::getInstance()->onPause();
+    gtuser2::GTUser::getInstance()->onPause();
+    ad::AdWorthLogSender::getInstance()->onAppPause();
+    step("play time");
+    // Read before the in-game counter pauses; the stopwatch runs on until the resume restarts it.
+    const int elapsed = KestrowTool::getInstance()->getIntervalTimeForStart(kGameTotalTime);
+    ad::AdTimeCountUtils::getInstance()->onAppPause();
+    addPlaySpan(elapsed);
+    step("LevelActionStatistics::onPause");
+    LevelActionStatistics::getInstance()->onPause();
+    step("behaviour reports");
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    behaviour->sendUserInfo();
+    behaviour->sendGameOutInfo(false);
+    behaviour->sendPlayLevelInfo();
+    step("KestrowRetained::applicationOnPause");
+    KestrowRetained::getInstance()->applicationOnPause();
+    // An ad that puts the app in the background does not end the analytics session.
+    ad::AdUtils* ads = ad::AdUtils::shared();
+    if (!ads->getAdShowing() && !ads->getAdShowingVideo()) {
+        step("ZelGoogleAnalytics::onAppPause");
+        zelAnalytics::ZelGoogleAnalytics::getInstance()->onAppPause();
+    }
+    background_ = true;
+}
+
+void KestrowSdk::applicationWillEnterForeground() {
+    ad::AdUtils* ads = ad::AdUtils::shared();
+    if (background_ && !ads->getAdShowing() && !ads->getAdShowingVideo()) {
+        step("ZelGoogleAnalytics::onAppResume");
+        zelAnalytics::ZelGoogleAnalytics::getInstance()->onAppResume();
+    }
+    background_ = false;
+    step("resume components");
+    ads->onResume();
+    iap::IAPUtils::getInstance()->onResume();
+    gtuser2::GTUser::getInstance()->onResume();
+    ad::AdWorthLogSender::getInstance()->onAppResume();
+    step("GameTotalTime");
+    KestrowTool::getInstance()->setStartTime(kGameTotalTime);
+    step("AdTimeCountUtils::onAppResume");
+    ad::AdTimeCountUtils::getInstance()->onAppResume();
+    step("KestrowRetained::applicationOnResume");
+    KestrowRetained::getInstance()->applicationOnResume();
+    step("UnityEventManager::scanUnityEventLogSend");
+    UnityEventManager::GetUnityEventManager()->scanUnityEventLogSend();
+}
+
+void KestrowSdk::levelStart(int level) {
+    KestrowTool::getInstance()->setStartTime(kLevelTotalTime);
+    KestrowFile::getInstance()->addPlayNumForLevel(level);
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    behaviour->resetCurShootStepNum();
+    behaviour->setCurLevelStar(0);
+    behaviour->setCurGameState(0);
+    behaviour->resetCurAreaVer2();
+    behaviour->sendPlayLevelInfo();
+}
+
+void KestrowSdk::levelEnd(int level, int endState) {
+    (void)level;
+    const int levelSeconds = KestrowTool::getInstance()->getIntervalTimeForStart(kLevelTotalTime);
+    KestrowFile::getInstance()->addLevelTotalTimeSec(levelSeconds);
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    behaviour->setCurPlayLevelTimeSec(levelSeconds);
+    behaviour->setCurGameState(endState);
+    behaviour->sendPlayLevelInfo();
+    addPlaySpan(KestrowTool::getInstance()->getIntervalTimeForStart(kGameTotalTime));
+    behaviour->sendUserInfo();
+    behaviour->sendGameOutInfo(false);
+    KestrowTool::getInstance()->setStartTime(kGameTotalTime);
+}
+
+void KestrowSdk::levelShootStart() {
+    KestrowTool* tool = KestrowTool::getInstance();
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    behaviour->addCurShootStepNum();
+    tool->setStartTimeMsec("CurShootTime");
+    behaviour->setCurPlayLevelTimeSec(tool->getIntervalTimeForStart(kLevelTotalTime));
+    behaviour->resetCurMoveTimeMsecString();
+    behaviour->resetCurClickSwapNum();
+    behaviour->resetCurShootCollisionNum();
+    behaviour->resetCurShootExplodeNum();
+    behaviour->resetCurShootDropNum();
+    behaviour->resetCurContinueShootNum();
+    behaviour->resetCurShootScoreNum();
+}
+
+void KestrowSdk::levelShootEnd() {
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    KestrowUserData* user = KestrowUserData::getInstance();
+    const int level = user->getCurLevel();
+    behaviour->addLevelInfoForShootStep(level, user->getPlayNumForLevel(level), behaviour->buildShootStepRecord());
+    behaviour->resetCurAreaVer2();
+}
 
 void KestrowSdk::requestConfigDataFromServer() {
     KestrowPlatform* platform = KestrowPlatform::getInstance();
@@ -84,55 +299,4 @@ void KestrowSdk::requestConfigDataFromServer() {
     KestrowTool::AdLog("发送广告配置请求:%s", request.c_str());
     KestrowNet::getInstance()->sendHttp(NET_ACT_SERVER_CONFIG, UrlEncodeHelper::url_encode(request), onConfigReply, 1,
                                         5.0f);
-}
-
-void KestrowSdk::levelStart(int level) {
-    KestrowTool::getInstance()->setStartTime("LevelTotalTime");
-    KestrowFile::getInstance()->addPlayNumForLevel(level);
-    UserBehaviorData* behavior = UserBehaviorData::getInstance();
-    behavior->resetCurShootStepNum();
-    behavior->setCurLevelStar(0);
-    behavior->resetCurGameState();
-    behavior->resetCurAreaVer2();
-    behavior->sendPlayLevelInfo();
-}
-
-void KestrowSdk::levelEnd(int level, int state) {
-    (void)level;
-    KestrowTool* tool = KestrowTool::getInstance();
-    const int levelSeconds = tool->getIntervalTimeForStart("LevelTotalTime");
-    KestrowFile::getInstance()->addLevelTotalTimeSec(levelSeconds);
-    UserBehaviorData* behavior = UserBehaviorData::getInstance();
-    behavior->setCurPlayLevelTimeSec(levelSeconds);
-    behavior->setCurGameState(state);
-    behavior->sendPlayLevelInfo();
-    const int gameSeconds = std::min(tool->getIntervalTimeForStart("GameTotalTime"), kMaxStretchSeconds);
-    KestrowFile::getInstance()->addGameTotalTimeSec(gameSeconds);
-    KestrowUserData::getInstance()->addCurPlayGameTimeSec(gameSeconds);
-    behavior->sendUserInfo();
-    behavior->sendGameOutInfo(false);
-    tool->setStartTime("GameTotalTime");
-}
-
-void KestrowSdk::levelShootStart() {
-    KestrowTool* tool = KestrowTool::getInstance();
-    UserBehaviorData* behavior = UserBehaviorData::getInstance();
-    behavior->addCurShootStepNum();
-    tool->setStartTimeMsec("CurShootTime");
-    behavior->setCurPlayLevelTimeSec(tool->getIntervalTimeForStart("LevelTotalTime"));
-    behavior->resetCurMoveTimeMsecString();
-    behavior->resetCurClickSwapNum();
-    behavior->resetCurShootCollisionNum();
-    behavior->resetCurShootExplodeNum();
-    behavior->resetCurShootDropNum();
-    behavior->resetCurContinueShootNum();
-    behavior->resetCurShootScoreNum();
-}
-
-void KestrowSdk::levelShootEnd() {
-    UserBehaviorData* behavior = UserBehaviorData::getInstance();
-    KestrowUserData* user = KestrowUserData::getInstance();
-    const int level = user->getCurLevel();
-    behavior->addLevelInfoForShootStep(level, user->getPlayNumForLevel(level), behavior->buildShootStepRecord());
-    behavior->resetCurAreaVer2();
 }

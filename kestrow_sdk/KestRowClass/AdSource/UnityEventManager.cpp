@@ -1,11 +1,8 @@
 #include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
 
-namespace {
-UnityEventManager* instance = nullptr;
-}  // namespace
+#include <new>
 
 UnityEventManager* UnityEventManager::GetUnityEventManager() {
-    if (instance == nullptr) instance = new UnityEventManager();
+    static UnityEventManager* instance = new (std::nothrow) UnityEventManager();
     return instance;
 }
-

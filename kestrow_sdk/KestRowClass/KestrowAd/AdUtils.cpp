@@ -9,9 +9,13 @@ engine::RefPtr<AdUtils>& instance() {
 }
 }  // namespace
 
-AdUtils::AdUtils() : videoHeld_(AdUtilsVideo::create()), interstitialHeld_(AdUtilsInterstitial::create()) {
+AdUtils::AdUtils()
+    : videoHeld_(AdUtilsVideo::create()),
+      interstitialHeld_(AdUtilsInterstitial::create()),
+      bannerHeld_(AdUtilsBanner::create()) {
     video = videoHeld_.get();
     interstitial = interstitialHeld_.get();
+    banner = bannerHeld_.get();
 }
 
 AdUtils* AdUtils::shared() {

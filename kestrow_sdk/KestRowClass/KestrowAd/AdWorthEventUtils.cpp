@@ -1,19 +1,12 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthEventUtils.h"
 
+#include <new>
+
 namespace ad {
 
-namespace {
-AdWorthEventUtils* instance = nullptr;
-}  // namespace
-
 AdWorthEventUtils* AdWorthEventUtils::getInstance() {
-    if (instance == nullptr) instance = new AdWorthEventUtils();
+    static AdWorthEventUtils* instance = new (std::nothrow) AdWorthEventUtils();
     return instance;
-}
-
-void AdWorthEventUtils::destroyInstance() {
-    delete instance;
-    instance = nullptr;
 }
 
 }  // namespace ad

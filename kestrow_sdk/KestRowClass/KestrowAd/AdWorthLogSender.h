@@ -8,6 +8,8 @@ public:
     static AdWorthLogSender* getInstance();
 
     void onLevelStart(int level) { (void)level; }
+    void onAppPause() {}
+    void onAppResume() {}
 
 private:
     AdWorthLogSender() = default;

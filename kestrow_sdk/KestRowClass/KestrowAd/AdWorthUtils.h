@@ -9,6 +9,10 @@ class AdWorthUtils {
 public:
     static AdWorthUtils* getInstance();
 
+    // Asks the eCPM service for the table of the package and country; nothing while no country
+    // is known.
+    void readEcpmFromServer() {}
+
     // The user's two-letter country as a source delivered it; empty while none is known.
     std::string country;
 

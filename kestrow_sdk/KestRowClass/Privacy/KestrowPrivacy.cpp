@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
 #include "kestrow_sdk/KestRowClass/Privacy/KestrowPrivacyPromptLayer.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
@@ -62,5 +63,10 @@ bool KestrowPrivacy::showPrivacy() {
 }
 
 void KestrowPrivacy::setBannerVisible(bool visible) {
-    (void)visible;
+    ad::AdUtilsBanner* banner = ad::AdUtils::shared()->banner;
+    if (visible) {
+        banner->visibleShow();
+    } else {
+        banner->visibleHide();
+    }
 }

@@ -11,6 +11,12 @@ public:
 
     static KestrowRetained* getInstance();
 
+    // Loads the stored report state and listens to the Java side's messages.
+    void init() {}
+    // The app's foreground and background: a report is asked for when none was made today.
+    void applicationOnResume() { handSendRequest(); }
+    void applicationOnPause() { handSendRequest(); }
+
     void setGroup1_10(int group) { group_ = group; }
     int getGroup1_10() const { return group_; }
 

@@ -72,7 +72,7 @@ TEST_F(GameApplicationTest, TheLaunchSetsSixSwitchesBeforeTheReaderIsMade) {
             return platform::JavaValue("com.marlowen.test");
         });
 
-    EXPECT_TRUE(GameApplication().applicationDidFinishLaunching());
+    GameApplication::prepareEngine();
     ASSERT_TRUE(atReader.has_value());
     EXPECT_EQ(*atReader, expected);
     EXPECT_EQ(Switches::now(), expected);
@@ -80,7 +80,7 @@ TEST_F(GameApplicationTest, TheLaunchSetsSixSwitchesBeforeTheReaderIsMade) {
 }
 
 TEST_F(GameApplicationTest, TheLaunchReadsTheShippedEffectTimings) {
-    GameApplication().applicationDidFinishLaunching();
+    GameApplication::readEffectTimings();
     EXPECT_FLOAT_EQ(VeeConfig::_rainbowBeat, 0.05f);
     const LyGame::ShakeTables tables = LyGame::parseShakeText(VeeConfig::_shake);
     ASSERT_EQ(tables.offsets.size(), static_cast<size_t>(SHAKE_TYPE_COUNT));

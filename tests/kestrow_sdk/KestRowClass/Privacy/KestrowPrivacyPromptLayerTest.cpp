@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/Privacy/KestrowLanguage.h"
 #include "kestrow_sdk/KestRowClass/Privacy/KestrowPrivacy.h"
 
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override {
         engine::LayoutReader::clearCache();
+        ad::AdUtils::destroyInstance();
         testsupport::ServiceTest::TearDown();
     }
 
@@ -95,12 +97,15 @@ TEST_F(KestrowPrivacyPromptLayerTest, ConfirmingStoresTheConsentPlaysCloseAndRem
     EXPECT_EQ(engine::Application::getInstance().getOpenedUrls(), std::vector<std::string>{"https://example.org/privacy"});
     EXPECT_EQ(prompt->getParent(), scene) << "the link leaves the prompt up";
 
+    ad::AdUtils::shared()->banner->visibleHide();
     buttons[1]->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(ad::AdUtils::shared()->banner->isVisible()) << "the prompt stays until its close timeline ends";
     EXPECT_EQ(KestrowPrivacy::getInstance()->getPrivacyPromptState(), KestrowPrivacy::kPromptConfirmed);
     EXPECT_EQ(prompt->getAnimationManager()->getRunningTimelineName(), "close");
     step(20);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(KestrowPrivacyPromptLayer::current(), nullptr);
+    EXPECT_TRUE(ad::AdUtils::shared()->banner->isVisible());
 }
 
 TEST_F(KestrowPrivacyPromptLayerTest, AMemberOfTheWrongKindIsReportedAndLeftUnset) {
