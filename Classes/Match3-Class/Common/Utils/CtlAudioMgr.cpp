@@ -159,6 +159,8 @@ void CtlAudioMgr::fadeOutBackgroundMusic() {
 void CtlAudioMgr::pauseBackgroundMusic() { AudioEngine::pause(musicId_); }
 
 void CtlAudioMgr::resumeBackgroundMusic(bool restart) {
+    // A fade-out or stop without a follow-up keeps the stopped id, which plays nothing any more.
+    if (musicId_ != -1 && AudioEngine::getState(musicId_) == AudioEngine::AudioState::ERROR) musicId_ = -1;
     if (restart && musicId_ == -1) {
         playBackgroundMusic(M3GVar::_lyGame != nullptr ? kLevelMusic : kMapMusic, AUDIO_BGM_FADE_IN, true);
         return;

@@ -207,6 +207,24 @@ TEST_F(CtlAudioMgrTest, TheMusicSwitchPausesAndResumesTheMusic) {
     EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PLAYING);
 }
 
+TEST_F(CtlAudioMgrTest, SwitchingMusicOnAfterAFadeOutStartsTheMusicAgain) {
+    const int id = audio()->playBackgroundMusic("old.mp3", AUDIO_BGM_PLAY, true);
+    audio()->fadeOutBackgroundMusic();
+    frames(30 * kStepFrames);
+    ASSERT_FALSE(isLive(id));
+    ASSERT_EQ(audio()->getMusicId(), id) << "the stopped id is kept";
+    audio()->setMusicEnabled(false);
+    audio()->setMusicEnabled(true);
+    const int restarted = audio()->getMusicId();
+    EXPECT_NE(restarted, id);
+    EXPECT_TRUE(isLive(restarted));
+    EXPECT_EQ(played().back(), "sound_game_musicOut.mp3") << "the map's music, as no level runs";
+
+    audio()->playBackgroundMusic("new.mp3", AUDIO_BGM_STOP, true);
+    audio()->resumeBackgroundMusic(false);
+    EXPECT_FALSE(isLive(audio()->getMusicId())) << "a plain resume starts nothing";
+}
+
 TEST_F(CtlAudioMgrTest, TheSameSoundWithinItsIntervalIsRefused) {
     const int first = audio()->playEffect("pop.mp3", 100);
     EXPECT_NE(first, -1);
