@@ -17,9 +17,10 @@ struct GlobalOptions {
     uint32_t seed = 1;
     int frames = 0;                                // play: most frames to run (0: until the level ends)
     std::vector<std::string> settings;             // --setting section.key=value, in order
+    bool json = false;                             // the default run: the summary alone, as JSON
 };
 
-// The program with no subcommand: play --level 1.
+// The program with no subcommand: the whole app booted headless and the driver's journey.
 void runDefault(const GlobalOptions& options);
 
 void addAssetsCommand(CLI::App& app, GlobalOptions& options);

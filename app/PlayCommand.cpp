@@ -107,6 +107,4 @@ void addPlayCommand(CLI::App& app, GlobalOptions& options) {
     play->callback([flags, &options] { runPlay(*flags, options); });
 }
 
-void runDefault(const GlobalOptions& options) { runPlay(PlayFlags{}, options); }
-
 }  // namespace marlowen

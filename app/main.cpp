@@ -28,6 +28,12 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
 
+    app.add_flag("--json", options.json, "without a subcommand: print the journey's summary alone, as one JSON object");
+    app.footer("Without a subcommand the whole app boots headless and a driver takes the journey: launch, house\n"
+               "map, level popup, the level played by the hint bot, the win dialog, back on the map. JSON summary:\n"
+               "{\"seed\", \"phases\", \"level\", \"result\", \"starsBefore\", \"starsAfterLevel\", \"task\",\n"
+               "\"starsAfterTask\", \"adsShown\", \"frames\", \"gameSeconds\"}");
+
     marlowen::addAssetsCommand(app, options);
     marlowen::addLevelsCommand(app, options);
     marlowen::addPlayCommand(app, options);

@@ -103,16 +103,6 @@ TEST_F(PlayCommandTest, TheSameSeedPrintsTheSameJsonObject) {
     EXPECT_LE(summary["movesUsed"].int_value(), summary["moveLimit"].int_value());
 }
 
-TEST_F(PlayCommandTest, NoSubcommandPlaysLevelOne) {
-    const std::string data = " --data " + (scratch_ / "data").string();
-    const ProgramRun plain = runProgram("--seed 3 --frames 240" + data);
-    fs::remove_all(scratch_ / "data");
-    const ProgramRun play = runProgram("play --level 1 --seed 3 --frames 240" + data);
-    EXPECT_EQ(plain.exitCode, 0) << plain.err;
-    EXPECT_EQ(plain.out, play.out);
-    EXPECT_NE(plain.out.find("level 1 of set 24 (seed 3)"), std::string::npos) << plain.out;
-}
-
 TEST_F(PlayCommandTest, APlantedWriteProbeLinkIsRefusedAndItsTargetKept) {
     const fs::path data = scratch_ / "data";
     fs::create_directories(data);

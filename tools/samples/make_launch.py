@@ -71,19 +71,26 @@ def layouts():
     }
 
 
-def sheet_plist(frames):
+def sheet_plist(frames, picture="appLaunchLy2.webp"):
     entries = "".join(
         "<key>%s</key><dict><key>frame</key><string>{{%d,%d},{%d,%d}}</string><key>offset</key>"
         "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{%d,%d}</string></dict>"
         % (name, x, y, w, h, w, h) for name, (x, y, w, h) in frames.items())
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict><key>frames</key><dict>%s</dict>'
             '<key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>'
-            '<string>appLaunchLy2.webp</string></dict></dict></plist>\n' % entries)
+            '<string>%s</string></dict></dict></plist>\n' % (entries, picture))
 
 
-APP_CONFIG = {
-    "isUseAdSdk": True,
-}
+# The house side's start sheets (its INIT list; "floor_0.webp" stands there with its extension,
+# to which the loader adds another), each a picture with an empty frame list.
+HOUSE_START_SHEETS = (
+    ["bi-common", "bi_other", "lyMap", "floor_0.webp"]
+    + ["taskIcon_" + n for n in ("r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "sw", "g0", "g1", "g3",
+                                 "g3_1", "r10_0", "r10")]
+    + ["mapItemIcon_" + n for n in ("r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r9_wallfloor", "floor",
+                                    "wallpaper", "sw", "g1", "g3", "g3_1", "g3_2", "r10")])
+# Map item pictures shipped without a frame list.
+HOUSE_ITEM_FRAME_LISTS = ["hall_cat", "hall_lamp", "hall_plant", "hall_sofa"]
 
 
 def main():
@@ -103,6 +110,14 @@ def main():
         stream.write(png(256, 256, (60, 60, 90, 255)))
     with open(os.path.join(assets, "sound_ccb_veeMainLayer1.mp3"), "wb") as stream:
         pass
+    for stem in HOUSE_START_SHEETS:
+        with open(os.path.join(assets, stem + ".webp"), "wb") as stream:
+            stream.write(png(8, 8, (200, 200, 200, 255)))
+        with open(os.path.join(assets, stem + ".plist"), "w") as stream:
+            stream.write(sheet_plist({}, stem + ".webp"))
+    for stem in HOUSE_ITEM_FRAME_LISTS:
+        with open(os.path.join(assets, stem + ".plist"), "w") as stream:
+            stream.write(sheet_plist({}, stem + ".webp"))
 
 
 if __name__ == "__main__":
