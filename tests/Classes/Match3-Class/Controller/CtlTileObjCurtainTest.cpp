@@ -74,6 +74,25 @@ TEST_F(CtlTileObjCurtainTest, ACurtainOfThreeRollsUpACellPerHit) {
     EXPECT_EQ(skeletonPlays("s_candy_14"), (std::vector<std::string>{"3", "3-2", "2-1", "1-0"}));
 }
 
+TEST_F(CtlTileObjCurtainTest, AFirstHitOnTheLowestCellUncoversThatCellOnly) {
+    const std::vector<std::string> rows{"1 2 3 4 1", "2 3 4 1 2", "3 4 1 2 3", "4 1 2 3 4", "1 2 3 4 1"};
+    buildWith(rows, {{{4, 2}, kTop}, {{4, 3}, kCurtain}, {{4, 4}, kCurtain}});
+    engine::RefPtr<TileObjCurtain> top(curtainAt(4, 2));
+
+    // The hit goes to the top, which detaches and hits the very cell that was hit.
+    ASSERT_TRUE(map()->beat(pos(4, 4), false));
+    EXPECT_EQ(top->getCurtainLen(), 2);
+    EXPECT_TRUE(candy(4, 4)->isVisible());
+    EXPECT_FALSE(candy(4, 3)->isVisible());
+    EXPECT_EQ(curtainAt(4, 4), nullptr) << "the lowest cell left its tile's hit stack";
+    EXPECT_NE(curtainAt(4, 3), nullptr);
+    EXPECT_EQ(curtains()->getCurtains()[0].size(), 2u);
+    EXPECT_EQ(skeletonPlays("s_candy_14"), (std::vector<std::string>{"3", "3-2"}));
+    frames(32);
+    EXPECT_FALSE(locked(4, 4));
+    EXPECT_TRUE(locked(4, 3));
+}
+
 TEST_F(CtlTileObjCurtainTest, ATopAloneLeavesOnItsFirstHit) {
     buildWith({"1 2", "2 1"}, {{{1, 0}, kTop}});
     engine::RefPtr<TileObjCurtain> top(curtainAt(1, 0));

@@ -215,6 +215,36 @@ TEST_F(QCoreSpineTest, AnAudioEventPlaysItsSoundAndSkipsTheEventCallback) {
     node->setEventCallBack(nullptr);
 }
 
+TEST_F(QCoreSpineTest, AResettingPlayDropsTheEventCallbackAndEndsRandomPlayback) {
+    QCoreSpine* node = spine();
+    strings events;
+    const auto record = [&events](engine::SkeletonTrackEntry*, const char* name) { events.push_back(name); };
+
+    node->playSpineAnim("in", nullptr, false, false, 0, false);
+    node->setEventCallBack(record);
+    node->playSpineAnim("in", nullptr, false, false, 0, false);
+    frames(20);
+    EXPECT_TRUE(events.empty()) << "playSpineAnim dropped the callback set before it";
+
+    node->setEventCallBack(record);
+    node->playAnimInRangeWithArray({"idle_b"}, {1});
+    node->playSpineAnimN("in", nullptr, false, false);
+    EXPECT_TRUE(node->getRandomNames().empty());
+    frames(20);
+    EXPECT_TRUE(events.empty()) << "playSpineAnimN dropped the callback set before it";
+    engine::SkeletonAnimation::clearPlayRecords();
+    frames(60);
+    EXPECT_TRUE(engine::SkeletonAnimation::playRecords().empty()) << "no random pick after its completion";
+
+    node->playAnimInRangeWithArray({"idle_b"}, {1});
+    node->setEventCallBack(record);
+    node->playBackAnim("in", nullptr, false, false);
+    EXPECT_EQ(node->getRandomNames(), strings{"idle_b"}) << "a backward play resets nothing";
+    frames(20);
+    EXPECT_EQ(events, strings{"hit"});
+    node->setEventCallBack(nullptr);
+}
+
 TEST_F(QCoreSpineTest, NodeCallbacksAndMissingAnimations) {
     QCoreSpine* node = spine();
     QCoreSpine* seen = nullptr;
