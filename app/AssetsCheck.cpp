@@ -33,7 +33,8 @@ const std::set<std::string>& gameLayoutClasses() {
         "LyRate",     "LySettings",      "MySwitchBtn", "QCoreBtn",   "QCoreLayer", "SoundBtn",
         "VeeConfig",  "lyGameContinue",  "QuorParticleSystem", "YorvFrameActionSprite", "LayoutProgressTimer",
         "LayoutProgressTimerLoader", "EXControlButton",
-        "LyExitGame", "LyMemCheck", "AppLaunchLy", "KestrowPrivacyPromptLayer",
+        "LyExitGame", "LyMemCheck", "AppLaunchLy", "KestrowPrivacyPromptLayer", "LyTask", "IG_Task", "LyTaskDebug",
+        "LyMapDebug",
     };
     return classes;
 }

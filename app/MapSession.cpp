@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "App-Class/AppLoading.h"
+#include "Building-Class/Common/BIGVar.h"
 #include "App-Class/AppPlatform.h"
 #include "App-Class/BIModuleBusImpl.h"
 #include "DataFolder.h"
@@ -63,6 +64,7 @@ struct Cleanup {
         engine::Clock::reset();
         platform::FakeJavaBackend::shared().reset();
         resetProgramSettings();
+        building::GVar::_lyMapDebugOpen = false;
         if (!temporaryData.empty()) {
             std::error_code error;
             fs::remove_all(temporaryData, error);
@@ -73,6 +75,7 @@ struct Cleanup {
 MapReport reportOf(building::LyMap* screen, int frames) {
     MapReport report;
     report.frames = frames;
+    report.developerLayer = building::GVar::_lyMapDebug != nullptr;
     report.level = labelOf(screen->getButton("btnPlay"), "levelLb");
     report.stars = labelOf(screen->getTopStar(), "starNum");
     for (int tag : {building::LyMap::kTaskBoardTag, building::LyMap::kPickerTag})
@@ -107,6 +110,7 @@ MapReport runMapSession(MapOptions options) {
         throw MapError("the data folder " + options.data + " is not writable");
 
     applyProgramSettings(options.assets, options.data, options.settings);
+    building::GVar::_lyMapDebugOpen = options.developer;
     engine::Clock::useVirtual(kStartMilliseconds);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(fs::absolute(options.assets).string());
@@ -146,6 +150,7 @@ std::string MapReport::json() const {
                                              {"popups", popups},
                                              {"visibleItems", visibleItems},
                                              {"rooms", rooms_},
+                                             {"developerLayer", developerLayer},
                                              {"frames", frames}})
         .dump();
 }
@@ -157,6 +162,7 @@ std::string MapReport::text() const {
     for (const std::string& name : visibleItems) out += " " + name;
     out += "\nrooms:";
     for (const auto& [room, state] : rooms) out += " " + room + "=" + std::to_string(state);
+    if (developerLayer) out += "\ndeveloper layer shown";
     return out + "\n";
 }
 

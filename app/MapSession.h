@@ -19,6 +19,7 @@ struct MapOptions {
     std::string data;  // a fresh temporary folder, removed at the end, when empty
     std::string window = "680x1200";
     int frames = 60;
+    bool developer = false;  // the map's developer mode for this visit
     std::vector<std::string> settings;
 };
 
@@ -26,6 +27,7 @@ struct MapReport {
     std::string level;                      // the play button's label
     std::string stars;                      // the star counter's label
     std::vector<int> popups;                // tags of the open popups (1031, 1032, 10010)
+    bool developerLayer = false;            // the developer layer is shown
     std::vector<std::string> visibleItems;  // in name order
     std::map<std::string, int> rooms;       // room name to download state
     int frames = 0;

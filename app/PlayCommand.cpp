@@ -100,7 +100,9 @@ void addPlayCommand(CLI::App& app, GlobalOptions& options) {
     play->add_flag("--json", flags->json, "print the summary alone, as one JSON object");
     play->footer("The program's own options work here too: --seed S, --assets DIR, --data DIR (default: a fresh\n"
                  "temporary folder), --window WxH, --frames N (stop after N frames; 0: until the level ends),\n"
-                 "--setting SECTION.KEY=VALUE (override a deployment setting of marlowen.ini; repeatable).\n\n" +
+                 "--setting SECTION.KEY=VALUE (override a deployment setting of marlowen.ini; repeatable).\n"
+                 "Particle systems run with their capacity at 0 (none is emitted); the game plays as it does\n"
+                 "with them shown.\n\n" +
                  std::string(kBoardTextLegend) +
                  "\n\nJSON summary: {\"level\", \"set\", \"seed\", \"result\": \"win\"|\"lose\", \"stars\", \"score\","
                  " \"movesUsed\", \"moveLimit\", \"goalsLeft\": [[kind, count], ...], \"frames\", \"gameSeconds\"}");

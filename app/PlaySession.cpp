@@ -27,6 +27,7 @@
 #include "Match3-Class/Controller/CtlGamePool.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
+#include "Match3-Class/Particle/QuorParticleSystem.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
@@ -42,6 +43,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/layout/AnimationManager.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
@@ -106,6 +108,7 @@ PlaySession::~PlaySession() {
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
     platform::FakeJavaBackend::shared().reset();
+    engine::AnimationManager::setRecordingPlays(true);
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
     resetProgramSettings();
@@ -170,6 +173,9 @@ void PlaySession::startEngine() {
     KestrowNet::getInstance();
     RaveVeriNet::getInstance();
     std::srand(options_.seed);
+    engine::ParticleSystem::setTotalParticleCountFactor(options_.particleCountFactor);
+    // Particle files are parsed once per name for the process: a run may read other assets.
+    QuorParticleSystem::s_mapJson.clear();
     // The shipped folder keeps layouts and skeletons in folders of their own.
     files.addSearchPath("layouts");
     files.addSearchPath("skeletons");
@@ -264,12 +270,18 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     BoardSwap lastSwap;
     std::string result = "unfinished";
     std::string fault;
+    // Nothing reads the Java side's record of calls or the record of timeline plays while the
+    // level plays; they would only cost a copy per call and loop.
+    platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
+    java.clearCalls();
+    const bool javaWasRecording = java.isRecording();
+    const bool playsWereRecorded = engine::AnimationManager::isRecordingPlays();
+    java.setRecording(false);
+    engine::AnimationManager::setRecordingPlays(false);
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
         // The game was quit (its exit dialog ends the director).
         if (director->hasEnded()) break;
-        // Nothing reads the Java side's record of calls here; it would only grow.
-        platform::FakeJavaBackend::shared().clearCalls();
         if (observer.onFrame) observer.onFrame();
         // The board entering the scene gives the level its moves.
         if (!movesKnown && M3GVar::_IG_TileMap != nullptr && M3GVar::_IG_TileMap->isRunning()) {
@@ -328,6 +340,8 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
         }
         if (observer.onSwap) observer.onSwap(move, swap);
     }
+    java.setRecording(javaWasRecording);
+    engine::AnimationManager::setRecordingPlays(playsWereRecorded);
     if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
     if (result == "unfinished" && fault.empty() && options_.maxFrames == 0 && !director->hasEnded()) {
         fault = "the level did not end within " + std::to_string(bound) + " frames: " +

@@ -32,6 +32,10 @@ struct PlayOptions {
     int maxFrames = 0;
     // --setting section.key=value overrides of the deployment settings, in order.
     std::vector<std::string> settings;
+    // The engine's shared factor on every particle system's capacity, as a slow device lowers it.
+    // Every system draws its random seed on every emission step whatever the factor, so the game
+    // plays the same at any factor: headless nobody sees the particles, so none are emitted.
+    float particleCountFactor = 0;
 };
 
 struct PlaySummary {

@@ -52,6 +52,7 @@ void FakeJavaBackend::clearCalls() {
 void FakeJavaBackend::reset() {
     handlers_.clear();
     clearCalls();
+    recording_ = true;
 }
 
 bool FakeJavaBackend::knowsClass(const std::string& classPath) const {
@@ -62,12 +63,12 @@ bool FakeJavaBackend::knowsClass(const std::string& classPath) const {
 std::optional<JavaValue> FakeJavaBackend::callStatic(const JavaCall& call, const JavaSignature& signature) {
     auto found = handlers_.find(call.method);
     if (found == handlers_.end()) {
-        engine::appendRecord(missedCalls_, call);
+        if (recording_) engine::appendRecord(missedCalls_, call);
         diagnose(knowsClass(call.method.classPath) ? "Failed to find static method " + call.method.describe()
                                                    : "Failed to find class of static method " + call.method.describe());
         return std::nullopt;
     }
-    engine::appendRecord(calls_, call);
+    if (recording_) engine::appendRecord(calls_, call);
     // A copy: the handler may replace or forget its own entry while it runs.
     Handler handler = found->second;
     JavaValue answer;

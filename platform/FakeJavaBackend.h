@@ -39,7 +39,11 @@ public:
     // Calls that found no handler, in order.
     const std::vector<JavaCall>& missedCalls() const { return missedCalls_; }
     void clearCalls();
-    // Forgets the handlers and the calls.
+    // Whether answered and missed calls are recorded (they are by default). A long run that
+    // reads no record turns it off, so that a call costs no copy.
+    void setRecording(bool recording) { recording_ = recording; }
+    bool isRecording() const { return recording_; }
+    // Forgets the handlers and the calls; records again.
     void reset();
 
     std::optional<JavaValue> callStatic(const JavaCall& call, const JavaSignature& signature) override;
@@ -50,6 +54,7 @@ private:
     std::map<JavaMethod, Handler> handlers_;
     std::vector<JavaCall> calls_;
     std::vector<JavaCall> missedCalls_;
+    bool recording_ = true;
 };
 
 }  // namespace platform

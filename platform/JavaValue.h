@@ -25,6 +25,15 @@ public:
     template <typename T>
     JavaValue(T) = delete;
 
+    // Holds the text from now on, in the storage of the text held before when there was one.
+    void setText(std::string_view text) {
+        if (auto* held = std::get_if<std::string>(&value_)) {
+            held->assign(text);
+        } else {
+            value_ = std::string(text);
+        }
+    }
+
     // The value a failed call of a method with this result kind yields: nothing, "", 0 or false.
     static JavaValue defaultFor(Kind kind);
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "platform/AndroidLog.h"
@@ -43,12 +44,53 @@ std::string checkRequest(const JavaCall& call, const std::optional<JavaSignature
     return {};
 }
 
+// Call storage per nesting level of the calling thread; a level's strings and argument list
+// keep their capacity from call to call.
+thread_local std::vector<std::unique_ptr<JavaCall>> callPool;
+thread_local size_t callDepth = 0;
+
+JavaCall& leaseCall() {
+    if (callDepth == callPool.size()) callPool.push_back(std::make_unique<JavaCall>());
+    return *callPool[callDepth++];
+}
+
+// Parsed signatures of this thread, by signature text. Entries stay put once made (a nested
+// call may add one while an outer call holds its own), so past the cap a signature is parsed
+// into `uncached` instead.
+constexpr size_t kMaxCachedSignatures = 512;
+
+const std::optional<JavaSignature>& parsedSignature(std::string_view signature,
+                                                    std::optional<JavaSignature>& uncached) {
+    thread_local std::map<std::string, std::optional<JavaSignature>, std::less<>> cache;
+    auto found = cache.find(signature);
+    if (found != cache.end()) return found->second;
+    if (cache.size() >= kMaxCachedSignatures) {
+        uncached = JavaSignature::parse(signature);
+        return uncached;
+    }
+    return cache.emplace(std::string(signature), JavaSignature::parse(signature)).first->second;
+}
+
 }  // namespace
+
+JniHelper::CallLease::CallLease() : call_(leaseCall()) {}
+
+JniHelper::CallLease::~CallLease() { --callDepth; }
 
 JavaValue JniHelper::callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                                 JavaValue::Kind result, std::vector<JavaValue> arguments) {
-    const JavaCall call{{std::string(classPath), std::string(method), std::string(signature)}, std::move(arguments)};
-    const auto parsed = JavaSignature::parse(signature);
+    CallLease lease;
+    lease.call().arguments = std::move(arguments);
+    return callLeased(classPath, method, signature, result, lease.call());
+}
+
+JavaValue JniHelper::callLeased(std::string_view classPath, std::string_view method, std::string_view signature,
+                                JavaValue::Kind result, JavaCall& call) {
+    call.method.classPath.assign(classPath);
+    call.method.name.assign(method);
+    call.method.signature.assign(signature);
+    std::optional<JavaSignature> uncached;
+    const std::optional<JavaSignature>& parsed = parsedSignature(signature, uncached);
     if (const std::string problem = checkRequest(call, parsed, result); !problem.empty()) {
         diagnose(problem);
         return JavaValue::defaultFor(result);

@@ -28,37 +28,49 @@ public:
     template <typename... Args>
     static void callStaticVoidMethod(std::string_view classPath, std::string_view method, std::string_view signature,
                                      const Args&... args) {
-        callStatic(classPath, method, signature, JavaValue::Kind::Void, {JavaValue(args)...});
+        callStatic(classPath, method, signature, JavaValue::Kind::Void, args...);
     }
     template <typename... Args>
     static bool callStaticBooleanMethod(std::string_view classPath, std::string_view method,
                                         std::string_view signature, const Args&... args) {
-        return callStatic(classPath, method, signature, JavaValue::Kind::Bool, {JavaValue(args)...}).asBool();
+        return callStatic(classPath, method, signature, JavaValue::Kind::Bool, args...).asBool();
     }
     template <typename... Args>
     static int32_t callStaticIntMethod(std::string_view classPath, std::string_view method,
                                        std::string_view signature, const Args&... args) {
-        return callStatic(classPath, method, signature, JavaValue::Kind::Int, {JavaValue(args)...}).asInt();
+        return callStatic(classPath, method, signature, JavaValue::Kind::Int, args...).asInt();
     }
     template <typename... Args>
     static int64_t callStaticLongMethod(std::string_view classPath, std::string_view method,
                                         std::string_view signature, const Args&... args) {
-        return callStatic(classPath, method, signature, JavaValue::Kind::Long, {JavaValue(args)...}).asLong();
+        return callStatic(classPath, method, signature, JavaValue::Kind::Long, args...).asLong();
     }
     template <typename... Args>
     static float callStaticFloatMethod(std::string_view classPath, std::string_view method,
                                        std::string_view signature, const Args&... args) {
-        return callStatic(classPath, method, signature, JavaValue::Kind::Float, {JavaValue(args)...}).asFloat();
+        return callStatic(classPath, method, signature, JavaValue::Kind::Float, args...).asFloat();
     }
     template <typename... Args>
     static std::string callStaticStringMethod(std::string_view classPath, std::string_view method,
                                               std::string_view signature, const Args&... args) {
-        return callStatic(classPath, method, signature, JavaValue::Kind::Text, {JavaValue(args)...}).asText();
+        return callStatic(classPath, method, signature, JavaValue::Kind::Text, args...).asText();
     }
 
     // The call behind the typed forms; `result` is the kind the caller expects back.
     static JavaValue callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                                 JavaValue::Kind result, std::vector<JavaValue> arguments);
+    // The same with the arguments as given. The call is put together in storage this thread
+    // keeps for each nesting level of calls, so a call that repeats allocates nothing.
+    template <typename... Args>
+    static JavaValue callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
+                                JavaValue::Kind result, const Args&... args) {
+        CallLease lease;
+        std::vector<JavaValue>& arguments = lease.call().arguments;
+        arguments.resize(sizeof...(Args));
+        [[maybe_unused]] size_t index = 0;
+        (setArgument(arguments[index++], args), ...);
+        return callLeased(classPath, method, signature, result, lease.call());
+    }
 
     // Keeps the VM and sends every later call to it; null goes back to the shared fake.
     static void setJavaVM(JavaVM* vm);
@@ -77,6 +89,31 @@ public:
     // deletes, or null (with no exception pending) when the VM cannot make the string.
     static std::string toUtf8(JNIEnv* env, jstring text);
     static jstring newJavaString(JNIEnv* env, std::string_view text);
+
+private:
+    // The call storage of the calling thread's current nesting level, held while the call runs
+    // (a handler of the fake back end may call again).
+    class CallLease {
+    public:
+        CallLease();
+        ~CallLease();
+        CallLease(const CallLease&) = delete;
+        CallLease& operator=(const CallLease&) = delete;
+        JavaCall& call() { return call_; }
+
+    private:
+        JavaCall& call_;
+    };
+
+    static void setArgument(JavaValue& slot, std::string_view text) { slot.setText(text); }
+    static void setArgument(JavaValue& slot, const std::string& text) { slot.setText(text); }
+    static void setArgument(JavaValue& slot, const char* text) { slot.setText(text == nullptr ? "" : text); }
+    template <typename T>
+    static void setArgument(JavaValue& slot, const T& value) {
+        slot = JavaValue(value);
+    }
+    static JavaValue callLeased(std::string_view classPath, std::string_view method, std::string_view signature,
+                                JavaValue::Kind result, JavaCall& call);
 };
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "Building-Class/Common/Utils/BIPlayerData.h"
+#include "Building-Class/Map/BIModuleBus.h"
+#include "Building-Class/Map/BIModuleBusMgr.h"
+#include "Building-Class/Task/BICtlTaskParse.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Controller/CtlCandyMerge.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
@@ -16,6 +19,11 @@ namespace building {
 namespace {
 
 using Params = zelAnalytics::ZelGoogleAnalytics::Params;
+
+constexpr const char* kLogTag = "building";
+constexpr const char* kFirstChainTask = "m1_task_1";
+constexpr const char* kStartNumSuffix = "startNum";
+constexpr int32_t kNoTaskId = -99;
 
 constexpr int kRows = 10;
 constexpr int kColumns = 9;
@@ -296,6 +304,77 @@ void CtlSdkEvent::eventLevelEvaluate2() {
 void CtlSdkEvent::eventTaskBoard(BoardEndType endType) {
     sent_.push_back("TaskBoard");
     taskBoardEndTypes_.push_back(endType);
+    send("TaskBoard", Params{{"have_star", PlayerData::getInstance()->getStarNum()}, {"end_type", static_cast<int32_t>(endType)}});
+}
+
+// --- House tasks --------------------------------------------------------------------------------
+
+void CtlSdkEvent::eventTaskParamInit(const std::map<std::string, const s_task_info*>& tasks) {
+    taskIds_.clear();
+    const auto addId = [this](const std::string& name, int32_t id) {
+        taskIds_.emplace(name, id);
+        engine::Log::format(engine::LogLevel::Info, kLogTag, "[building] nextTaskName = %s, id = %d", name.c_str(), id);
+    };
+    addId("m1_task_0_1", 1);
+    addId("m1_task_0_2", 2);
+    addId(kFirstChainTask, 3);
+    std::string current = kFirstChainTask;
+    for (size_t pass = 1; pass <= tasks.size(); ++pass) {
+        std::string next;  // the last task in name order whose first predecessor is the current one
+        for (const auto& [name, task] : tasks)
+            if (!task->trigger.preTasks.empty() && task->trigger.preTasks.front() == current) next = name;
+        if (next.empty()) break;
+        addId(next, static_cast<int32_t>(pass) + 3);
+        current = next;
+    }
+}
+
+int32_t CtlSdkEvent::getTaskId(const std::string& taskName) const {
+    const auto it = taskIds_.find(taskName);
+    return it == taskIds_.end() ? kNoTaskId : it->second;
+}
+
+int32_t CtlSdkEvent::getTaskStartNum(const std::string& taskName) const {
+    return engine::UserDefault::getInstance().getIntegerForKey(taskName + kStartNumSuffix, 1);
+}
+
+void CtlSdkEvent::updateTaskStartNum() {
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    store.setIntegerForKey(curTaskName_ + kStartNumSuffix, getTaskStartNum(curTaskName_) + 1);
+    store.flush();
+}
+
+void CtlSdkEvent::lyItemStyleOnEnter() { styleOpenTime_ = now(); }
+
+void CtlSdkEvent::lyItemStyleClose() { taskChooseDuration_ = std::to_string(now() - styleOpenTime_); }
+
+void CtlSdkEvent::eventTaskStart(const std::string& taskName) {
+    curTaskName_ = taskName;
+    Params params{{"task_id", getTaskId(taskName)},
+                  {"level_id", ModuleBusMgr::getInstance()->getModuleBus()->getMaxLevel()},
+                  {"level_num", getTaskStartNum(taskName)},
+                  {"have_star", PlayerData::getInstance()->getStarNum()}};
+    if (const s_task_info* task = CtlTaskParse::getInstance()->getTaskInfo(taskName)) params["star"] = task->star;
+    sent_.push_back("TaskStart");
+    send("TaskStart", params);
+}
+
+void CtlSdkEvent::eventTaskEnd() {
+    if (taskChooseNum_ > 0) --taskChooseNum_;
+    Params params{{"task_id", getTaskId(curTaskName_)},
+                  {"level_id", ModuleBusMgr::getInstance()->getModuleBus()->getMaxLevel()},
+                  {"level_num", getTaskStartNum(curTaskName_)},
+                  {"have_star", PlayerData::getInstance()->getStarNum()},
+                  {"choose_time", taskChooseNum_},
+                  {"end_type", taskEndType_ == TASK_END_TYPE_NONE ? std::string() : std::to_string(taskEndType_)},
+                  {"duration", taskChooseDuration_}};
+    if (const s_task_info* task = CtlTaskParse::getInstance()->getTaskInfo(curTaskName_)) params["star"] = task->star;
+    sent_.push_back("TaskEnd");
+    send("TaskEnd", params);
+    curTaskName_.clear();
+    taskChooseNum_ = 0;
+    taskEndType_ = TASK_END_TYPE_NONE;
+    taskChooseDuration_.clear();
 }
 
 }  // namespace building

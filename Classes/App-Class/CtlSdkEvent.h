@@ -3,11 +3,13 @@
 // level screens report what happens in a level through small counting and time-stamping calls;
 // at level start and level end the counts become the custom events "LevelStart", "LevelEnd",
 // "LevelEvaluate1" and "LevelEvaluate2", handed to the analytics sender. The house-task half
-// (the TaskBoard report) lives here too.
+// numbers the tasks, follows the task being played and the style choices made for it, and sends
+// "TaskStart", "TaskEnd" and "TaskBoard".
 //
 // Times are wall-clock seconds. "SdkLvEnterNum_<level id>" in the settings store counts the
 // entries of each level on this device. Engine thread only.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,11 +33,23 @@ enum LvEndType : int32_t {
     LV_END_TYPE_SETTINGS_QUIT = 4,
 };
 
-// How the task board's offer of a level ended, as the TaskBoard report gives it.
+// How a visit of the task board ended, as the TaskBoard report gives it.
 enum BoardEndType : int32_t {
-    BOARD_END_TYPE_PLAY = 2,   // the offered level was started
-    BOARD_END_TYPE_CLOSE = 3,  // its popup was closed
+    BOARD_END_TYPE_BOARD_CLOSE = 0,  // the board was closed
+    BOARD_END_TYPE_TASK_OK = 1,      // a task was confirmed on its row
+    BOARD_END_TYPE_PLAY = 2,         // the offered level was started
+    BOARD_END_TYPE_CLOSE = 3,        // its popup was closed
 };
+
+// How a style choice ended, as the house side's style pickers set it (-1: none set).
+enum TaskEndType : int32_t {
+    TASK_END_TYPE_NONE = -1,
+    TASK_END_TYPE_0 = 0,
+    TASK_END_TYPE_1 = 1,
+    TASK_END_TYPE_2 = 2,
+};
+
+struct s_task_info;
 
 class CtlSdkEvent {
 public:
@@ -92,8 +106,30 @@ public:
     void eventLevelEnd();
     void eventLevelEvaluate1();
     void eventLevelEvaluate2();
-    // The TaskBoard report with how the offer ended.
+    // The TaskBoard report with how the visit ended.
     void eventTaskBoard(BoardEndType endType);
+
+    // --- House tasks ----------------------------------------------------------------------------
+    // Numbers the tasks for analytics: three fixed ids, then the chain of first predecessors
+    // from "m1_task_1", from 4 on. Tasks off the chain have no id.
+    void eventTaskParamInit(const std::map<std::string, const s_task_info*>& tasks);
+    // The task's analytics id, -99 when it has none.
+    int32_t getTaskId(const std::string& taskName) const;
+    // A stage starts: the task becomes the current one, "TaskStart".
+    void eventTaskStart(const std::string& taskName);
+    // A stage or a style choice ends: "TaskEnd" of the current task, whose choice figures are
+    // then cleared.
+    void eventTaskEnd();
+    void taskBoardOnEnter() { taskChooseNum_ = 0; }
+    void lyItemStyleOnEnter();
+    void addTaskChooseTime() { ++taskChooseNum_; }
+    void setTaskEndType(TaskEndType type) { taskEndType_ = type; }
+    void lyItemStyleClose();
+    // The current task's start count ("<task name>startNum", default 1) goes up by one.
+    void updateTaskStartNum();
+    int32_t getTaskStartNum(const std::string& taskName) const;
+    const std::string& getCurTaskName() const { return curTaskName_; }
+    const std::map<std::string, int32_t>& getTaskIds() const { return taskIds_; }
 
     // --- Read by tests -----------------------------------------------------------------------
     // Every field back to its initial value except the level entry and the sent record.
@@ -128,8 +164,6 @@ public:
 private:
     CtlSdkEvent() = default;
 
-    // The task half keeps its own fields (task ids, current task, choices, end type, durations,
-    // style picker time) with the task analytics.
     int32_t lvEntry_ = LV_ENTRY_SHORT_OF_STARS;
     int32_t lvEndType_ = LV_END_TYPE_WON;
     int32_t endNum_ = 0;
@@ -163,6 +197,13 @@ private:
     bool stableFlag_ = true;
     bool paused_ = false;
     bool resumed_ = false;
+
+    std::map<std::string, int32_t> taskIds_;
+    std::string curTaskName_;
+    int32_t taskChooseNum_ = 0;
+    int32_t taskEndType_ = TASK_END_TYPE_NONE;
+    std::string taskChooseDuration_;
+    int64_t styleOpenTime_ = 0;
 
     std::vector<std::pair<int32_t, int32_t>> winTypes_;
     std::vector<std::string> sent_;

@@ -44,13 +44,15 @@ const char* levelName(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
-    LogRecord record{level, std::string(tag), std::string(text)};
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (level >= s.stderrLevel) {
         std::fprintf(stderr, "%s/%.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()), tag.data(),
                      static_cast<int>(text.size()), text.data());
     }
+    // A line nobody keeps costs no copy.
+    if (s.sinks.empty()) return;
+    const LogRecord record{level, std::string(tag), std::string(text)};
     for (LogSink* sink : s.sinks) sink->write(record);
 }
 

@@ -23,6 +23,8 @@ std::vector<AnimationManager::PlayRecord>& records() {
     return list;
 }
 
+bool recordingPlays = true;
+
 // The value a node's property had when the file was read: the property of that name, if the
 // node lists one.
 const json11::Json* baseValue(const LayoutNodeSpec& nodeSpec, const std::string& property) {
@@ -72,7 +74,7 @@ void AnimationManager::setCallFunc(const std::string& name, std::function<void()
 
 void AnimationManager::playTimeline(const std::string& name) {
     const LayoutTimeline* timeline = document_ ? document_->findTimeline(name) : nullptr;
-    appendRecord(records(), PlayRecord{file_, name, timeline != nullptr});
+    if (recordingPlays) appendRecord(records(), PlayRecord{file_, name, timeline != nullptr});
     if (timeline == nullptr || root_ == nullptr) {
         Log::format(LogLevel::Info, kTag, "\"%s\" has no timeline \"%s\"", file_.c_str(), name.c_str());
         reportCompletionNextFrame(name);
@@ -96,10 +98,10 @@ void AnimationManager::playTimeline(const std::string& name) {
                 tracks.push_back({node, action});
         }
     }
-    TimelineAction* action = TimelineAction::create(this, *timeline, std::move(tracks));
-    running_ = action;
+    RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
+    running_ = action.get();
     runningName_ = name;
-    root_->runAction(action);
+    root_->runAction(action.get());
 }
 
 void AnimationManager::applyStartValues(const LayoutTimeline& timeline) {
@@ -154,6 +156,21 @@ void AnimationManager::onTimelineStopped(TimelineAction* action) {
     }
 }
 
+void AnimationManager::keepForReuse(TimelineAction* action) {
+    if (!action->hasTracks()) spare_ = action;
+}
+
+RefPtr<TimelineAction> AnimationManager::actionFor(const LayoutTimeline& timeline,
+                                                  std::vector<TimelineAction::Track> tracks) {
+    // Only a spare that nothing else holds any more (its root's action list let it go).
+    if (spare_ && spare_->getReferenceCount() == 1) {
+        RefPtr<TimelineAction> action = std::move(spare_);
+        action->restart(this, timeline, std::move(tracks));
+        return action;
+    }
+    return RefPtr<TimelineAction>(TimelineAction::create(this, timeline, std::move(tracks)));
+}
+
 void AnimationManager::notifyCompleted(const std::string& name) {
     RefPtr<AnimationManager> keepAlive(this);
     if (delegate_ != nullptr) delegate_->completedAnimationSequenceNamed(name);
@@ -194,5 +211,9 @@ Action* AnimationManager::getNodeAniByName(const std::string& timeline, Node* no
 const std::vector<AnimationManager::PlayRecord>& AnimationManager::playRecords() { return records(); }
 
 void AnimationManager::clearPlayRecords() { records().clear(); }
+
+void AnimationManager::setRecordingPlays(bool recording) { recordingPlays = recording; }
+
+bool AnimationManager::isRecordingPlays() { return recordingPlays; }
 
 }  // namespace engine

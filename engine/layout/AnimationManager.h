@@ -24,6 +24,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutDocument.h"
+#include "engine/layout/TimelineAction.h"
 
 namespace engine {
 
@@ -88,6 +89,10 @@ public:
 
     static const std::vector<PlayRecord>& playRecords();
     static void clearPlayRecords();
+    // Whether plays are recorded (they are by default). A long run that reads no record turns
+    // it off, so that a looping timeline costs no copy.
+    static void setRecordingPlays(bool recording);
+    static bool isRecordingPlays();
 
 private:
     friend class TimelineAction;
@@ -109,6 +114,10 @@ private:
     // From the driving action.
     void onTimelineFinished(TimelineAction* action, const std::string& name);
     void onTimelineStopped(TimelineAction* action);
+    // A stopped action without tracks is kept for the next play; it holds no node and no
+    // reference to this manager meanwhile.
+    void keepForReuse(TimelineAction* action);
+    RefPtr<TimelineAction> actionFor(const LayoutTimeline& timeline, std::vector<TimelineAction::Track> tracks);
     void runCallback(const std::string& name);
     void playSound(const LayoutSoundKey& sound);
 
@@ -121,6 +130,7 @@ private:
     AnimationManagerDelegate* delegate_ = nullptr;
     std::function<void(const std::string&)> completedCallback_;
     TimelineAction* running_ = nullptr;
+    RefPtr<TimelineAction> spare_;
     std::string runningName_;
     float speed_ = 1;
     unsigned missingCount_ = 0;

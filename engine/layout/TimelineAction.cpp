@@ -18,6 +18,18 @@ TimelineAction* TimelineAction::create(AnimationManager* manager, const LayoutTi
     return action;
 }
 
+void TimelineAction::restart(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks) {
+    initWithDuration(timeline.duration);
+    originalTarget_ = target_ = nullptr;
+    tag_ = INVALID_TAG;
+    manager_ = manager;
+    timeline_ = timeline;
+    tracks_ = std::move(tracks);
+    trackDone_.clear();
+    nextCallback_ = nextSound_ = 0;
+    stopped_ = false;
+}
+
 TimelineAction::~TimelineAction() {
     if (manager_) manager_->onTimelineStopped(this);
 }
@@ -90,6 +102,7 @@ void TimelineAction::stop() {
     if (manager_) {
         RefPtr<AnimationManager> manager = std::move(manager_);
         manager->onTimelineStopped(this);
+        manager->keepForReuse(this);
     }
 }
 

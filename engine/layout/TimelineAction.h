@@ -25,6 +25,10 @@ public:
     static TimelineAction* create(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
     // An action dropped without stop() (its root cleaned up) still tells its manager.
     ~TimelineAction() override;
+    // Makes a stopped action play a timeline anew, as a fresh one from create() would (not
+    // autoreleased): a looping timeline need not make a new action for every loop.
+    void restart(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
+    bool hasTracks() const { return !tracks_.empty(); }
 
     TimelineAction* clone() const override;
     void startWithTarget(Node* target) override;

@@ -221,9 +221,11 @@ Vec2 ParticleSystem::emitterPositionForNewParticles() const {
 
 void ParticleSystem::addParticles(int count) {
     if (paused_) return;
+    // Seeded on every call, even one that emits nothing: the game's random stream does not
+    // depend on how many particles a device lets a system show.
+    seedRandom(static_cast<uint32_t>(std::rand()));
     count = std::min(count, totalParticles_ - particleCount_);
     if (count <= 0) return;
-    seedRandom(static_cast<uint32_t>(std::rand()));
     ParticleData& d = particleData_;
     const int start = particleCount_;
     const int end = start + count;
@@ -232,18 +234,7 @@ void ParticleSystem::addParticles(int count) {
     for (int i = start; i < end; ++i) d.posx[i] = sourcePosition_.x + posVar_.x * random11();
     for (int i = start; i < end; ++i) d.posy[i] = sourcePosition_.y + posVar_.y * random11();
 
-    auto fill = [&](std::vector<float>& out, float value, float variance) {
-        for (int i = start; i < end; ++i) out[i] = clamp01(value + variance * random11());
-    };
-    fill(d.colorR, startColor_.r, startColorVar_.r);
-    fill(d.colorG, startColor_.g, startColorVar_.g);
-    fill(d.colorB, startColor_.b, startColorVar_.b);
-    fill(d.colorA, startColor_.a, startColorVar_.a);
-    // The end colours go into the change arrays first and become rates below.
-    fill(d.deltaColorR, endColor_.r, endColorVar_.r);
-    fill(d.deltaColorG, endColor_.g, endColorVar_.g);
-    fill(d.deltaColorB, endColor_.b, endColorVar_.b);
-    fill(d.deltaColorA, endColor_.a, endColorVar_.a);
+    emitColours(start, end);
     for (int i = start; i < end; ++i) {
         float life = d.timeToLive[i];
         d.deltaColorR[i] = (d.deltaColorR[i] - d.colorR[i]) / life;
@@ -303,6 +294,21 @@ void ParticleSystem::addParticles(int count) {
     particleCount_ = end;
 }
 
+void ParticleSystem::emitColours(int start, int end) {
+    ParticleData& d = particleData_;
+    auto fill = [&](std::vector<float>& out, float value, float variance) {
+        for (int i = start; i < end; ++i) out[i] = clamp01(value + variance * random11());
+    };
+    fill(d.colorR, startColor_.r, startColorVar_.r);
+    fill(d.colorG, startColor_.g, startColorVar_.g);
+    fill(d.colorB, startColor_.b, startColorVar_.b);
+    fill(d.colorA, startColor_.a, startColorVar_.a);
+    fill(d.deltaColorR, endColor_.r, endColorVar_.r);
+    fill(d.deltaColorG, endColor_.g, endColorVar_.g);
+    fill(d.deltaColorB, endColor_.b, endColorVar_.b);
+    fill(d.deltaColorA, endColor_.a, endColorVar_.a);
+}
+
 void ParticleSystem::resetSystem() {
     isActive_ = true;
     elapsed_ = 0;
@@ -335,11 +341,10 @@ void ParticleSystem::emitForFrame(float dt) {
     if (!isActive_ || emissionRate_ == 0) return;
     const int capacity = effectiveCapacity();
     if (particleCount_ < capacity) emitCounter_ = std::max(0.f, emitCounter_ + dt);
-    int count = static_cast<int>(std::min(static_cast<float>(capacity - particleCount_), emitCounter_ * emissionRate_));
-    if (count > 0) {
-        addParticles(count);
-        emitCounter_ -= static_cast<float>(count) / emissionRate_;
-    }
+    const int count =
+        std::max(0, static_cast<int>(std::min(static_cast<float>(capacity - particleCount_), emitCounter_ * emissionRate_)));
+    addParticles(count);
+    emitCounter_ -= static_cast<float>(count) / emissionRate_;
     elapsed_ = std::max(0.f, elapsed_ + dt);
     if (duration_ != DURATION_INFINITY && duration_ < elapsed_) stopSystem();
 }
@@ -358,6 +363,7 @@ bool ParticleSystem::removeDeadParticles() {
         if (last != i) {
             int freedAtlasIndex = d.atlasIndex[i];
             d.copyParticle(i, last);
+            moveParticleExtras(i, last);
             d.atlasIndex[last] = freedAtlasIndex;
         }
         --particleCount_;

@@ -9,7 +9,8 @@
 // acceleration + tangential unit vector x tangential acceleration + gravity) x dt, then its
 // position by velocity x dt (explicit Euler). Radius mode: the angle grows by its rate, the
 // radius by its rate, and the position is (-cos angle, -sin angle) x radius.
-// Random terms come from the system's own generator, seeded from rand() at each emission:
+// Random terms come from the system's own generator, seeded from rand() at each emission step
+// (every active update, whether it emits or not, so a lower count factor draws the same numbers):
 // seed = seed x 134775813 + 1 (mod 2^32), r = (seed AND 32767) / 16384 - 1, in [-1, 1).
 //
 // The game's changes to the engine emitter are here too: the visibility reset, setVisibleOnly,
@@ -229,12 +230,18 @@ protected:
     // The next random term in [-1, 1).
     float random11();
     void seedRandom(uint32_t seed) { randomSeed_ = seed; }
+    // Start colours of the new particles in slots [start, end), channel by channel, each clamped
+    // to [0, 1]; the end colours go into the colour-change arrays, still to become rates.
+    void emitColours(int start, int end);
     // Capacity after the count factor.
     int effectiveCapacity() const;
     // Phases of update(), for subclasses that replace some of them.
     void emitForFrame(float dt);
     // False when the system removed itself.
     bool removeDeadParticles();
+    // Called when removal moves the particle of slot `from` into slot `to`, after the engine's
+    // arrays moved: subclasses with per-particle values of their own move them here.
+    virtual void moveParticleExtras(int /*to*/, int /*from*/) {}
     void moveParticles(float dt);
     void finishFrame();
     // opacity-modifies-colour and the blend function after a texture change.

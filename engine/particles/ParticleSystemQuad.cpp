@@ -5,6 +5,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleBatchNode.h"
+#include "engine/particles/ParticleQuads.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -20,8 +21,6 @@ T* createAndInit(bool ok, T* object) {
     delete object;
     return nullptr;
 }
-
-uint8_t lowByte(float value) { return static_cast<uint8_t>(static_cast<int>(value) & 0xFF); }
 
 }  // namespace
 
@@ -100,9 +99,7 @@ void ParticleSystemQuad::setBatchNode(ParticleBatchNode* batchNode) {
     ParticleBatchNode* previous = batchNode_;
     ParticleSystem::setBatchNode(batchNode);
     if (batchNode != nullptr) {
-        auto& atlas = batchNode->getQuads();
-        for (size_t i = 0; i < quads_.size() && atlasIndex_ + i < atlas.size(); ++i)
-            atlas[atlasIndex_ + i] = quads_[i];
+        particle_quads::copyIntoAtlas(batchNode, atlasIndex_, quads_);
         std::vector<V3F_C4B_T2F_Quad>().swap(quads_);
     } else {
         quads_.assign(static_cast<size_t>(totalParticles_), V3F_C4B_T2F_Quad{});
@@ -110,26 +107,14 @@ void ParticleSystemQuad::setBatchNode(ParticleBatchNode* batchNode) {
     }
 }
 
-Vec2 ParticleSystemQuad::currentEmitterPosition() const { return emitterPositionForNewParticles(); }
-
-V3F_C4B_T2F_Quad* ParticleSystemQuad::quadTarget(Vec2& offset) {
-    if (batchNode_ != nullptr) {
-        offset = getPosition();
-        auto& atlas = batchNode_->getQuads();
-        return atlasIndex_ < static_cast<int>(atlas.size()) ? atlas.data() + atlasIndex_ : nullptr;
-    }
-    offset = Vec2::ZERO;
-    return quads_.empty() ? nullptr : quads_.data();
-}
-
 void ParticleSystemQuad::updateParticleQuads() {
     if (particleCount_ <= 0) return;
     Vec2 offset;
-    V3F_C4B_T2F_Quad* quads = quadTarget(offset);
+    V3F_C4B_T2F_Quad* quads = particle_quads::target(batchNode_, atlasIndex_, getPosition(), quads_, offset);
     if (quads == nullptr) return;
 
     const ParticleData& d = particleData_;
-    const Vec2 current = currentEmitterPosition();
+    const Vec2 current = emitterPositionForNewParticles();
     const AffineTransform worldToNode = getWorldToNodeTransform();
     const Color3B& tint = getDisplayedColor();
     const float opacity = getDisplayedOpacity();
@@ -145,26 +130,12 @@ void ParticleSystemQuad::updateParticleQuads() {
         }
         centre += offset;
 
-        float half = d.size[i] * 0.5f;
-        float x1 = -half * extents_.left, x2 = half * extents_.right;
-        float y1 = -half * extents_.bottom, y2 = half * extents_.top;
-        float radians = -d.rotation[i] * 0.01745329252f;
-        float cr = std::cos(radians), sr = std::sin(radians);
-        auto corner = [&](float x, float y, V3F_C4B_T2F& vertex) {
-            vertex.vertices = Vec3(centre.x + x * cr - y * sr, centre.y + x * sr + y * cr, 0);
-        };
+        const float half = d.size[i] * 0.5f;
         V3F_C4B_T2F_Quad& quad = quads[i];
-        corner(x1, y2, quad.tl);
-        corner(x1, y1, quad.bl);
-        corner(x2, y2, quad.tr);
-        corner(x2, y1, quad.br);
-
-        float alpha = d.colorA[i];
-        float premultiply = opacityModifyRGB_ ? alpha : 1.f;
-        Color4B color(lowByte(premultiply * d.colorR[i] * 255 * tint.r / 255 * opacity / 255),
-                      lowByte(premultiply * d.colorG[i] * 255 * tint.g / 255 * opacity / 255),
-                      lowByte(premultiply * d.colorB[i] * 255 * tint.b / 255 * opacity / 255),
-                      lowByte(alpha * opacity * 255 / 255));
+        particle_quads::place(quad, centre, -half * extents_.left, half * extents_.right, -half * extents_.bottom,
+                              half * extents_.top, d.rotation[i]);
+        const Color4B color = particle_quads::colour(d.colorR[i], d.colorG[i], d.colorB[i], d.colorA[i],
+                                                     opacityModifyRGB_, tint, opacity);
         quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
         quad.tl.texCoords = {uTL_, vTL_};
         quad.bl.texCoords = {uBL_, vBL_};

@@ -39,8 +39,6 @@ public:
 
 private:
     void initTexCoordsWithRect(const Rect& rect, bool rotated, const Vec2& offset, const Size& untrimmedSize);
-    Vec2 currentEmitterPosition() const;
-    V3F_C4B_T2F_Quad* quadTarget(Vec2& offset);
 
     std::vector<V3F_C4B_T2F_Quad> quads_;
     QuadCommand quadCommand_;

@@ -170,7 +170,7 @@ void KestrowSdk::sendSessionEvent() {
     const int64_t now = static_cast<int64_t>(engine::Clock::wallSeconds());
     UnityEventManager* events = UnityEventManager::GetUnityEventManager();
     events->setNewEventRecordSession(std::to_string(now));
-    UnityEventManager::SessionRecord record;
+    SessionEvent_st record;
     record.advertisingId = advertisingId;
     record.trackingEnabled = 1;
     record.platform = "android";
@@ -178,7 +178,7 @@ void KestrowSdk::sendSessionEvent() {
     record.ts = now;
     record.installTs = engine::UserDefault::getInstance().getIntegerForKey(kInstallTimeKey, 0);
     record.wasConversionAttributed = 1;
-    events->SendSessionEvent(record);
+    events->SendSessionEvent(&record, nullptr);
 }
 
 void KestrowSdk::addPlaySpan(int seconds) {

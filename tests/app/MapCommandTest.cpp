@@ -19,6 +19,16 @@ TEST(MapCommandTest, PrintsTheStartingWindowOfTheSampleMapTheSameEveryTime) {
     EXPECT_EQ(runProgram("map --json").out, first.out);
 }
 
+TEST(MapCommandTest, OnlyDeveloperModeBuildsTheDeveloperLayer) {
+    std::string error;
+    const json11::Json plain = json11::Json::parse(runProgram("map --json --frames 2").out, error);
+    ASSERT_TRUE(error.empty());
+    EXPECT_FALSE(plain["developerLayer"].bool_value());
+    const ProgramRun developer = runProgram("map --developer --json --frames 2");
+    ASSERT_EQ(developer.exitCode, 0) << developer.err;
+    EXPECT_TRUE(json11::Json::parse(developer.out, error)["developerLayer"].bool_value()) << developer.out;
+}
+
 TEST(MapCommandTest, AFolderWithoutMapFilesIsAMistake) {
     const ProgramRun run = runProgram("map --assets " + std::filesystem::temp_directory_path().string());
     EXPECT_EQ(run.exitCode, 1);

@@ -68,13 +68,25 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
 // level unwinnable, or changes how the bot plays, shows up here.
 TEST_F(PlaySessionTest, EverySampleLevelIsWonByTheHintBotWithItsSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
-    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 2, 1, 2, 4, 6, 2, 1, 3, 1, 1, 1, 1, 1, 1, 6, 2, 1, 1, 1, 1, 1, 1};
+    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     for (int level = 1; level <= kSampleLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         PlaySummary summary = PlaySession(optionsFor(level, winningSeed[level])).run();
         EXPECT_EQ(summary.result, "win") << summary.fault;
         EXPECT_GE(summary.stars, 1);
     }
+}
+
+// Particles are not emitted headless, yet every system draws its random seed as on a device: a
+// level plays the same game at the engine's particle count factor 1 as at the default 0.
+TEST_F(PlaySessionTest, ALevelPlaysTheSameWithTheParticlesShown) {
+    PlayOptions shown = optionsFor(1, 2);
+    shown.particleCountFactor = 1;
+    const PlaySummary withParticles = PlaySession(shown).run();
+    fs::remove_all(data_);
+    const PlaySummary without = PlaySession(optionsFor(1, 2)).run();
+    EXPECT_EQ(marlowen::summaryJson(without), marlowen::summaryJson(withParticles));
+    EXPECT_EQ(without.frames, withParticles.frames);
 }
 
 // A sample board starts full and still: the first fill must not cascade into a win before the

@@ -70,6 +70,33 @@ TEST_F(JniFakeBackendTest, AHandlerSeesTheArgumentsAndMayCallBackIntoTheHelper) 
     EXPECT_EQ(fake.calls()[3].method, kGetInt);
 }
 
+// The helper keeps a call's storage per nesting level: a handler calling again must leave the
+// call it is answering as it was. A run that reads no record can turn recording off.
+TEST_F(JniFakeBackendTest, ANestedCallLeavesTheOuterCallAsItWasAndRecordingCanBeTurnedOff) {
+    fake.answer(kGetInt, 7);
+    std::vector<JavaCall> seenAfterTheNestedCall;
+    fake.handle(kLong, [&](const JavaCall& call) {
+        const int32_t inner =
+            JniHelper::callStaticIntMethod(kGetInt.classPath, kGetInt.name, kGetInt.signature, "an inner key", 1);
+        seenAfterTheNestedCall.push_back(call);
+        return JavaValue(int64_t{inner});
+    });
+    for (const char* key : {"the first outer key", "second"}) {
+        EXPECT_EQ(JniHelper::callStaticLongMethod(kLong.classPath, kLong.name, kLong.signature, key), 7);
+    }
+    EXPECT_EQ(seenAfterTheNestedCall,
+              (std::vector<JavaCall>{{kLong, {"the first outer key"}}, {kLong, {"second"}}}));
+    EXPECT_EQ(fake.callsTo("getIntForKey"), (std::vector<JavaCall>(2, JavaCall{kGetInt, {"an inner key", 1}})));
+
+    fake.clearCalls();
+    fake.setRecording(false);
+    EXPECT_EQ(JniHelper::callStaticIntMethod(kGetInt.classPath, kGetInt.name, kGetInt.signature, "unrecorded", 0), 7);
+    EXPECT_TRUE(fake.calls().empty());
+    fake.setRecording(true);
+    JniHelper::callStaticIntMethod(kGetInt.classPath, kGetInt.name, kGetInt.signature, "recorded", 0);
+    EXPECT_EQ(fake.calls(), (std::vector<JavaCall>{{kGetInt, {"recorded", 0}}}));
+}
+
 TEST_F(JniFakeBackendTest, AKeyWithoutHandlerGivesTheDefaultAndOneDiagnosticLine) {
     fake.answer(kCountry, "gb");
     struct Missing {

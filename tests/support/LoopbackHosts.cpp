@@ -12,6 +12,11 @@ void pointServiceHostsAt(const LoopbackServer& server, ScopedSettings& settings)
     for (const char* group : {"newPush", "adtrack", "other", "adsaccount", "appfloor", "remain", "statistics"}) {
         settings.set("services", std::string(group) + "Host", server.httpUrl());
     }
+    // The outside HTTPS services, by host and port.
+    const std::string httpsHost = server.httpsUrl().substr(std::string("https://").size());
+    for (const char* key : {"conversionApiHost", "timeServiceHost", "trackingHost", "unityEventsHost"}) {
+        settings.set("attribution", key, httpsHost);
+    }
 
     // The program hands the http section to the client at start-up; do the same here.
     engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings::fromDeploymentSettings());

@@ -151,15 +151,38 @@ ROOMS = {
     "room_garden": {"md5": "garden-1", "zip": "room_garden.zip", "tasks": ["m1_task_g1"], "inApk": 0},
 }
 
+def plot(kind, delay=0, wait=1, **keys):
+    document = {"type": kind, "delay": delay, "wait_finish": wait}
+    document.update(keys)
+    return document
+
+
+def offset(item, time=0.5):
+    return plot("OFFSET", centerItem=item, offsetPos=[0, 0], toScale=1, offsetTime=time)
+
+
+def build(*items):
+    return plot("ITEMBUILD", buildItems=list(items), gapTime=0.3)
+
+
+def task(kind, icon, des, star, lv_id, pre_tasks, pool, groups, exp):
+    """One task of one stage that plays the groups; every step ends without the player's input."""
+    return {"taskType": kind, "icon": icon, "des": des, "star": star,
+            "trigger": {"lvId": lv_id, "preTasks": pre_tasks},
+            "plotPool": pool, "plays": {"stage1": groups}, "stagePlays": [{"name": "stage1", "exp": exp}]}
+
+
+RANDOM_NAMES = ["Ada", "Bea", "Cleo", "Dora", "Elsa", "Fay", "Gwen", "Hope"]
+
 TASKS = {
-    "m1_task_d1": {"taskType": "AUTO", "icon": "icon_task_sofa.png", "des": "TASK_D1", "star": 0,
-                   "trigger": {"lvId": 1, "preTasks": []}},
-    "m1_task_d2": {"taskType": "NORMAL", "icon": "icon_task_lamp.png", "des": "TASK_D2", "star": 1,
-                   "trigger": {"lvId": 2, "preTasks": ["m1_task_d1"]}},
-    "m1_task_k1": {"taskType": "NORMAL", "icon": "icon_task_table.png", "des": "TASK_K1", "star": 2,
-                   "trigger": {"lvId": 3, "preTasks": ["m1_task_d2"]}},
-    "m1_task_g1": {"taskType": "NORMAL", "icon": "icon_task_tree.png", "des": "TASK_G1", "star": 2,
-                   "trigger": {"lvId": 5, "preTasks": ["m1_task_k1"]}},
+    "m1_task_d1": task("AUTO", "icon_task_sofa.png", "TASK_D1", 1, 1, [],
+                       {"look": offset("hall_cat"), "cat": build("hall_cat")}, [["look"], ["cat"]], 20),
+    "m1_task_d2": task("NORMAL", "icon_task_lamp.png", "TASK_D2", 1, 2, ["m1_task_d1"],
+                       {"look": offset("hall_sofa"), "pause": plot("EMPTY", 0.5, 0)}, [["look"], ["pause"]], 20),
+    "m1_task_k1": task("NORMAL", "icon_task_table.png", "TASK_K1", 2, 3, ["m1_task_d2"],
+                       {"look": offset("kitchen_table"), "table": build("kitchen_table")}, [["look"], ["table"]], 30),
+    "m1_task_g1": task("NORMAL", "icon_task_tree.png", "TASK_G1", 2, 5, ["m1_task_k1"],
+                       {"look": offset("garden_tree"), "pause": plot("EMPTY", 1.0, 0)}, [["look"], ["pause"]], 30),
 }
 
 
@@ -201,7 +224,8 @@ LAYOUTS = {
 
 PICTURES = {"floor_0.webp": (64, 32), "floor_1.webp": (64, 32), "kitchen_table_old.png": (260, 180),
             "room_shade.png": (400, 300), "map_terrain_all.png": (256, 192), "map_terrain_r.png": (64, 64),
-            "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64)}
+            "map_terrain_g.png": (64, 64), "map_terrain_b.png": (64, 64), "map_terrain_a.png": (64, 64),
+            "btn_empty.png": (300, 60)}
 
 SHADERS = {
     "map_terrain.vert": "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nvarying vec2 v_texCoord;\n"
@@ -272,7 +296,25 @@ def screens():
             node("LayoutFile", "btnDownload", (600, 300), file="btnMapDownload"),
             node("LayoutFile", "btnDownload_noNet", (600, 300), file="btnMapDownload"),
             node("Node", "btnEnable", size=(680, 1200)),
+            node("LayoutFile", "lySettings", (60, 1000), file="lyMapSettings"),
         ]), [("in", 0.3), ("out", 0.3)]),
+        "lyMapSettings": screen(node("LyMapSettings", size=(120, 420), children=[
+            node("LayoutFile", "btnMenu", (60, 380), file="btnMapMenu"),
+            node("LayoutFile", "btnClose", (60, 300), file="btnMapMenu"),
+            node("LayoutFile", "btnMusic", (60, 200), file="btnMapSwitch"),
+            node("LayoutFile", "btnSound", (60, 100), file="btnMapSwitch")]),
+            [("Default Timeline", 0.1), ("in", 0.3), ("out", 0.3)]),
+        "lyMapDebug": screen(node("LyMapDebug", size=(680, 1200), children=[
+            node("LayoutFile", "debugBtnTask", (600, 1100), file="btnMapMenu")]), []),
+        "lyTaskDebug": screen(node("LyTaskDebug", size=(680, 1200), children=[
+            node("LayoutFile", "btnClose", (600, 1100), file="btnMapMenu"),
+            node("Sprite", "spBg", (340, 600), size=(660, 1000)),
+            node("Label", "totalNum", (200, 1150), text=""),
+            node("Label", "totalStar", (480, 1150), text="")]), [("out", 0.3)]),
+        "btnMapMenu": screen(node("QCoreBtn", size=(80, 80)), BUTTON_TIMELINES + [("release copy", 0.1)]),
+        "btnMapSwitch": screen(node("SoundBtn", size=(80, 80)),
+                               [(kind + "_" + what + "_" + state, 0.1) for kind in ("init", "tap", "release")
+                                for what in ("music", "sound") for state in ("on", "off")]),
         "btnMapTask": screen(node("QCoreBtn", size=(120, 120)), BUTTON_TIMELINES + [("in", 0.5), ("in copy", 1.0)]),
         "btnMapPlay": screen(node("QCoreBtn", size=(240, 110), children=[
             node("Label", "levelLb", (120, 55), text="1")]), BUTTON_TIMELINES),
@@ -289,7 +331,45 @@ def screens():
             node("Label", "popTipLabel", (340, 650)),
             node("LayoutFile", "btnClose", (560, 800), file="btnClose"),
             node("LayoutFile", "btn_poplv", (340, 450), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
-        "lyTask": screen(node("QCoreLayer", size=(680, 1200)), [("in", 0.3), ("out", 0.3)]),
+        "lyTask": screen(node("LyTask", size=(680, 1200), children=[
+            node("Node", "bgButton", size=(680, 1200)),
+            node("Sprite", "spBg", (340, 640), size=(600, 900)),
+            node("LayoutFile", "btnClose", (620, 1080), file="btnClose"),
+            node("Node", "nd_day", (340, 140), children=[
+                node("Label", "lb_day", (0, 60)),
+                node("Node", "nd_day_unfinished", children=[node("Sprite", "sp_process", size=(400, 30)),
+                                                            node("Label", "lb_process", (240, 0))]),
+                node("Node", "nd_day_finished", children=[node("Label", "lb_day_finished")])]),
+        ]), [("in", 0.3), ("out", 0.3)]),
+        "IG_Task": screen(node("IG_Task", size=(560, 120), children=[
+            node("Sprite", "icon", (60, 60)),
+            node("Label", "des", (250, 70)),
+            node("LayoutFile", "stage1", (200, 25), file="IG_TaskStage"),
+            node("LayoutFile", "stage2", (240, 25), file="IG_TaskStage"),
+            node("LayoutFile", "stage3", (280, 25), file="IG_TaskStage"),
+            node("LayoutFile", "btnOk", (470, 60), file="IG_TaskBtn"),
+        ]), [("new", 0.4), ("normal", 0.2), ("fail", 0.3), ("fail copy", 0.2), ("normal_finish", 0.5),
+             ("fail_finish", 0.5)]),
+        "IG_TaskBtn": screen(node("QCoreBtn", size=(140, 70), children=[
+            node("Label", "star", (90, 35), text="0"), node("Label", "starNum", (90, 35)),
+            node("Node", "btnStar", (40, 35))]), BUTTON_TIMELINES + [("wancheng", 0.5), ("jianzao", 0.4)]),
+        "IG_TaskStage": screen(node("QCoreLayer", size=(30, 30)), [("no", 0.1), ("ok", 0.1), ("no_ok", 0.3)]),
+        "IG_MapStarFly": screen(node("QCoreLayer", size=(40, 40)), [("fei", 0.8)]),
+        "lyTaskDialogue": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Sprite", "sp_r1Pic", (150, 500)), node("Sprite", "sp_r2Pic", (530, 500)),
+            node("Node", "nd_r1Name", (150, 380), children=[node("Label", "lb_r1Name")]),
+            node("Node", "nd_r2Name", (530, 380), children=[node("Label", "lb_r2Name")]),
+            node("Label", "lb_words", (340, 250), size=(600, 160)),
+            node("LayoutFile", "btnNext", (340, 120), file="btnMapPlay"),
+            node("LayoutFile", "btnSkip", (600, 1100), file="btnClose")]), [("in", 0.3), ("out", 0.3)]),
+        "lyTaskPlayerName": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Node", "nameNd", (190, 600), size=(300, 60)),
+            node("LayoutFile", "btnOk", (340, 450), file="btnMapPlay")]), [("in", 0.3), ("out", 0.3)]),
+        "lyTaskNewDay": screen(node("QCoreLayer", size=(680, 1200)), [("in", 1.0)]),
+        "lyTaskNew": screen(node("QCoreLayer", size=(680, 1200), children=[
+            node("Node", "task_0", (340, 700), children=[node("Label", "des0", (60, 0)), node("Sprite", "img0", (-80, 0))]),
+            node("Node", "task_1", (340, 560), children=[node("Label", "des1", (60, 0)), node("Sprite", "img1", (-80, 0))]),
+        ]), [("in", 0.3), ("out", 0.3)]),
     }
 
 
@@ -341,6 +421,7 @@ def main():
                {room: [p[0] for p in PLACEMENTS if p[4] == room] for room in ROOMS})
     write_json(os.path.join(assets, "map1_grid.json"), grid(cfgs))
     write_json(os.path.join(assets, "map1_taskInfos.json"), TASKS)
+    write_json(os.path.join(assets, "randomNames.json"), RANDOM_NAMES)
     write_looks(assets)
 
 

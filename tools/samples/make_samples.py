@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the generated sample assets: the piece, effect and flight layouts of every colour, the
-lock skeleton, placeholder pictures, placeholder sounds and the shock-wave shader.
+lock skeleton, placeholder pictures, placeholder sounds, the shock-wave shader, and the JSON particle
+files of the pieces and effects with their frames and effect shaders.
 
 Run from anywhere: python3 tools/samples/make_samples.py [--assets DIR]
 The files are committed; run the script again after changing it. Hand-written layouts under
@@ -605,12 +606,12 @@ START_SHEETS = {
 }
 
 
-def sheet_plist(stem, frames):
+def sheet_plist(stem, frames, cell=CELL):
     frames = frames or ["%s_sheet.png" % stem]
     entries = "".join(
         "<key>%s</key><dict><key>frame</key><string>{{%d,0},{%d,%d}}</string><key>offset</key><string>{0,0}</string>"
         "<key>rotated</key><false/><key>sourceSize</key><string>{%d,%d}</string></dict>\n"
-        % (name, i * CELL, CELL, CELL, CELL, CELL) for i, name in enumerate(frames))
+        % (name, i * cell, cell, cell, cell, cell) for i, name in enumerate(frames))
     return ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n"
             + entries + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
             "<key>textureFileName</key><string>%s.png</string></dict></dict></plist>\n" % stem), len(frames)
@@ -692,6 +693,90 @@ X_TRAIL_PLIST = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
+
+# --- JSON particle files ----------------------------------------------------------------------
+
+# Every particle file the pieces and effects name, with the frames each is given. Single-frame
+# systems draw the frame of their own name; the smokes and ribbons draw numbered frame runs.
+def numbered(prefix, count):
+    return ["%s%d.png" % (prefix, i) for i in range(count)]
+
+
+SMOKE = numbered("pt_pacticle_", 64)
+PARTICLES = {}
+for colour in COLORS:
+    PARTICLES["pt_candy%ddian" % colour] = ["pt_candy_dian.png"]
+    PARTICLES["pt_candy%d_yan" % colour] = SMOKE
+PARTICLES["pt_candy4_1yan"] = SMOKE
+PARTICLES["pt_caidai_l"] = PARTICLES["pt_caidai_r"] = numbered("pt_1_caidai_", 61)
+for name in ["pt_candy12_yan_1", "pt_candy12_yan_2", "pt_candy_12_yan_shang", "pt_candy_12_yan_xia",
+             "pt_candy_12_yan_you", "pt_candy_12_yan_zuo"]:
+    PARTICLES[name] = numbered("pt_candy12_yan_", 64)
+SINGLE = (["pt_s_candy_3_1", "pt_s_candy_3_2", "pt_candy_12_pz_di1", "pt_candy_12_pz_di2", "pt_candy_12_box_1",
+           "pt_candy_12_box_2", "pt_candy_27_g1", "pt_candy_27_g2", "pt_candy_27_1_1", "pt_candy_27_1_2",
+           "pt_candy_18_p_1", "pt_candy_18_p_2", "pt_candy_30_01", "pt_candy_30_02", "pt_candy19_3_2",
+           "pt_candy19_4_3", "pt_candy19_1_0", "pt_candy19_1_0_p1", "pt_candy19_1_0_p1_1", "pt_candy19_1_0_p2",
+           "pt_candy19_1_0_p2_1", "pt_candy25_1", "pt_candy25_2", "pt_candy25_2_1", "pt_candy25_3", "pt_candy25_3_1",
+           "pt_candy25_4"]
+          + ["pt_candy_12_pz_%d" % design for design in range(5)]
+          + ["pt_candy_15_s%d" % n for n in range(1, 6)]
+          + ["pt_candy_30_%d" % colour for colour in COLORS])
+for name in SINGLE:
+    PARTICLES[name] = [name + ".png"]
+# The plain candy's bursts draw the frames of the candy's colour.
+PARTICLE_FRAMES = sorted({frame for frames in PARTICLES.values() for frame in frames}
+                         | {"pt_s_candy_%d_%d.png" % (colour, n) for colour in range(0, 7) for n in (1, 2)})
+
+
+def ramp():
+    """A lifetime curve from the start value (0) to the end value (100)."""
+    return list(range(101))
+
+
+def particle_file(name, frames):
+    """A short burst: a share of the capacity at once, flying out, shrinking and fading."""
+    colour = PALETTE.get(int(re.sub(r"\D", "", name)[:1] or 0), (255, 255, 255))
+    animated = len(frames) > 1
+    return {
+        "maxParticles": 8 if animated else 6, "particleLifespan": 0.4, "particleLifespanVariance": 0.1,
+        "duration": 0.1, "explosiveness_ratio": 1.0, "emitterMode": 0, "positionType": 0, "shaderType": 0,
+        "speed": 160.0, "speedVariance": 60.0, "angle": 90.0, "angleVariance": 180.0, "gravityy": -240.0,
+        "startParticleSizeWidth": 28.0, "startParticleSizeWidthVariance": 8.0, "lockAspectRatio": True,
+        "startParticleSizeHeight": 28.0, "finishParticleSizeWidth": 6.0, "finishParticleSizeHeight": 6.0,
+        "rotationStart": 0.0, "rotationStartVariance": 180.0, "rotationEnd": -1.0, "rotationEndVariance": 90.0,
+        "startColorRed": colour[0] / 255.0, "startColorGreen": colour[1] / 255.0, "startColorBlue": colour[2] / 255.0,
+        "startColorAlpha": 1.0, "finishColorRed": 1.0, "finishColorGreen": 1.0, "finishColorBlue": 1.0,
+        "finishColorAlpha": 0.0, "blendFuncSource": 770, "blendFuncDestination": 1,
+        "frameRate": -1 if animated else 0, "sizeWidthChangeLaw": ramp(), "sizeHeightChangeLaw": ramp(),
+        "spinChangeLaw": ramp(), "colorAChangeLaw": ramp(), "moduleFlag": 0,
+    }
+
+
+# The effect fragment shaders of the particle files' shader types 1 to 3, and the light sprite's
+# picture of the normal-mapped one.
+PARTICLE_SHADERS = {
+    "shaders/fx_alpha.fsh": "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nuniform sampler2D alphaTexture;\n"
+                            "uniform float color_power;\nvoid main() {\n"
+                            "    vec4 colour = texture2D(CC_Texture0, v_texCoord) * v_fragmentColor * color_power;\n"
+                            "    gl_FragColor = colour * texture2D(alphaTexture, v_texCoord).a;\n}\n",
+    "shaders/fx_distort_additive.fsh": "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\n"
+                                       "uniform sampler2D alphaTexture;\nuniform float color_power;\nvoid main() {\n"
+                                       "    vec2 shift = (texture2D(alphaTexture, v_texCoord).rg - 0.5) * 0.1;\n"
+                                       "    vec4 colour = texture2D(CC_Texture0, v_texCoord + shift) * v_fragmentColor;\n"
+                                       "    gl_FragColor = vec4(colour.rgb * color_power, 0.0);\n}\n",
+    "shaders/efx_normalMapped.fsh": "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nuniform vec4 u_diffuseM;\n"
+                                    "uniform vec4 u_ambientM;\nuniform vec4 u_diffuseL;\nuniform vec4 u_ambientL;\n"
+                                    "uniform vec2 u_contentSize;\nuniform vec4 u_lightPosInLocalSpace;\n"
+                                    "uniform float color_power;\nvoid main() {\n"
+                                    "    vec4 texel = texture2D(CC_Texture0, v_texCoord);\n"
+                                    "    vec3 normal = normalize(texel.rgb * 2.0 - 1.0);\n"
+                                    "    vec3 toLight = normalize(u_lightPosInLocalSpace.xyz -\n"
+                                    "                             vec3(v_texCoord * u_contentSize, 0.0));\n"
+                                    "    vec4 lit = u_ambientM * u_ambientL + u_diffuseM * u_diffuseL * max(dot(normal, toLight), 0.0);\n"
+                                    "    gl_FragColor = vec4(lit.rgb * color_power, texel.a) * v_fragmentColor;\n}\n",
+}
+PARTICLE_CELL = 8
+
 def write(path, data):
     mode = "wb" if isinstance(data, bytes) else "w"
     with open(path, mode) as stream:
@@ -742,9 +827,18 @@ def main():
         width, height = picture_size(name)
         write(os.path.join(assets, name), png(width, height, colour_of(name)))
     for stem, frames in START_SHEETS.items():
-        text, count = sheet_plist(stem, frames)
+        # The particle sheet holds every frame the particle files draw, in small cells.
+        cell = PARTICLE_CELL if stem == "m3-pt" else CELL
+        text, count = sheet_plist(stem, PARTICLE_FRAMES if stem == "m3-pt" else frames, cell)
         write(os.path.join(assets, stem + ".plist"), text)
-        write(os.path.join(assets, stem + ".png"), png(CELL * count, CELL, colour_of(stem + ".png")))
+        write(os.path.join(assets, stem + ".png"), png(cell * count, cell, colour_of(stem + ".png")))
+    for name, frames in sorted(PARTICLES.items()):
+        write_json(os.path.join(assets, name + ".json"), particle_file(name, frames))
+    os.makedirs(os.path.join(assets, "shaders"), exist_ok=True)
+    for name, source in PARTICLE_SHADERS.items():
+        write(os.path.join(assets, name), source)
+    if not os.path.exists(os.path.join(assets, "unknown.png")):
+        write(os.path.join(assets, "unknown.png"), png(32, 32, colour_of("unknown.png")))
     for name in SOUNDS:
         write(os.path.join(assets, name + ".mp3"), b"")
     for name, source in SHADERS.items():

@@ -4,5 +4,6 @@ namespace building::GVar {
 
 LyMap* _lyMap = nullptr;
 bool _lyMapDebugOpen = false;
+LyMapDebug* _lyMapDebug = nullptr;
 
 }  // namespace building::GVar

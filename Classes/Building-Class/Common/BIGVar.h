@@ -3,6 +3,7 @@
 namespace building {
 
 class LyMap;
+class LyMapDebug;
 
 namespace GVar {
 
@@ -10,6 +11,8 @@ namespace GVar {
 extern LyMap* _lyMap;
 // Developer mode of the map: unbuilt items answer touches, the developer layer is shown.
 extern bool _lyMapDebugOpen;
+// The developer layer while it exists, not owned: set by its constructor, cleared by its destructor.
+extern LyMapDebug* _lyMapDebug;
 
 }  // namespace GVar
 }  // namespace building

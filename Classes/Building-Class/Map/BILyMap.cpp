@@ -8,14 +8,15 @@
 #include "Building-Class/Common/Utils/BILocalizationStr.h"
 #include "Building-Class/Common/Utils/BIPlayerData.h"
 #include "Building-Class/Common/Utils/BIQCoreBtn.h"
-#include "Building-Class/Common/Utils/BIQCoreBtnLoader.h"
-#include "Building-Class/Common/Utils/BIQCoreLayerLoader.h"
 #include "Building-Class/Map/BICtlMapDownload.h"
 #include "Building-Class/Map/BICtlMapParse.h"
 #include "Building-Class/Map/BIDefineVar.h"
 #include "Building-Class/Map/BILyItemPlayable.h"
 #include "Building-Class/Map/BILyItemStyles.h"
 #include "Building-Class/Map/BILyMapLoader.h"
+#include "Building-Class/Map/BILyMapDebug.h"
+#include "Building-Class/Map/BILyMapSettings.h"
+#include "Building-Class/Map/BISoundBtn.h"
 #include "Building-Class/Map/BILyMapScrollView.h"
 #include "Building-Class/Map/BIMapItem.h"
 #include "Building-Class/Map/BIModuleBus.h"
@@ -81,8 +82,8 @@ LyMap* LyMap::Layer() {
     DefineVar::logLap("LyMap::Layer-1");
     engine::NodeLoaderLibrary* library = QCoreLayer::createLoaderLibrary();
     library->registerNodeLoader("LyMap", LyMapLoader::create());
-    library->registerNodeLoader("SoundBtn", QCoreBtnLoader::create());
-    library->registerNodeLoader("LyMapSettings", QCoreLayerLoader::create());
+    library->registerNodeLoader("SoundBtn", SoundBtnLoader::create());
+    library->registerNodeLoader("LyMapSettings", LyMapSettingsLoader::create());
     DefineVar::logLap("LyMap::Layer-2");
     LyMap* screen = readLayer<LyMap>("lyMap", library, true);
     if (screen == nullptr) {
@@ -159,6 +160,9 @@ void LyMap::onEnter() {
     boostNetCheck();
     initShadeBtn();
     updateBtnTaskTip();
+    if (GVar::_lyMapDebugOpen && GVar::_lyMapDebug == nullptr) {
+        if (LyMapDebug* overlay = LyMapDebug::Layer()) getPopupHolder()->addChild(overlay);
+    }
 }
 
 engine::Node* LyMap::getPopupHolder() const { return popupHolder_ != nullptr ? popupHolder_ : const_cast<LyMap*>(this); }
@@ -181,10 +185,7 @@ void LyMap::setTouchEnable(bool enable) {
 
 void LyMap::startAutoRunTaskOrBoard() {
     const std::string task = CtlTaskTrigger::getInstance()->getAutoRunTask();
-    if (!task.empty()) {
-        CtlTaskPlot::getInstance()->startTask(task);
-        return;
-    }
+    if (!task.empty() && CtlTaskPlot::getInstance()->startTask(task)) return;
     openTaskBoardIfDue();
 }
 
@@ -283,7 +284,7 @@ void LyMap::frameGroup(const std::string& itemName) {
     if (link == nullptr || scrollView_ == nullptr) return;
     const float zoom = scrollView_->getZoomScale();
     const engine::Vec2 target = CtlMapParse::getInstance()->getItemCenterPosition(link->centerItem, zoom) +
-                                engine::Vec2(link->offsetX * zoom, link->offsetY * zoom);
+                                engine::Vec2(link->offset.x * zoom, link->offset.y * zoom);
     const engine::Vec2 offset = scrollView_->getContentOffset();
     const bool onTarget = offset.x == target.x && offset.y == target.y;
     if (onTarget && zoom == 1) return;

@@ -10,6 +10,7 @@
 #include "Building-Class/Map/BICtlMapParse.h"
 #include "Building-Class/Map/BIDefineVar.h"
 #include "Building-Class/Map/BILyMap.h"
+#include "Building-Class/Map/BILyMapDebug.h"
 #include "Building-Class/Map/BIMapGrids.h"
 #include "Building-Class/Map/BIMapItem.h"
 #include "Building-Class/Map/BIMapItemFactory.h"
@@ -196,7 +197,10 @@ void LyMapScrollView::update(float dt) {
     updateWindow();
 }
 
-void LyMapScrollView::scrollViewDidScroll(engine::ScrollView*) { idleTime_ = 0; }
+void LyMapScrollView::scrollViewDidScroll(engine::ScrollView* view) {
+    idleTime_ = 0;
+    if (GVar::_lyMapDebug) GVar::_lyMapDebug->scrollViewDidScroll(view);
+}
 
 void LyMapScrollView::scrollViewDidZoom(engine::ScrollView*) { idleTime_ = 0; }
 
@@ -219,6 +223,7 @@ void LyMapScrollView::listenForLongPress() {
 }
 
 bool LyMapScrollView::onPressBegan(engine::Touch* touch) {
+    if (GVar::_lyMapDebug) GVar::_lyMapDebug->touchBegan(touch, nullptr);
     if (pressTouches_.size() >= 3) return false;
     if (pressTouches_.empty()) {
         pressTime_ = 0;

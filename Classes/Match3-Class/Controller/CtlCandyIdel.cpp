@@ -5,6 +5,7 @@
 
 #include "Match3-Class/Candy/GameCandy.h"
 #include "Match3-Class/Controller/BoardScan.h"
+#include "Match3-Class/Controller/MoveSearchBoard.h"
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 
@@ -29,6 +30,31 @@ constexpr float kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 
 bool foundWith(const s_forbidden& pair, CANDY_COLOR color) { return pair.found && pair.color == color; }
 
+// The board as it stands, each cell read when a question reaches it: for the questions about one
+// cell.
+struct LiveCells {
+    MoveSearchCell cell(int x, int y) const {
+        return MoveSearchCell::of(
+            CtlGridMap::getInstance()->getCtlGrid(engine::Vec2(static_cast<float>(x), static_cast<float>(y))));
+    }
+};
+
+// A copy of the whole board: for the searches over every cell.
+struct CopiedCells {
+    const MoveSearchBoard& board;
+    const MoveSearchCell& cell(int x, int y) const { return board.cell(x, y); }
+};
+
+engine::Vec2 cellAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+int column(const engine::Vec2& pos) { return static_cast<int>(pos.x); }
+int row(const engine::Vec2& pos) { return static_cast<int>(pos.y); }
+
+// Both cells may merge and hold pieces of one merge type (not 0) and one colour.
+inline s_forbidden pairOf(const MoveSearchCell& a, const MoveSearchCell& b) {
+    const bool found = a.pairKey != 0 && a.pairKey == b.pairKey;
+    return found ? s_forbidden{true, a.color, a.mergeType} : s_forbidden{};
+}
+
 }  // namespace
 
 CtlCandyIdel* CtlCandyIdel::getInstance() {
@@ -41,44 +67,43 @@ void CtlCandyIdel::exit() { tip_ = s_tip_info{}; }
 
 // --- Pairs ---------------------------------------------------------------------------------------
 
-s_forbidden CtlCandyIdel::pairAt(const engine::Vec2& a, const engine::Vec2& b) const {
-    CtlGridMap* map = CtlGridMap::getInstance();
-    CtlGrid* first = map->getCtlGrid(a);
-    CtlGrid* second = map->getCtlGrid(b);
-    if (!first || !second || !first->canMerge() || !second->canMerge()) return {};
-    GameCandy* p = first->getCandy();
-    GameCandy* q = second->getCandy();
-    if (!p || !q || p->getMergeType() == 0) return {};
-    if (p->getMergeType() != q->getMergeType() || p->getColor() != q->getColor()) return {};
-    return s_forbidden{true, p->getColor(), p->getMergeType()};
-}
-
 s_forbidden CtlCandyIdel::getForbiddenInfoByDir(const engine::Vec2& cell, MERGE_CHECK_DIR dir) const {
+    const Pairs pairs = pairsAround(LiveCells{}, column(cell), row(cell));
     switch (dir) {
-        case MERGE_CHECK_UP: return pairAt(at(cell, 0, -1), at(cell, 0, -2));
-        case MERGE_CHECK_DOWN: return pairAt(at(cell, 0, 1), at(cell, 0, 2));
-        case MERGE_CHECK_LEFT: return pairAt(at(cell, -1, 0), at(cell, -2, 0));
-        case MERGE_CHECK_RIGHT: return pairAt(at(cell, 1, 0), at(cell, 2, 0));
-        case MERGE_CHECK_ROW_MID: return pairAt(at(cell, -1, 0), at(cell, 1, 0));
-        case MERGE_CHECK_COLUMN_MID: return pairAt(at(cell, 0, -1), at(cell, 0, 1));
+        case MERGE_CHECK_UP: return pairs.up;
+        case MERGE_CHECK_DOWN: return pairs.down;
+        case MERGE_CHECK_LEFT: return pairs.left;
+        case MERGE_CHECK_RIGHT: return pairs.right;
+        case MERGE_CHECK_ROW_MID: return pairs.rowMid;
+        case MERGE_CHECK_COLUMN_MID: return pairs.columnMid;
     }
     return {};
 }
 
 // A square is two pairs through its diagonal cell D = P + (dx, dy): {P + (0, dy), D} and
-// {P + (dx, 0), D}.
-CtlCandyIdel::Pairs CtlCandyIdel::pairsAround(const engine::Vec2& pos) const {
-    Pairs pairs{getForbiddenInfoByDir(pos, MERGE_CHECK_UP),      getForbiddenInfoByDir(pos, MERGE_CHECK_DOWN),
-                getForbiddenInfoByDir(pos, MERGE_CHECK_LEFT),    getForbiddenInfoByDir(pos, MERGE_CHECK_RIGHT),
-                getForbiddenInfoByDir(pos, MERGE_CHECK_ROW_MID), getForbiddenInfoByDir(pos, MERGE_CHECK_COLUMN_MID),
-                {}};
+// {P + (dx, 0), D}. Each of the 13 cells around P is read once.
+template <typename Cells>
+CtlCandyIdel::Pairs CtlCandyIdel::pairsAround(const Cells& cells, int x, int y) {
+    auto at = [&](int dx, int dy) -> decltype(auto) { return cells.cell(x + dx, y + dy); };
+    const auto& up1 = at(0, -1);
+    const auto& up2 = at(0, -2);
+    const auto& down1 = at(0, 1);
+    const auto& down2 = at(0, 2);
+    const auto& left1 = at(-1, 0);
+    const auto& left2 = at(-2, 0);
+    const auto& right1 = at(1, 0);
+    const auto& right2 = at(2, 0);
+    Pairs pairs{pairOf(up1, up2),     pairOf(down1, down2),  pairOf(left1, left2), pairOf(right1, right2),
+                pairOf(left1, right1), pairOf(up1, down1),   {}};
+    const MoveSearchCell* vertical[2] = {&up1, &down1};
+    const MoveSearchCell* horizontal[2] = {&left1, &right1};
     constexpr int kDiagonals[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     for (int i = 0; i < 4; ++i) {
         const int dx = kDiagonals[i][0];
         const int dy = kDiagonals[i][1];
-        const engine::Vec2 diagonal = at(pos, dx, dy);
-        pairs.squares[i][0] = pairAt(at(pos, 0, dy), diagonal);
-        pairs.squares[i][1] = pairAt(at(pos, dx, 0), diagonal);
+        const auto& diagonal = at(dx, dy);
+        pairs.squares[i][0] = pairOf(*vertical[dy > 0], diagonal);
+        pairs.squares[i][1] = pairOf(*horizontal[dx > 0], diagonal);
     }
     return pairs;
 }
@@ -88,7 +113,7 @@ bool CtlCandyIdel::squareFound(const Pairs& pairs, Square square, CANDY_COLOR co
 }
 
 std::vector<s_forbidden> CtlCandyIdel::getForbiddenInfos(const engine::Vec2& cell) const {
-    const Pairs pairs = pairsAround(cell);
+    const Pairs pairs = pairsAround(LiveCells{}, column(cell), row(cell));
     std::vector<s_forbidden> found;
     for (const s_forbidden* pair : {&pairs.up, &pairs.down, &pairs.left, &pairs.right, &pairs.columnMid, &pairs.rowMid}) {
         if (pair->found) found.push_back(*pair);
@@ -103,7 +128,7 @@ std::vector<s_forbidden> CtlCandyIdel::getForbiddenInfos(const engine::Vec2& cel
 
 int32_t CtlCandyIdel::calcMergePriority(const engine::Vec2& pos, TIP_FROM_DIR dir, CANDY_COLOR color,
                                         int32_t mergeType) const {
-    return rankMove(pairsAround(pos), dir, color, mergeType);
+    return rankMove(pairsAround(LiveCells{}, column(pos), row(pos)), dir, color, mergeType);
 }
 
 int32_t CtlCandyIdel::rankMove(const Pairs& p, TIP_FROM_DIR dir, CANDY_COLOR c, int32_t m) {
@@ -115,6 +140,13 @@ int32_t CtlCandyIdel::rankMove(const Pairs& p, TIP_FROM_DIR dir, CANDY_COLOR c, 
     const s_forbidden& side2 = vertical ? p.right : p.down;
     const s_forbidden& cross = vertical ? p.rowMid : p.columnMid;
     const s_forbidden& along = vertical ? p.columnMid : p.rowMid;
+
+    // Every shape below needs a pair of the mover's colour ahead, at a side, across or in a square.
+    const bool squareOfColour = foundWith(p.squares[UPPER_LEFT][0], c) || foundWith(p.squares[UPPER_RIGHT][0], c) ||
+                                foundWith(p.squares[LOWER_LEFT][0], c) || foundWith(p.squares[LOWER_RIGHT][0], c);
+    if (!squareOfColour && !foundWith(ahead, c) && !foundWith(side1, c) && !foundWith(side2, c) && !foundWith(cross, c)) {
+        return s_tip_info::kNoMove;
+    }
 
     int32_t best = s_tip_info::kNoMove;
     auto consider = [&best](bool holds, int32_t priority) {
@@ -165,81 +197,109 @@ int32_t CtlCandyIdel::calcHVXBMergePriority(CANDY_TYPE own, CANDY_TYPE partner) 
 
 // --- Candidates ----------------------------------------------------------------------------------
 
-GameCandy* CtlCandyIdel::unlockedPiece(const engine::Vec2& pos) {
-    CtlGrid* grid = CtlGridMap::getInstance()->getCtlGrid(pos);
-    if (grid == nullptr || grid->isTileLock()) return nullptr;
-    return grid->getCandy();
+template <typename Cells, typename Offer>
+void CtlCandyIdel::plainMovesInto(const Cells& cells, int x, int y, Offer&& offer) {
+    if (!cells.cell(x, y).touchable) return;
+    const Pairs pairs = pairsAround(cells, x, y);
+    for (int side = 0; side < 4; ++side) {
+        const int fromX = x + static_cast<int>(kSteps[side][0]);
+        const int fromY = y + static_cast<int>(kSteps[side][1]);
+        const auto& mover = cells.cell(fromX, fromY);
+        if (!mover.merges || mover.locked) continue;
+        const auto dir = static_cast<TIP_FROM_DIR>(side);
+        const int32_t priority = rankMove(pairs, dir, mover.color, mover.mergeType);
+        if (priority != s_tip_info::kNoMove) offer(priority, dir, fromX, fromY);
+    }
 }
 
-std::vector<s_tip_info> CtlCandyIdel::checkEffectivePos(const engine::Vec2& pos) const {
-    std::vector<s_tip_info> moves;
-    CtlGridMap* map = CtlGridMap::getInstance();
-    CtlGrid* target = map->getCtlGrid(pos);
-    if (target == nullptr || !target->canTouchMove()) return moves;
-    const Pairs pairs = pairsAround(pos);
+template <typename Cells, typename Offer>
+void CtlCandyIdel::specialSwapsInto(const Cells& cells, int x, int y, Offer&& offer) {
+    const auto& own = cells.cell(x, y);
+    if (!own.unlockedPiece) return;
+    const bool rainbow = own.kind == CANDY_TYPE_RAINBOW;
+    if (!rainbow && !isSpecialMergeKind(own.kind)) return;
     for (int side = 0; side < 4; ++side) {
-        const engine::Vec2 from = at(pos, kSteps[side][0], kSteps[side][1]);
-        CtlGrid* neighbour = map->getCtlGrid(from);
-        if (neighbour == nullptr || !neighbour->canMerge() || neighbour->isTileLock()) continue;
-        GameCandy* mover = neighbour->getCandy();
+        const int fromX = x + static_cast<int>(kSteps[side][0]);
+        const int fromY = y + static_cast<int>(kSteps[side][1]);
+        const auto& partner = cells.cell(fromX, fromY);
+        if (!partner.unlockedPiece) continue;
         const auto dir = static_cast<TIP_FROM_DIR>(side);
-        const int32_t priority = rankMove(pairs, dir, mover->getColor(), mover->getMergeType());
-        if (priority != s_tip_info::kNoMove) moves.push_back(s_tip_info{priority, dir, from, pos, {}});
+        if (rainbow && isRainbowPartner(partner.kind)) {
+            offer(calcRainbowMergePriority(partner.kind), dir, fromX, fromY);
+        } else if (!rainbow && isSpecialMergeKind(partner.kind)) {
+            offer(calcHVXBMergePriority(own.kind, partner.kind), dir, fromX, fromY);
+        }
     }
-    return moves;
+}
+
+namespace {
+
+// Collects the moves offered into P as hint candidates.
+struct MoveList {
+    engine::Vec2 to;
+    std::vector<s_tip_info> moves;
+    void operator()(int32_t priority, TIP_FROM_DIR dir, int fromX, int fromY) {
+        moves.push_back(s_tip_info{priority, dir, cellAt(fromX, fromY), to, {}});
+    }
+};
+
+}  // namespace
+
+std::vector<s_tip_info> CtlCandyIdel::checkEffectivePos(const engine::Vec2& pos) const {
+    MoveList list{pos, {}};
+    plainMovesInto(LiveCells{}, column(pos), row(pos), list);
+    return std::move(list.moves);
 }
 
 std::vector<s_tip_info> CtlCandyIdel::checkEffectivePosForSuper(const engine::Vec2& pos) const {
-    std::vector<s_tip_info> moves;
-    GameCandy* own = unlockedPiece(pos);
-    if (own == nullptr) return moves;
-    const CANDY_TYPE kind = own->getType();
-    const bool rainbow = kind == CANDY_TYPE_RAINBOW;
-    if (!rainbow && !isSpecialMergeKind(kind)) return moves;
-    for (int side = 0; side < 4; ++side) {
-        const engine::Vec2 from = at(pos, kSteps[side][0], kSteps[side][1]);
-        GameCandy* partner = unlockedPiece(from);
-        if (partner == nullptr) continue;
-        const CANDY_TYPE other = partner->getType();
-        const auto dir = static_cast<TIP_FROM_DIR>(side);
-        if (rainbow && isRainbowPartner(other)) {
-            moves.push_back(s_tip_info{calcRainbowMergePriority(other), dir, from, pos, {}});
-        } else if (!rainbow && isSpecialMergeKind(other)) {
-            moves.push_back(s_tip_info{calcHVXBMergePriority(kind, other), dir, from, pos, {}});
-        }
-    }
-    return moves;
+    MoveList list{pos, {}};
+    specialSwapsInto(LiveCells{}, column(pos), row(pos), list);
+    return std::move(list.moves);
 }
 
 s_tip_info CtlCandyIdel::getShowTipInfo() const {
+    board_.read(*CtlGridMap::getInstance());
+    const CopiedCells cells{board_};
     s_tip_info best;
-    CtlGridMap* map = CtlGridMap::getInstance();
     board_scan::anyCell([&](const engine::Vec2& pos) {
-        if (!map->canTouchMove(pos)) return false;
-        auto offer = [&best](std::vector<s_tip_info>&& moves) {
-            for (s_tip_info& move : moves) {
-                if (move.priority < best.priority) best = std::move(move);
-            }
+        const int x = column(pos);
+        const int y = row(pos);
+        if (!cells.cell(x, y).touchable) return false;
+        auto offer = [&](int32_t priority, TIP_FROM_DIR dir, int fromX, int fromY) {
+            if (priority >= best.priority) return;
+            best.priority = priority;
+            best.dir = dir;
+            best.from = cellAt(fromX, fromY);
+            best.to = pos;
         };
-        offer(checkEffectivePos(pos));
-        offer(checkEffectivePosForSuper(pos));
+        plainMovesInto(cells, x, y, offer);
+        specialSwapsInto(cells, x, y, offer);
         return best.priority == 0;  // nothing ranks higher
     });
     return best;
 }
 
 bool CtlCandyIdel::checkHaveEffectiveCandyExchange() const {
-    if (board_scan::anyCell([this](const engine::Vec2& pos) { return !checkEffectivePos(pos).empty(); })) return true;
+    board_.read(*CtlGridMap::getInstance());
+    const CopiedCells cells{board_};
+    bool found = false;
+    auto offer = [&found](int32_t, TIP_FROM_DIR, int, int) { found = true; };
+    if (board_scan::anyCell([&](const engine::Vec2& pos) {
+            plainMovesInto(cells, column(pos), row(pos), offer);
+            return found;
+        })) {
+        return true;
+    }
     // Special swaps need no touch movability, only unlocked cells.
-    return board_scan::anyCell([](const engine::Vec2& pos) {
-        GameCandy* own = unlockedPiece(pos);
-        if (own == nullptr) return false;
-        const CANDY_TYPE kind = own->getType();
+    return board_scan::anyCell([&](const engine::Vec2& pos) {
+        const MoveSearchCell& own = cells.cell(column(pos), row(pos));
+        if (!own.unlockedPiece) return false;
         for (const auto& step : kSteps) {
-            GameCandy* partner = unlockedPiece(at(pos, step[0], step[1]));
-            if (partner == nullptr) continue;
-            if (kind == CANDY_TYPE_RAINBOW && isRainbowPartner(partner->getType())) return true;
-            if (isSpecialMergeKind(kind) && isSpecialMergeKind(partner->getType())) return true;
+            const MoveSearchCell& partner =
+                cells.cell(column(pos) + static_cast<int>(step[0]), row(pos) + static_cast<int>(step[1]));
+            if (!partner.unlockedPiece) continue;
+            if (own.kind == CANDY_TYPE_RAINBOW && isRainbowPartner(partner.kind)) return true;
+            if (isSpecialMergeKind(own.kind) && isSpecialMergeKind(partner.kind)) return true;
         }
         return false;
     });
@@ -266,7 +326,7 @@ void CtlCandyIdel::calcTipBorder() {
     const int dir = tip_.dir;
     GameCandy* mover = CtlGridMap::getInstance()->getCandy(tip_.from);
     const CANDY_COLOR c = mover != nullptr ? mover->getColor() : CANDY_COLOR_NONE;
-    const Pairs pairs = pairsAround(p);
+    const Pairs pairs = pairsAround(LiveCells{}, column(p), row(p));
     std::vector<engine::Vec2>& cells = tip_.cells;
     cells.clear();
     auto put = [&](std::initializer_list<std::pair<float, float>> offsets) {

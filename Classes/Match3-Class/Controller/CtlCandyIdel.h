@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Match3-Class/Common/M3Define.h"
+#include "Match3-Class/Controller/MoveSearchBoard.h"
 #include "engine/base/Geometry.h"
 
 class GameCandy;
@@ -125,14 +126,21 @@ private:
         s_forbidden squares[4][2];
     };
     enum Square { UPPER_LEFT = 0, UPPER_RIGHT = 1, LOWER_LEFT = 2, LOWER_RIGHT = 3 };
-    Pairs pairsAround(const engine::Vec2& pos) const;
-    s_forbidden pairAt(const engine::Vec2& a, const engine::Vec2& b) const;
+    // `Cells` answers cell(x, y) with a MoveSearchCell: the live board or a copy of it.
+    template <typename Cells>
+    static Pairs pairsAround(const Cells& cells, int x, int y);
+    // The moves into P = (x, y): offer(priority, side, from x, from y) for each, plain moves from
+    // up, down, left, right, then the special swaps.
+    template <typename Cells, typename Offer>
+    static void plainMovesInto(const Cells& cells, int x, int y, Offer&& offer);
+    template <typename Cells, typename Offer>
+    static void specialSwapsInto(const Cells& cells, int x, int y, Offer&& offer);
     static bool squareFound(const Pairs& pairs, Square square, CANDY_COLOR color);
     static int32_t rankMove(const Pairs& pairs, TIP_FROM_DIR dir, CANDY_COLOR color, int32_t mergeType);
     static bool matchesAny(const std::vector<s_forbidden>& forbidden, CANDY_COLOR color, int32_t mergeType);
-    // Exists, holds a piece and is not locked.
-    static GameCandy* unlockedPiece(const engine::Vec2& pos);
     void setPieceHint(GameCandy* candy);
 
     s_tip_info tip_;
+    // The searches' copy of the board, kept so that its off-board margin is cleared only once.
+    mutable MoveSearchBoard board_;
 };

@@ -1,6 +1,7 @@
 #include "Match3-Class/Controller/CtlLevelRecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "Match3-Class/Candy/GameCandy.h"
@@ -136,8 +137,9 @@ void CtlLevelRecord::takeSnapshot(const s_record_board& board) {
 }
 
 void CtlLevelRecord::appendCell(std::string& out, const GridStatus& cell) {
+    char digits[12];
     for (int32_t value : {cell.cellIndex, cell.tileIndex, cell.candyIndex, cell.x, cell.y}) {
-        out += std::to_string(value);
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
         out += '|';
     }
 }
@@ -156,11 +158,17 @@ void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
 }
 
 void CtlLevelRecord::writeChanges() {
-    std::string cells;
-    for (size_t i = 0; i < current_.size(); ++i) {
-        if (!isAbsoluteEqual(current_[i], previous_[i])) appendCell(cells, current_[i]);
+    size_t i = 0;
+    while (i < current_.size() && isAbsoluteEqual(current_[i], previous_[i])) ++i;
+    if (i == current_.size()) return;
+    // Written straight onto the document.
+    document_ += ",\"";
+    document_ += frameKey();
+    document_ += "\":\"";
+    for (; i < current_.size(); ++i) {
+        if (!isAbsoluteEqual(current_[i], previous_[i])) appendCell(document_, current_[i]);
     }
-    if (!cells.empty()) document_ += ",\"" + frameKey() + "\":\"" + cells + "\"";
+    document_ += '"';
 }
 
 void CtlLevelRecord::noteGoalsAndMoves(const s_record_board& board) {

@@ -1,12 +1,27 @@
 #include "Match3-Class/Particle/ParticleTool.h"
 
+#include <string>
+
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
+
+namespace {
+
+constexpr const char* kSmokeFrames = "pt_pacticle_";
+constexpr int kSmokeFrameCount = 64;
+constexpr const char* kDotFrame = "pt_candy_dian.png";
+
+void attach(engine::Node* node, QuorParticleSystemQuad* system) {
+    if (node != nullptr && system != nullptr) node->addChild(system);
+}
+
+std::string dotFile(int color) { return "pt_candy" + std::to_string(color) + "dian.json"; }
+
+}  // namespace
 
 QuorParticleSystemQuad* ParticleTool::getSingleCustomParticle(const std::string& file, const std::string& frameName) {
     QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
-    if (!system) return nullptr;
+    if (system == nullptr) return nullptr;
     system->setPosition(0, 0);
     system->addSpriteFrame(frameName);
     return system;
@@ -15,40 +30,42 @@ QuorParticleSystemQuad* ParticleTool::getSingleCustomParticle(const std::string&
 QuorParticleSystemQuad* ParticleTool::getMultiCustomParticle(const std::string& file, const std::string& framePrefix,
                                                              int count) {
     QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
-    if (!system) return nullptr;
+    if (system == nullptr) return nullptr;
     system->setPosition(0, 0);
-    for (int i = 0; i < count; ++i) system->addSpriteFrame(framePrefix + std::to_string(i) + ".png");
+    std::string name;
+    for (int i = 0; i < count; ++i) {
+        name.assign(framePrefix).append(std::to_string(i)).append(".png");
+        system->addSpriteFrame(name);
+    }
     return system;
 }
 
-void ParticleTool::playHVParticle(engine::Node* first, engine::Node* second, int color) {
-    const std::string prefix = "pt_candy" + std::to_string(color);
-    for (engine::Node* node : {first, second}) {
-        if (node == nullptr) continue;
-        if (auto* dots = getSingleCustomParticle(prefix + "dian.json", "pt_candy_dian.png")) node->addChild(dots);
-        if (auto* smoke = getMultiCustomParticle(prefix + "_yan.json", "pt_pacticle_", 64)) node->addChild(smoke);
-    }
-}
-
-void ParticleTool::playBigHVParticle(engine::Node* node, int color) {
-    if (node == nullptr) return;
-    const std::string dots = "pt_candy" + std::to_string(color) + "dian.json";
-    if (auto* system = getSingleCustomParticle(dots, "pt_candy_dian.png")) node->addChild(system);
-    if (auto* smoke = getMultiCustomParticle("pt_candy1_yan.json", "pt_pacticle_", 64)) node->addChild(smoke);
+void ParticleTool::playBonusTimeParticle(engine::Node* first, engine::Node* second) {
+    QuorParticleSystemQuad* left = getMultiCustomParticle("pt_caidai_l.json", "pt_1_caidai_", 61);
+    QuorParticleSystemQuad* right = getMultiCustomParticle("pt_caidai_r.json", "pt_1_caidai_", 61);
+    attach(first, left);
+    attach(second, right);
 }
 
 void ParticleTool::playCandyXParticle(engine::Node* node, int) {
-    if (node == nullptr) return;
-    if (auto* smoke = getMultiCustomParticle("pt_candy4_1yan.json", "pt_pacticle_", 64)) node->addChild(smoke);
+    attach(node, getMultiCustomParticle("pt_candy4_1yan.json", kSmokeFrames, kSmokeFrameCount));
 }
 
-void ParticleTool::playBonusTimeParticle(engine::Node* left, engine::Node* right) {
-    auto restart = [](engine::Node* node) {
-        if (auto* system = dynamic_cast<engine::ParticleSystem*>(node)) system->resetSystem();
-    };
-    for (engine::Node* member : {left, right}) {
-        if (member == nullptr) continue;
-        restart(member);
-        for (engine::Node* child : member->getChildren()) restart(child);
-    }
+void ParticleTool::playHVParticle(engine::Node* first, engine::Node* second, int color) {
+    const std::string smoke = "pt_candy" + std::to_string(color) + "_yan.json";
+    QuorParticleSystemQuad* dots1 = getSingleCustomParticle(dotFile(color), kDotFrame);
+    QuorParticleSystemQuad* dots2 = getSingleCustomParticle(dotFile(color), kDotFrame);
+    QuorParticleSystemQuad* smoke1 = getMultiCustomParticle(smoke, kSmokeFrames, kSmokeFrameCount);
+    QuorParticleSystemQuad* smoke2 = getMultiCustomParticle(smoke, kSmokeFrames, kSmokeFrameCount);
+    attach(first, dots1);
+    attach(second, dots2);
+    attach(first, smoke1);
+    attach(second, smoke2);
+}
+
+void ParticleTool::playBigHVParticle(engine::Node* node, int color) {
+    QuorParticleSystemQuad* dots = getSingleCustomParticle(dotFile(color), kDotFrame);
+    QuorParticleSystemQuad* smoke = getMultiCustomParticle("pt_candy1_yan.json", kSmokeFrames, kSmokeFrameCount);
+    attach(node, dots);
+    attach(node, smoke);
 }

@@ -1,14 +1,123 @@
 #pragma once
-// The drawable form of the game's JSON particle emitter.
+// The drawable form of the game's JSON particle emitter, the only form the game creates. Every
+// live particle becomes one quad, drawn with one quad command a frame:
+// - each particle shows one frame of the frame list (frames added by name, by frame or by the
+//   texture-sheet module); every frame is cut from the system's first texture, and a trimmed
+//   frame keeps its place inside its untrimmed size (the record's extents);
+// - width and height are separate, the quad's z is the particle's depth;
+// - quad colours follow the node's displayed colour and opacity;
+// - the file's shader type picks the position-texture-colour program or one of three effect
+//   fragment shaders ("shaders/" + name + ".fsh"), with an alpha texture, a colour power and,
+//   for the normal-mapped one, a fixed light.
+// The GPU objects are counters here; they are made again on "event_renderer_recreated".
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Match3-Class/Particle/QuorParticleSystem.h"
+#include "engine/render/CustomCommand.h"
+#include "engine/render/QuadCommand.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+class EventListenerCustom;
+class SpriteFrame;
+}  // namespace engine
+
+class ClightSprite;
 
 class QuorParticleSystemQuad : public QuorParticleSystem {
 public:
-    // Autoreleased; null when the system cannot be set up.
+    // Autoreleased; null when the file cannot be read or set up (logged).
     static QuorParticleSystemQuad* createWithJsonFile(const std::string& file);
+    static QuorParticleSystemQuad* createWithJsonString(const std::string& json);
+    // The engine emitter's own set-ups (a property list, a dictionary, 150 or n particles).
+    static QuorParticleSystemQuad* create(const std::string& plistFile);
+    static QuorParticleSystemQuad* create(const engine::ValueMap& dictionary);
+    static QuorParticleSystemQuad* create();
+    static QuorParticleSystemQuad* createWithTotalParticles(int numberOfParticles);
+
+    ~QuorParticleSystemQuad() override;
+
+    // What the particles show of a frame: where it sits inside its untrimmed size (multiples of
+    // half the particle's width or height, all 1 untrimmed) and the texture coordinates of its
+    // corners.
+    struct FrameRecord {
+        float left = 1, right = 1, bottom = 1, top = 1;
+        engine::Tex2F bottomLeft, bottomRight, topLeft, topRight;
+    };
+
+    // --- Frames --------------------------------------------------------------------------------
+    void addSpriteFrame(engine::SpriteFrame* frame);
+    // Nothing for "" or a name the sprite-frame cache lacks (logged), unless the auto-add switch
+    // makes a frame of the picture of that name.
+    void addSpriteFrame(const std::string& frameName);
+    // The first texture given becomes the system's texture; every frame is cut from it.
+    void setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
+                            const engine::Vec2& offset, const engine::Size& untrimmedSize) override;
+    void setTexture(engine::Texture2D* texture) override;
+    // Appends a record of the whole texture, when there is one.
+    void updateTexCoords();
+    // The main texture's picture as texture, or else its sprite frame.
+    void autoUpdateTexture();
+    const std::vector<FrameRecord>& getFrames() const { return frames_; }
+    // Every name given to addSpriteFrame, in order.
+    std::vector<std::string> getSpriteFrameNames() const;
+
+    // --- Shader --------------------------------------------------------------------------------
+    // Builds the node's shader state for the shader type.
+    void UpdateGLProgramState();
+    void SetAlphaTexture(engine::Texture2D* texture);
+    // The light uniforms of the normal-mapped shader.
+    void onPassUnifoAndBindTex(const engine::AffineTransform& transform);
+    engine::GLProgramState* getGLProgramState() const { return programState_; }
+    ClightSprite* getLightSprite() const { return lightSprite_; }
+    static constexpr engine::Vec4 kDiffuseMaterial{1, 1, 1, 1};
+    static constexpr engine::Vec4 kAmbientMaterial{0.5f, 0.5f, 0.5f, 1};
+
+    // --- Engine life cycle and drawing -----------------------------------------------------
+    bool initWithTotalParticles(int numberOfParticles) override;
+    void setTotalParticles(int total) override;
+    void setBatchNode(engine::ParticleBatchNode* batchNode) override;
+    void updateParticleQuads() override;
+    // Uploads every quad into the vertex buffer (counted).
+    void postStep() override;
+    void draw(engine::Renderer* renderer, const engine::AffineTransform& transform) override;
+    void onExit() override;
+    // "<QuorParticleSystemQuad | Tag = t, Total Particles = n>".
+    std::string getDescription() const override;
+
+    const std::vector<engine::V3F_C4B_T2F_Quad>& getQuads() const { return quads_; }
+    const std::vector<uint16_t>& getIndices() const { return indices_; }
+    // Times the GPU buffers were made, and bytes uploaded into them.
+    int getBufferSetups() const { return bufferSetups_; }
+    size_t getUploadedBytes() const { return uploadedBytes_; }
 
 protected:
     QuorParticleSystemQuad() = default;
+    engine::GLProgramState* currentProgramState() const override { return programState_; }
+
+private:
+    bool allocMemory();
+    void initIndices();
+    void setupVBO();
+    void setupVBOandVAO();
+    void listenRendererRecreated();
+    void initTexCoordsWithRect(const engine::Rect& rect, bool rotated, const engine::Vec2& offset,
+                               const engine::Size& untrimmedSize);
+    const FrameRecord& frameOf(int frame) const;
+    void setProgramState(engine::GLProgramState* state);
+
+    std::vector<engine::V3F_C4B_T2F_Quad> quads_;
+    std::vector<uint16_t> indices_;
+    std::vector<FrameRecord> frames_;
+    // The names given to addSpriteFrame, each ended by a line break (one allocation for many).
+    std::string frameNames_;
+    engine::QuadCommand quadCommand_;
+    engine::CustomCommand lightCommand_;
+    engine::GLProgramState* programState_ = nullptr;
+    ClightSprite* lightSprite_ = nullptr;
+    engine::EventListenerCustom* rendererRecreated_ = nullptr;
+    int bufferSetups_ = 0;
+    size_t uploadedBytes_ = 0;
 };

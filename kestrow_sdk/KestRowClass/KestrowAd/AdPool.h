@@ -7,10 +7,9 @@
 #include "engine/base/RefPtr.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdPoolItem.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdPreloader.h"
 
 namespace ad {
-
-class AdPreloader;
 
 class AdPool : public engine::Ref {
 public:
@@ -28,8 +27,8 @@ public:
     const std::vector<engine::RefPtr<AdPoolItem>>& getItems() const { return items_; }
     void addItem(AdPoolItem* item);
 
-    AdPreloader* getPreloader() const { return preloader_; }
-    // Set once the pool's load strategy is read; the preloader belongs to its own issue's code.
+    AdPreloader* getPreloader() const { return preloader_.get(); }
+    // Set, and held, once the pool's load strategy is read.
     void setPreloader(AdPreloader* preloader) { preloader_ = preloader; }
 
 private:
@@ -37,7 +36,7 @@ private:
 
     std::string name_;
     std::vector<engine::RefPtr<AdPoolItem>> items_;
-    AdPreloader* preloader_ = nullptr;
+    engine::RefPtr<AdPreloader> preloader_;
 };
 
 }  // namespace ad

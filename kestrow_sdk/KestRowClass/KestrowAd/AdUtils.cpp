@@ -1,8 +1,14 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 
+#include <algorithm>
+
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
+
 namespace ad {
 
 namespace {
+constexpr int kMinimumBannerRefreshSeconds = 30;
+
 engine::RefPtr<AdUtils>& instance() {
     static engine::RefPtr<AdUtils> facade;
     return facade;
@@ -16,6 +22,13 @@ AdUtils::AdUtils()
     video = videoHeld_.get();
     interstitial = interstitialHeld_.get();
     banner = bannerHeld_.get();
+}
+
+void AdUtils::readGlobal(const json11::Json& global) {
+    if (!global.is_object()) KestrowTool::AdLog("AdUtils: \"global\" is not an object");
+    showGap_ = global["showGap"].int_value();
+    bannerRefreshInterval_ = std::max(global["bci"].int_value(), kMinimumBannerRefreshSeconds);
+    if (global.object_items().count("request_time_out")) requestTimeout_ = global["request_time_out"].int_value();
 }
 
 AdUtils* AdUtils::shared() {

@@ -7,7 +7,11 @@
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
+#include "Building-Class/Task/BICtlTaskParse.h"
+#include "Building-Class/Common/Utils/BIPlayerData.h"
+#include "Classes/Building-Class/Task/TaskFiles.h"
 #include "ServiceTest.h"
+#include "engine/assets/UserDefault.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 
@@ -184,6 +188,89 @@ TEST_F(CtlSdkEventTest, TheAverageConnectionCountsStraightWindowsOfThree) {
         sdk()->eventLevelEvaluate1();
         EXPECT_EQ(text(lastEvent("LevelEvaluate1"), "avg_con_num"), c.text);
     }
+}
+
+// --- House tasks ---------------------------------------------------------------------------------
+
+class CtlSdkEventTaskTest : public CtlSdkEventTest {
+protected:
+    void SetUp() override {
+        CtlSdkEventTest::SetUp();
+        building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
+        engine::UserDefault::getInstance().setDirectory(path("writable"));
+    }
+    void TearDown() override {
+        building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
+        sdk()->eventTaskEnd();  // no task left current
+        CtlSdkEventTest::TearDown();
+    }
+    void parse(const std::vector<std::pair<std::string, std::string>>& taskObjects) {
+        writeFile("map1_taskInfos.json", game_test::tasks::file(taskObjects));
+        building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
+        building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_1);
+    }
+    static std::string after(const std::string& first) {
+        return "{\"star\": 2, " + game_test::tasks::trigger(0, {first, "m1_task_other"}) + ", \"plotPool\": {}, \"plays\": {}}";
+    }
+};
+
+TEST_F(CtlSdkEventTaskTest, IdsFollowTheChainOfFirstPredecessors) {
+    parse({{"t2", after("m1_task_1")}, {"t3", after("t2")}, {"t4a", after("t3")}, {"t4b", after("t3")},
+           {"t5", after("t4a")}, {"x", after("m1_task_other")}});
+    EXPECT_EQ(sdk()->getTaskId("m1_task_0_1"), 1);
+    EXPECT_EQ(sdk()->getTaskId("m1_task_0_2"), 2);
+    EXPECT_EQ(sdk()->getTaskId("m1_task_1"), 3);
+    EXPECT_EQ(sdk()->getTaskId("t2"), 4);
+    EXPECT_EQ(sdk()->getTaskId("t3"), 5);
+    EXPECT_EQ(sdk()->getTaskId("t4b"), 6) << "the later of two successors";
+    EXPECT_EQ(sdk()->getTaskId("t4a"), -99);
+    EXPECT_EQ(sdk()->getTaskId("t5"), -99) << "off the chain";
+    EXPECT_EQ(sdk()->getTaskId("x"), -99);
+    EXPECT_EQ(sdk()->getTaskIds().size(), 6u);
+}
+
+TEST_F(CtlSdkEventTaskTest, TaskStartAndTaskEndReportTheTaskAndTheStyleChoices) {
+    parse({{"t2", after("m1_task_1")}});
+    building::PlayerData::getInstance()->setStarNum(7);
+    sdk()->eventTaskStart("t2");
+    Json start = lastEvent("TaskStart");
+    EXPECT_EQ(number(start, "task_id"), 4);
+    EXPECT_EQ(number(start, "level_num"), 1);
+    EXPECT_EQ(number(start, "star"), 2);
+    EXPECT_EQ(number(start, "have_star"), 7);
+
+    engine::Clock::advance(5);
+    sdk()->taskBoardOnEnter();
+    sdk()->lyItemStyleOnEnter();
+    for (int i = 0; i < 3; ++i) sdk()->addTaskChooseTime();
+    engine::Clock::advance(12);
+    sdk()->lyItemStyleClose();
+    sdk()->setTaskEndType(building::TASK_END_TYPE_1);
+    sdk()->updateTaskStartNum();
+    sdk()->eventTaskEnd();
+    Json end = lastEvent("TaskEnd");
+    EXPECT_EQ(number(end, "task_id"), 4);
+    EXPECT_EQ(number(end, "choose_time"), 2) << "three selections, the confirmed one not counted";
+    EXPECT_EQ(text(end, "end_type"), "1");
+    EXPECT_EQ(text(end, "duration"), "12");
+    EXPECT_EQ(number(end, "level_num"), 2);
+    EXPECT_EQ(sdk()->getTaskStartNum("t2"), 2);
+
+    sdk()->eventTaskEnd();
+    end = lastEvent("TaskEnd");
+    EXPECT_EQ(number(end, "task_id"), -99) << "no task started";
+    EXPECT_FALSE(has(end, "star"));
+    EXPECT_EQ(text(end, "end_type"), "");
+    EXPECT_EQ(text(end, "duration"), "");
+    EXPECT_EQ(number(end, "choose_time"), 0);
+}
+
+TEST_F(CtlSdkEventTaskTest, TaskBoardReportsTheBalanceAndHowItEnded) {
+    building::PlayerData::getInstance()->setStarNum(3);
+    sdk()->eventTaskBoard(building::BOARD_END_TYPE_TASK_OK);
+    const Json board = lastEvent("TaskBoard");
+    EXPECT_EQ(number(board, "have_star"), 3);
+    EXPECT_EQ(number(board, "end_type"), 1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
+#include "Match3-Class/Particle/QuorParticleSystem.h"
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/layout/AnimationManager.h"
@@ -35,6 +36,8 @@ protected:
 
     void SetUp() override {
         AudioFixture::SetUp();
+        // Particle files are cached by name for the process; every test has files of its own.
+        QuorParticleSystem::s_mapJson.clear();
         savedZipFloor_ = M3GVar::_useZipFloor;
         M3GVar::_useZipFloor = false;
         M3GVar::_levelType = 24;
@@ -111,6 +114,14 @@ protected:
         runningScene()->addChild(game);
         view = IG_TileMap::create();
         game->addChild(view);
+    }
+
+    // Small burst particle files under the names, so the pieces' particle systems can be made.
+    void putParticleFiles(const std::vector<std::string>& names) const {
+        for (const std::string& name : names) {
+            putResource(name, R"({"maxParticles": 4, "particleLifespan": 0.5, "duration": 0.1,
+                "explosiveness_ratio": 1, "startParticleSizeWidth": 8, "startParticleSizeHeight": 8})");
+        }
     }
 
     static CtlGridMap* map() { return CtlGridMap::getInstance(); }

@@ -10,6 +10,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/TweenFunction.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/AnimationManagerDelegate.h"
 #include "engine/scene/Node.h"
@@ -167,6 +168,34 @@ TEST_F(AnimationManagerTest, ReplayingFromTheCompletionLoopsWithoutRecursion) {
     frames(30);  // 1.5 s of a 0.5 s timeline, restarted from its own completion
     EXPECT_EQ(plays, 3);
     EXPECT_EQ(manager_->getRunningTimelineName(), "spin");
+}
+
+// An idle loop replays a timeline without tracks from its completion, every loop of every piece
+// of the board: the manager plays it again on an action that has stopped, not on a new one.
+TEST_F(AnimationManagerTest, ALoopWithoutTracksPlaysOnItsStoppedActionsAgain) {
+    int plays = 0;
+    size_t actionsMade = 0;
+    manager_->setCompletedCallback([&](const std::string& name) {
+        if (name != "still") return;
+        ++plays;
+        const size_t pending = AutoreleasePool::current().size();
+        manager_->playTimeline(name);
+        actionsMade += AutoreleasePool::current().size() - pending;  // a new action is autoreleased
+    });
+    manager_->playTimeline("still");
+    frames(100);  // 5 s of a 0.5 s timeline
+    EXPECT_EQ(plays, 10);
+    EXPECT_EQ(actionsMade, 1u);  // the first replay; from then on the two take turns
+    EXPECT_EQ(manager_->getRunningTimelineName(), "still");
+    EXPECT_EQ(root_->getNumberOfRunningActions(), 1u);
+
+    // A timeline with tracks gets a fresh action at every play, and the loop goes on after it.
+    manager_->playTimeline("spin");
+    frames(10);
+    EXPECT_EQ(a_->getRotation(), 90);
+    manager_->playTimeline("still");
+    frames(20);
+    EXPECT_EQ(plays, 12);
 }
 
 TEST_F(AnimationManagerTest, StartingATimelineResetsWhatItLeavesAloneToTheBaseValues) {

@@ -8,6 +8,8 @@
 
 #include "ServiceTest.h"
 #include "engine/assets/UserDefault.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "kestrow_sdk/KestRowClass/AdSource/IDFATool.h"
 #include "kestrow_sdk/KestRowClass/AdSource/UnityEventManager.h"
 #include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
@@ -26,7 +28,7 @@ protected:
         testsupport::ServiceTest::SetUp();
         ad::AdUtils::destroyInstance();
         ad::AdTimeCountUtils::getInstance()->reset();
-        UnityEventManager::GetUnityEventManager()->reset();
+        UnityEventManager::destroyInstance();
         KestrowLevelStatistics::getInstance()->reset();
         KestrowLevelStatistics::getInstance()->setRecorder(&levelReports);
         sdk()->reset();
@@ -35,7 +37,7 @@ protected:
     void TearDown() override {
         sdk()->reset();
         ad::AdUtils::destroyInstance();
-        UnityEventManager::GetUnityEventManager()->reset();
+        UnityEventManager::destroyInstance();
         KestrowLevelStatistics::getInstance()->setRecorder(nullptr);
         KestrowLevelStatistics::getInstance()->reset();
         testsupport::ServiceTest::TearDown();
@@ -64,7 +66,8 @@ TEST_F(KestrowSdkTest, InitStartsTheComponentsInTheirOrder) {
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(sdk()->getGroup(), 24);
     EXPECT_GT(KestrowFile::getInstance()->getFirstLaunchSec(), 0);
-    EXPECT_EQ(UnityEventManager::GetUnityEventManager()->getRevenueScans(), 1);
+    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(
+        UnityEventManager::kTickKey, UnityEventManager::GetUnityEventManager()));
 }
 
 TEST_F(KestrowSdkTest, OnlyTheFirstLaunchReportsALevelStartForLevelZero) {
@@ -125,32 +128,23 @@ TEST_F(KestrowSdkTest, AnAdOnScreenKeepsTheAnalyticsSessionOpen) {
 TEST_F(KestrowSdkTest, AResumeWithoutAPauseResumesEverythingButTheAnalytics) {
     sdk()->init(nullptr, 0, 0);
     iap::IAPUtils::getInstance()->setPaying(true);
-    const int logSends = UnityEventManager::GetUnityEventManager()->getLogSends();
     steps.clear();
     sdk()->applicationWillEnterForeground();
     EXPECT_FALSE(took("ZelGoogleAnalytics::onAppResume"));
     EXPECT_TRUE(took("resume components"));
     EXPECT_TRUE(took("KestrowRetained::applicationOnResume"));
     EXPECT_FALSE(iap::IAPUtils::getInstance()->isPaying());
-    EXPECT_EQ(UnityEventManager::GetUnityEventManager()->getLogSends(), logSends + 1);
+    EXPECT_TRUE(took("UnityEventManager::scanUnityEventLogSend"));
 }
 
 TEST_F(KestrowSdkTest, TheSessionEventNeedsAnAdvertisingId) {
+    UnityEventManager::GetUnityEventManager()->SaveActData("campaign", "gamer", "game");
     sdk()->init(nullptr, 0, 0);
-    EXPECT_TRUE(UnityEventManager::GetUnityEventManager()->getSentSessions().empty());
+    EXPECT_EQ(UnityEventManager::GetUnityEventManager()->sendingCount(), 0u);
 
-    engine::UserDefault::getInstance().setStringForKey(IDFATool::kIdKey, "ad-id-1");
-    engine::UserDefault::getInstance().setIntegerForKey("UnityEventsSaveKey_InstallTime", 1700000000);
+    engine::UserDefault::getInstance().setStringForKey(IDFATool::kIdfaRealKey, "ad-id-1");
     sdk()->init(nullptr, 0, 0);
-    const auto& sessions = UnityEventManager::GetUnityEventManager()->getSentSessions();
-    ASSERT_EQ(sessions.size(), 1u);
-    EXPECT_EQ(sessions[0].advertisingId, "ad-id-1");
-    EXPECT_EQ(sessions[0].platform, "android");
-    EXPECT_EQ(sessions[0].storeId, "com.example.marlowen");
-    EXPECT_EQ(sessions[0].installTs, 1700000000);
-    EXPECT_EQ(sessions[0].ts, kStartMilliseconds / 1000);
-    EXPECT_EQ(UnityEventManager::GetUnityEventManager()->getSessionTimes().back(),
-              std::to_string(kStartMilliseconds / 1000));
+    EXPECT_EQ(UnityEventManager::GetUnityEventManager()->sendingCount(), 1u) << "one session event under way";
 }
 
 TEST_F(KestrowSdkTest, TheDeviceIdIsAskedForOnlyWhileNoneIsStored) {

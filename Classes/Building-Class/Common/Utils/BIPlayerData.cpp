@@ -123,6 +123,13 @@ std::vector<std::string> PlayerData::getCurTasks() const {
     return known;
 }
 
+std::vector<std::string> PlayerData::getStoredCurTasks() const {
+    const Json stored = storedJson(kKeyCurTasks, "[]");
+    std::vector<std::string> names;
+    for (const Json& name : stored.array_items()) names.push_back(name.string_value());
+    return names;
+}
+
 void PlayerData::saveCurTasks(const std::vector<std::string>& tasks) {
     storeJson(kKeyCurTasks, Json::array(tasks.begin(), tasks.end()));
 }

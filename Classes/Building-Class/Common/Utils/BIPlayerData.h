@@ -80,6 +80,8 @@ public:
 
     // The stored current tasks, in order, without names the task table does not hold.
     std::vector<std::string> getCurTasks() const;
+    // The stored current tasks as they are, names the task table does not (yet) hold included.
+    std::vector<std::string> getStoredCurTasks() const;
     void saveCurTasks(const std::vector<std::string>& tasks);
 
     // All zero (and empty) when nothing is stored under the name.

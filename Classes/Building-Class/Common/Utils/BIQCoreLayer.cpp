@@ -5,6 +5,7 @@
 #include "Building-Class/Common/Utils/BIQCoreBtn.h"
 #include "Building-Class/Common/Utils/BIQCoreBtnLoader.h"
 #include "Building-Class/Common/Utils/BIQCoreLayerLoader.h"
+#include "engine/base/Log.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 namespace building {
@@ -51,5 +52,10 @@ QCoreLayer* QCoreLayer::getCoreLayer(const std::string& name) const {
 QCoreBtn* QCoreLayer::getCoreBtn(const std::string& name) const { return dynamic_cast<QCoreBtn*>(getByName(name)); }
 
 common::LayoutLayer* QCoreLayer::asLayerOfThisSide(engine::Node* node) const { return dynamic_cast<QCoreLayer*>(node); }
+
+void QCoreLayer::logWrongMember(const char* name, const char* file, const char* function, int line) {
+    engine::Log::format(engine::LogLevel::Error, "building", "%s:%s:%d: member \"%s\" has another type", file, function,
+                        line, name);
+}
 
 }  // namespace building

@@ -30,11 +30,21 @@ public:
     ~QCoreLayer() override;
 
     void setCbOnExit(ExitCallback callback);
+    // The member bound under the name as T, or null; a member of another type writes an
+    // assertion line naming the caller's source file, function and line.
+    template <class T>
+    T* boundMember(const char* name, const char* file, const char* function, int line) const {
+        engine::Node* node = getByName(name);
+        auto* typed = dynamic_cast<T*>(node);
+        if (node != nullptr && typed == nullptr) logWrongMember(name, file, function, line);
+        return typed;
+    }
     QCoreLayer* getCoreLayer(const std::string& name) const;
     QCoreBtn* getCoreBtn(const std::string& name) const;
 
 protected:
     QCoreLayer();
+    static void logWrongMember(const char* name, const char* file, const char* function, int line);
     common::LayoutLayer* asLayerOfThisSide(engine::Node* node) const override;
 };
 

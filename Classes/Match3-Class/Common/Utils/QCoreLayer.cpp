@@ -1,6 +1,7 @@
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
 
 #include <new>
+#include <string_view>
 
 #include "App-Class/AppPlatform.h"
 #include "Match3-Class/Common/Utils/QCoreBtn.h"
@@ -51,9 +52,17 @@ QCoreBtn* QCoreLayer::getCoreBtn(const std::string& name) const { return dynamic
 
 void QCoreLayer::iPlayAnim(const std::string& name) {
     if (engine::AnimationManager* manager = getAnimManager()) {
-        AppPlatform::getInstance()->reportLog("QCoreLayer::iPlayAnim:" + manager->getFileName());
+        AppPlatform::getInstance()->reportLog(playLogLine(manager->getFileName()));
     }
     common::LayoutLayer::iPlayAnim(name);
+}
+
+const std::string& QCoreLayer::playLogLine(const std::string& file) {
+    constexpr std::string_view kPrefix = "QCoreLayer::iPlayAnim:";
+    if (playLogLine_.size() != kPrefix.size() + file.size() || !playLogLine_.ends_with(file)) {
+        playLogLine_.assign(kPrefix).append(file);
+    }
+    return playLogLine_;
 }
 
 common::LayoutLayer* QCoreLayer::asLayerOfThisSide(engine::Node* node) const { return dynamic_cast<QCoreLayer*>(node); }

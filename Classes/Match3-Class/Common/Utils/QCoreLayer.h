@@ -40,4 +40,11 @@ public:
 protected:
     QCoreLayer();
     common::LayoutLayer* asLayerOfThisSide(engine::Node* node) const override;
+
+private:
+    // The line reported for a play of the file's timelines, kept while the file stays the same
+    // (an idle loop plays every second).
+    const std::string& playLogLine(const std::string& file);
+
+    std::string playLogLine_;
 };

@@ -12,6 +12,7 @@
 #include "Building-Class/Task/BICtlTaskPlot.h"
 #include "Building-Class/Task/BICtlTaskTrigger.h"
 #include "MapItemsFixture.h"
+#include "Classes/Building-Class/Task/TaskFiles.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/core/EventDispatcher.h"
@@ -46,8 +47,14 @@ protected:
         MapItemsFixture::SetUp();
         building::ModuleBusMgr::getInstance()->registerModuleBus(&popups_);
         building::CtlMapDownload::destroyInstance();
-        building::CtlTaskTrigger::getInstance()->clearVar();
         building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
+        // An auto task of level 5 and a normal task, each one stage of a long pause.
+        const std::string pause = tasks::plot("EMPTY", "30");
+        putResource("map1_taskInfos.json",
+                    tasks::file({{"m1_task_d1", tasks::task("\"taskType\": \"AUTO\", " + tasks::trigger(5), {{"p", pause}},
+                                                            {{"a", "[[\"p\"]]"}})},
+                                 {"m1_task_k1", tasks::task(tasks::trigger(2), {{"p", pause}},
+                                                            {{"a", "[[\"p\"]]"}})}}));
         putMap("{}", itemInfos({}, "8000, 6000"));
         putResource("map1_grid.json", R"({"conf": {"grid_w": 500, "grid_h": 500}})");
         putResource("lyMap.ccbi", R"({"format": "layout", "version": 1, "timelines": [{"name": "in", "duration": 0.3},
@@ -58,6 +65,8 @@ protected:
             {"class": "Node", "member": "btnEnable"}]}})");
         putResource("btnT.ccbi", button(R"(, {"name": "in", "duration": 0.5}, {"name": "in copy", "duration": 1})"));
         putResource("btnP.ccbi", button());
+        putResource("lyTask.ccbi", R"({"format": "layout", "version": 1, "timelines": [{"name": "in", "duration": 0.3},
+            {"name": "out", "duration": 0.3}], "root": {"class": "LyTask"}})");
         putResource("lyPopLvTip.ccbi", R"({"format": "layout", "version": 1, "timelines": [{"name": "in", "duration": 0.3},
             {"name": "out", "duration": 0.3}], "root": {"class": "QCoreLayer", "children": [
             {"class": "LayoutFile", "member": "btn_poplv", "properties": [{"name": "file", "type": "file", "value": "btnP"}]}]}})");
@@ -65,8 +74,8 @@ protected:
     void TearDown() override {
         engine::Director::getInstance()->reset();
         building::CtlMapDownload::destroyInstance();
-        building::CtlTaskTrigger::getInstance()->clearVar();
-        if (building::CtlTaskPlot::getInstance()->isTaskRunning()) building::CtlTaskPlot::getInstance()->finishTask();
+        building::CtlTaskPlot::getInstance()->taskCancel();
+        building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
         KestrowNet::destroyInstance();
         MapItemsFixture::TearDown();
     }
@@ -96,7 +105,6 @@ protected:
 
 TEST_F(BILyMapTest, AWaitingAutoRunTaskStartsInsteadOfTheTaskBoard) {
     popups_.maxLevel = 5;
-    building::CtlTaskTrigger::getInstance()->addAutoRunTask("m1_task_d1");
     LyMap* screen = enterMap();
     mapEntered();
     EXPECT_EQ(building::CtlTaskPlot::getInstance()->getRunningTask(), "m1_task_d1");
@@ -112,8 +120,8 @@ TEST_F(BILyMapTest, TheTaskBoardOpensByItselfFromLevelTwoUntilTheFirstTaskIsDone
     mapEntered();
     ASSERT_TRUE(boardOpen(screen));
     screen->getPopupHolder()->removeChildByTag(LyMap::kTaskBoardTag, true);
-    building::CtlTaskPlot::getInstance()->startTask("m1_task_d1");
-    building::CtlTaskPlot::getInstance()->finishTask();
+    ASSERT_TRUE(building::CtlTaskPlot::getInstance()->startTask("m1_task_k1"));
+    building::CtlTaskPlot::getInstance()->taskFinish();
     EXPECT_TRUE(boardOpen(screen)) << "after a task end";
 
     screen->getPopupHolder()->removeChildByTag(LyMap::kTaskBoardTag, true);
@@ -162,11 +170,11 @@ TEST_F(BILyMapTest, ASecondPickerReplacesTheFirst) {
 TEST_F(BILyMapTest, FramingAGroupMovesTheMapOnlyWhenItMustAndWaitsByTheZoom) {
     putMap("{" + cfgWithPolygon("box", "[]") + "}", itemInfos({placement("sofa", "box", "4000", "3000")}, "8000, 6000"));
     map()->parseMap(building::MAP_IDX_NONE);
+    putResource("map1_taskInfos.json",
+                tasks::file({{"m1_task_1", tasks::task("", {{"o", tasks::plot("OFFSET", "0", R"("centerItem": "sofa", "offsetPos": [0, 0], "toScale": 1)")},
+                                                            {"b", tasks::plot("ITEMBUILD", "0", R"("buildItems": ["sofa"], "gapTime": 0)")}},
+                                                        {{"a", R"([["o"], ["b"]])"}})}}));
     LyMap* screen = enterMap();
-    building::s_item_link link;
-    link.itemNames = {"sofa"};
-    link.centerItem = "sofa";
-    building::CtlTaskParse::getInstance()->addItemsLink(link);
     building::LyMapScrollView* view = screen->getLyScrollview();
     engine::Node* content = view->getContainer();
 

@@ -8,7 +8,10 @@
 #include "Building-Class/Map/BIMapItemNormal.h"
 #include "Building-Class/Map/BIMapItemPlayable.h"
 #include "Building-Class/Task/BICtlTaskPlot.h"
+#include "Building-Class/Map/BILyMap.h"
+#include "Building-Class/Task/BICtlTaskParse.h"
 #include "MapItemsFixture.h"
+#include "Classes/Building-Class/Task/TaskFiles.h"
 #include "engine/assets/Image.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -69,7 +72,8 @@ protected:
         putResource("floor.frag", "void main() {}");
     }
     void TearDown() override {
-        if (building::CtlTaskPlot::getInstance()->isTaskRunning()) building::CtlTaskPlot::getInstance()->finishTask();
+        building::CtlTaskPlot::getInstance()->taskCancel();
+        building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
         MapItemsFixture::TearDown();
     }
 
@@ -205,12 +209,17 @@ TEST_F(BIMapItemTest, VariantsAreChosenOnceAndR1W1EndsWithVariantZero) {
 TEST_F(BIMapItemTest, ChangesDuringATaskAreStoredWhenItEnds) {
     auto* sofa = item("sofa");
     sofa->initUI();
-    building::CtlTaskPlot::getInstance()->startTask("m1_task_d1");
+    putResource("map1_taskInfos.json", tasks::file({{"m1_task_d1", tasks::task("", {{"p", tasks::plot("EMPTY", "30")}},
+                                                                             {{"a", R"([["p"]])"}})}}));
+    building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
+    building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_1);
+    scene_->addChild(building::LyMap::create());
+    ASSERT_TRUE(building::CtlTaskPlot::getInstance()->startTask("m1_task_d1"));
     sofa->showBuildUI(1, ITEM_UI_IDLE, nullptr);
     EXPECT_EQ(sofa->getItemData().buildStep, 1);
     EXPECT_EQ(stored("sofa").buildStep, 0);
     EXPECT_FALSE(sofa->isDataSaved());
-    building::CtlTaskPlot::getInstance()->finishTask();
+    building::CtlTaskPlot::getInstance()->taskFinish();
     EXPECT_EQ(stored("sofa").buildStep, 1);
     EXPECT_TRUE(sofa->isDataSaved());
 }

@@ -19,6 +19,7 @@ class GameCandyNormalTest : public BoardViewFixture {
 protected:
     void SetUp() override {
         BoardViewFixture::SetUp();
+        putParticleFiles({"pt_s_candy_3_1.json", "pt_s_candy_3_2.json"});
         setBoard({"#########", "#########", "#########", "#########", "#########",
                   "#########", "#########", "#########", "#########", "#########"});
         goals = {{0, 5}};  // plain candies of colour 1
@@ -112,15 +113,20 @@ TEST_F(GameCandyNormalTest, AnyOtherCandyBreaksWithParticlesAfterATenthOfASecond
 }
 
 TEST_F(GameCandyNormalTest, PoorDeathsUseOnlyPooledBreakLayers) {
-    for (EFX_LEVEL level : {EFX_LEVEL_0, EFX_LEVEL_1}) {
+    // Whether a poor death shows its layers is drawn at random; when it does, they come from the
+    // pool, which holds one of each up front and never makes more for them. Four deaths of one
+    // colour in one frame so show at most one layer of each.
+    for (auto [level, color] : {std::pair{EFX_LEVEL_0, 3}, std::pair{EFX_LEVEL_1, 4}}) {
         SCOPED_TRACE("effect level " + std::to_string(level));
-        GameCandyNormal* piece = place(4, 4, 3);
-        piece->setEfxLevel(level);
-        piece->beat(false);
-        EXPECT_TRUE(children(game->getLyEfxDown()).empty());
-        EXPECT_TRUE(children(game->getLyEfxDownOne()).empty());
+        for (int x = 0; x < 4; ++x) {
+            GameCandyNormal* piece = place(x, 4, color);
+            piece->setEfxLevel(level);
+            piece->beat(false);
+        }
+        EXPECT_LE(children(game->getLyEfxDown()).size(), 1u);
+        EXPECT_LE(children(game->getLyEfxDownOne()).size(), 1u);
         frames(6);
-        EXPECT_EQ(children(game->getLyEfxUpOne()).size(), 2u);
+        EXPECT_EQ(children(game->getLyEfxUpOne()).size(), 8u);
         frames(240);
     }
 }

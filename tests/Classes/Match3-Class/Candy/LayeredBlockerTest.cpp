@@ -286,6 +286,8 @@ protected:
             "bones": [{"name": "root"}], "events": [], "animations": [{"name": "xiangzi_wu1_0", "duration": 0.5},
             {"name": "xiangzi_you1xunhuan", "duration": 0.5}, {"name": "xiangzi_you1", "duration": 1.0}]})");
         putResource("s_candy_25.atlas", R"({"format": "atlas", "version": 1, "pages": [], "regions": []})");
+        putParticleFiles({"pt_candy25_1.json", "pt_candy25_2.json", "pt_candy25_2_1.json", "pt_candy25_3.json",
+                          "pt_candy25_3_1.json", "pt_candy25_4.json"});
         engine::SkeletonAnimation::clearPlayRecords();
     }
     static int wobbles() {
@@ -396,6 +398,8 @@ protected:
         putResource("s_candy_19_1.skel", R"({"format": "skeleton", "version": 1, "width": 90, "height": 90,
             "bones": [{"name": "root"}], "events": [], "animations": []})");
         putResource("s_candy_19.atlas", R"({"format": "atlas", "version": 1, "pages": [], "regions": []})");
+        putParticleFiles({"pt_candy19_3_2.json", "pt_candy19_4_3.json", "pt_candy19_1_0.json", "pt_candy19_1_0_p1.json",
+                          "pt_candy19_1_0_p1_1.json", "pt_candy19_1_0_p2.json", "pt_candy19_1_0_p2_1.json"});
         engine::SkeletonAnimation::clearPlayRecords();
     }
     static int chainWord(int layers, int skin) { return encodeCandyWord(19, 0, layers * 2 + skin); }

@@ -57,6 +57,7 @@ TEST(KestrowPlatformFixedAnswers, TheOtherPlatformsMembersNeedNoJava) {
 }
 
 TEST(KestrowPlatformReturnUsers, ForwardToTheRetentionReporter) {
+    KestrowRetained::destroyInstance();
     KestrowRetained* retained = KestrowRetained::getInstance();
     KestrowPlatform& bridge = *KestrowPlatform::getInstance();
     bridge.setReturnLevelType(24);
@@ -64,10 +65,11 @@ TEST(KestrowPlatformReturnUsers, ForwardToTheRetentionReporter) {
     bridge.setReturnIntSpareListForIndex(2, 9);
     EXPECT_EQ(retained->getIntSpare(2), 9);
     bridge.setReturnIntSpareListForIndex(7, 9);
-    EXPECT_EQ(retained->getIntSpare(7), 0);
-    bridge.handSendReturnRequest();
+    EXPECT_EQ(retained->getIntSpare(7), -1) << "no such spare";
+    bridge.resetReturnSendDay();
     EXPECT_EQ(retained->getSendDay(), 0);
-    EXPECT_TRUE(retained->isReportRequested());
+    EXPECT_TRUE(retained->isIntervalSendDayFinished()) << "the report is due";
+    KestrowRetained::destroyInstance();
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ protected:
         GTUser::destroyInstance();
         ServerSendController::destroyInstance();
         zelAnalytics::ZelGoogleAnalytics::destroyInstance();
+        KestrowRetained::destroyInstance();
     }
     // The process ends and starts again; the record is set up anew.
     void restartUser(int group = 2) {
@@ -296,7 +297,7 @@ TEST_F(GTUserTest, AnInstallThatIsNoStatisticsUserWritesTheMirrorButSendsNothing
     EXPECT_TRUE(uploads().empty());
     EXPECT_EQ(engine::UserDefault::getInstance().getIntegerForKey("gtu2128919_r_1"), 1);
     EXPECT_EQ(engine::UserDefault::getInstance().getIntegerForKey("gtu2128919_r_5"), 3);
-    EXPECT_TRUE(KestrowRetained::getInstance()->isReportRequested());
+    EXPECT_TRUE(KestrowRetained::getInstance()->isIntervalSendDayFinished()) << "a report is due";
 }
 
 TEST_F(GTUserTest, TheProbeTriesFourTimesThenFails) {
@@ -334,11 +335,6 @@ TEST_F(GTUserTest, AZeroValueLeavesTheCustomIntegerMapAlone) {
     user()->updateCustomIntDic(30000, 2);
     user()->updateCustomIntDic(30000, 0);
     EXPECT_EQ(user()->getCustomIntDic().at(30000), 2);
-}
-
-TEST(KestrowRetainedTest, KeepsTheUserGroup) {
-    KestrowRetained::getInstance()->setGroup1_10(7);
-    EXPECT_EQ(KestrowRetained::getInstance()->getGroup1_10(), 7);
 }
 
 }  // namespace

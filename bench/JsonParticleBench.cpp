@@ -1,0 +1,85 @@
+// The game's JSON particle systems: one frame (update and quads) of a continuous emitter of 100
+// particles, with its heap allocations, and a whole sample level played with the engine's
+// particle count factor at 1 (as on a device) and at 0 (no particle emitted).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "Match3-Class/Particle/QuorParticleSystemQuad.h"
+#include "PlaySession.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "json/Json.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string continuousEmitter() {
+    json11::Json::array ramp;
+    for (int i = 0; i <= 100; ++i) ramp.push_back(i);
+    return json11::Json(json11::Json::object{
+                            {"maxParticles", 100}, {"particleLifespan", 2.0}, {"duration", -1.0},
+                            {"speed", 60.0}, {"angleVariance", 180.0}, {"gravityy", -30.0},
+                            {"startParticleSizeWidth", 16.0}, {"startParticleSizeHeight", 16.0},
+                            {"finishParticleSizeWidth", 4.0}, {"finishParticleSizeHeight", 4.0},
+                            {"rotationEnd", -1.0}, {"rotationEndVariance", 90.0}, {"startColorAlpha", 1.0},
+                            {"frameRate", 12}, {"sizeWidthChangeLaw", ramp}, {"sizeHeightChangeLaw", ramp},
+                            {"spinChangeLaw", ramp}, {"colorAChangeLaw", ramp}, {"windOffset", ramp},
+                            {"maxWindX", 5.0}, {"speedXOffset", ramp}})
+        .dump();
+}
+
+void BM_JsonParticleFrameOfAContinuousEmitter(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    std::srand(1);
+    QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonString(continuousEmitter());
+    if (system == nullptr) {
+        state.SkipWithError("the emitter cannot be made");
+        return;
+    }
+    scene->addChild(system);
+    director->stepFrames(240);  // levelled off near 85 particles
+    const uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        system->update(1.0f / 60.0f);
+        benchmark::DoNotOptimize(system->getQuads().data());
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::allocationCount() - before),
+                                                        benchmark::Counter::kAvgIterations);
+    state.counters["particles"] = static_cast<double>(system->getParticleCount());
+    director->reset();
+    director->stepFrames(1);
+}
+BENCHMARK(BM_JsonParticleFrameOfAContinuousEmitter)->Unit(benchmark::kMicrosecond);
+
+// Game seconds per wall second of sample level 3 (many plain candies burst), by count factor.
+void BM_PlayALevelByParticleCountFactor(benchmark::State& state) {
+    engine::Log::setStderrLevel(engine::LogLevel::Error);
+    const fs::path data = fs::temp_directory_path() / ("marlowen-bench-particles-" + std::to_string(::getpid()));
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        marlowen::PlayOptions options;
+        options.level = 3;
+        options.assets = MARLOWEN_DEFAULT_ASSETS;
+        options.data = data.string();
+        options.particleCountFactor = static_cast<float>(state.range(0));
+        const marlowen::PlaySummary summary = marlowen::PlaySession(options).run();
+        gameSeconds += summary.gameSeconds;
+        if (!summary.fault.empty()) state.SkipWithError(summary.fault.c_str());
+    }
+    fs::remove_all(data);
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayALevelByParticleCountFactor)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The drawable form of the JSON particle system: frame records, quads and their colours, the
+// shader state by shader type, drawing and the GPU objects.
+#include "Match3-Class/Particle/QuorParticleSystemQuad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Classes/Match3-Class/Particle/ParticleFixture.h"
+#include "Common/Engine/EngineSwitches.h"
+#include "Match3-Class/Particle/ClightSprite.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using json11::Json;
+using Quad = QuorParticleSystemQuad;
+
+class QuorParticleSystemQuadTest : public game_test::ParticleFixture {
+protected:
+    // One still particle at the node's origin, of the size given.
+    static Quad* still(float width, float height, Json::object more = {}) {
+        more["maxParticles"] = 1;
+        more["explosiveness_ratio"] = 1.0;
+        more["positionType"] = 2;
+        more["startParticleSizeWidth"] = width;
+        more["startParticleSizeHeight"] = height;
+        return make(more);
+    }
+    engine::Texture2D* picture(const std::string& name, int width, int height) const {
+        putPicture(name, width, height);
+        return engine::TextureCache::getInstance()->addImage(name);
+    }
+    static float minX(const engine::V3F_C4B_T2F_Quad& q) { return std::min(q.bl.vertices.x, q.tl.vertices.x); }
+    static float maxX(const engine::V3F_C4B_T2F_Quad& q) { return std::max(q.br.vertices.x, q.tr.vertices.x); }
+    static float minY(const engine::V3F_C4B_T2F_Quad& q) { return std::min(q.bl.vertices.y, q.br.vertices.y); }
+    static float maxY(const engine::V3F_C4B_T2F_Quad& q) { return std::max(q.tl.vertices.y, q.tr.vertices.y); }
+};
+
+TEST_F(QuorParticleSystemQuadTest, UntrimmedAndTrimmedFramesPlaceTheQuad) {
+    engine::Texture2D* texture = picture("sheet.png", 64, 64);
+    Quad* plain = still(10, 20);
+    plain->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, Rect(0, 0, 32, 32)));
+    const Quad::FrameRecord& whole = plain->getFrames().at(0);
+    EXPECT_FLOAT_EQ(whole.left, 1);
+    EXPECT_FLOAT_EQ(whole.right, 1);
+    EXPECT_FLOAT_EQ(whole.bottom, 1);
+    EXPECT_FLOAT_EQ(whole.top, 1);
+    plain->update(1.f / 60);
+    const engine::V3F_C4B_T2F_Quad& q = plain->getQuads()[0];
+    EXPECT_FLOAT_EQ(minX(q), -5);
+    EXPECT_FLOAT_EQ(maxX(q), 5);
+    EXPECT_FLOAT_EQ(minY(q), -10);
+    EXPECT_FLOAT_EQ(maxY(q), 10);
+
+    Quad* trimmed = still(40, 40);
+    trimmed->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, Rect(0, 0, 20, 30), false, Vec2(5, -3),
+                                                                   engine::Size(40, 40)));
+    const Quad::FrameRecord& cut = trimmed->getFrames().at(0);
+    EXPECT_FLOAT_EQ(cut.left, 0.25f);
+    EXPECT_FLOAT_EQ(cut.right, 0.75f);
+    EXPECT_FLOAT_EQ(cut.bottom, 0.9f);
+    EXPECT_FLOAT_EQ(cut.top, 0.6f);
+    trimmed->update(1.f / 60);
+    const engine::V3F_C4B_T2F_Quad& t = trimmed->getQuads()[0];
+    EXPECT_FLOAT_EQ(minX(t), -5);
+    EXPECT_FLOAT_EQ(maxX(t), 15);
+    EXPECT_FLOAT_EQ(minY(t), -18);
+    EXPECT_FLOAT_EQ(maxY(t), 12);
+}
+
+TEST_F(QuorParticleSystemQuadTest, FramesAreCutFromTheFirstTextureAndRotatedOnesTurnTheirCorners) {
+    engine::Texture2D* first = picture("first.png", 100, 50);
+    engine::Texture2D* second = picture("second.png", 10, 10);
+    Quad* system = still(8, 8);
+    system->addSpriteFrame(engine::SpriteFrame::createWithTexture(first, Rect(10, 5, 20, 10)));
+    system->addSpriteFrame(engine::SpriteFrame::createWithTexture(second, Rect(0, 0, 10, 10)));
+    system->addSpriteFrame(engine::SpriteFrame::createWithTexture(first, Rect(10, 5, 20, 10), true, Vec2::ZERO,
+                                                                  engine::Size(10, 20)));
+    EXPECT_EQ(system->getTexture(), first);
+    ASSERT_EQ(system->getFrames().size(), 3u);
+    const Quad::FrameRecord& upright = system->getFrames()[0];
+    EXPECT_FLOAT_EQ(upright.bottomLeft.u, 0.1f);
+    EXPECT_FLOAT_EQ(upright.bottomLeft.v, 0.3f);
+    EXPECT_FLOAT_EQ(upright.topRight.u, 0.3f);
+    EXPECT_FLOAT_EQ(upright.topRight.v, 0.1f);
+    const Quad::FrameRecord& fromSecond = system->getFrames()[1];
+    EXPECT_FLOAT_EQ(fromSecond.topRight.u, 0.1f) << "10 of the first texture's 100 pixels";
+    EXPECT_FLOAT_EQ(fromSecond.bottomLeft.v, 0.2f);
+    const Quad::FrameRecord& turned = system->getFrames()[2];
+    EXPECT_FLOAT_EQ(turned.bottomLeft.u, 0.1f);
+    EXPECT_FLOAT_EQ(turned.bottomLeft.v, 0.1f);
+    EXPECT_FLOAT_EQ(turned.bottomRight.u, 0.1f);
+    EXPECT_FLOAT_EQ(turned.bottomRight.v, 0.5f);
+    EXPECT_FLOAT_EQ(turned.topLeft.u, 0.2f);
+    EXPECT_FLOAT_EQ(turned.topLeft.v, 0.1f);
+    EXPECT_FLOAT_EQ(turned.topRight.u, 0.2f);
+    EXPECT_FLOAT_EQ(turned.topRight.v, 0.5f);
+}
+
+TEST_F(QuorParticleSystemQuadTest, QuadColoursFollowTheDisplayedColourAndOpacity) {
+    Quad* system = still(4, 4,
+                         {{"startColorRed", 1.0}, {"startColorGreen", 0.5}, {"finishColorRed", 1.0},
+                          {"finishColorGreen", 0.5}});
+    system->addSpriteFrame(engine::SpriteFrame::createWithTexture(picture("dot.png", 4, 4), Rect(0, 0, 4, 4)));
+    system->setOpacity(128);
+    ASSERT_FALSE(system->isOpacityModifyRGB());
+    system->update(1.f / 60);
+    EXPECT_EQ(system->getQuads()[0].tl.colors, engine::Color4B(128, 64, 0, 128));
+    EXPECT_EQ(system->getQuads()[0].br.colors, engine::Color4B(128, 64, 0, 128));
+}
+
+TEST_F(QuorParticleSystemQuadTest, MendedEdgesStayInsideTheirArrays) {
+    // No frames: zero texture coordinates and the whole size.
+    Quad* bare = still(6, 6, {{"frameRate", 12}});
+    bare->update(0.3f);
+    const engine::V3F_C4B_T2F_Quad& q = bare->getQuads()[0];
+    EXPECT_FLOAT_EQ(q.tr.texCoords.u, 0);
+    EXPECT_FLOAT_EQ(maxX(q) - minX(q), 6);
+
+    // The frame list grows past a hundred.
+    engine::Texture2D* texture = picture("many.png", 120, 1);
+    Quad* many = make({{"frameRate", 60}, {"maxParticles", 20}, {"explosiveness_ratio", 1.0}});
+    for (int i = 0; i < 120; ++i) many->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, Rect(i, 0, 1, 1)));
+    EXPECT_EQ(many->getFrameCount(), 120);
+    for (int i = 0; i < 50; ++i) many->update(1.f / 60);
+    for (int i = 0; i < many->getParticleCount(); ++i) EXPECT_LT(many->getExpansion().frame[i], 120);
+}
+
+TEST_F(QuorParticleSystemQuadTest, TheShaderStateFollowsTheShaderType) {
+    Quad* plain = still(4, 4, {{"alphaTexture", "mask.png"}, {"colorPower", 2.0}});
+    ASSERT_NE(plain->getGLProgramState(), nullptr);
+    EXPECT_EQ(plain->getGLProgramState(), engine::GLProgramState::getOrCreateWithGLProgramName(
+                                               engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
+    EXPECT_EQ(plain->getGLProgramState()->getUniform("alphaTexture"), nullptr);
+    EXPECT_EQ(plain->getGLProgramState()->getUniform("color_power"), nullptr);
+
+    std::filesystem::create_directories(resourceRoot() / "shaders");
+    putResource("shaders/fx_alpha.fsh", "void main() {}\n");
+    putPicture("bg_empty.png", 2, 2);
+    EngineSwitches::setDefaultEmptyPic("bg_empty.png");
+    Quad* masked = still(4, 4, {{"shaderType", 1}, {"alphaTexture", "mask.png"}, {"colorPower", 2.0}});
+    engine::GLProgramState* state = masked->getGLProgramState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->getGLProgram()->getFragmentSource(), "void main() {}\n");
+    const auto* alpha = state->getUniform("alphaTexture");
+    ASSERT_NE(alpha, nullptr);
+    engine::Texture2D* empty = engine::TextureCache::getInstance()->addImage("bg_empty.png");
+    EXPECT_EQ(std::get<engine::GLProgramState::TextureUniform>(*alpha).texture, empty);
+    EXPECT_EQ(empty->getTexParameters().wrapS, static_cast<GLuint>(GL_REPEAT));
+    EXPECT_EQ(empty->getTexParameters().minFilter, static_cast<GLuint>(GL_LINEAR));
+    ASSERT_NE(state->getUniform("color_power"), nullptr);
+    EXPECT_FLOAT_EQ(std::get<float>(*state->getUniform("color_power")), 2);
+    masked->SetColorPower(3);
+    EXPECT_FLOAT_EQ(std::get<float>(*state->getUniform("color_power")), 3);
+
+    // The normal-mapped shader leaves the shared picture's wrapping alone and has a light.
+    empty->setTexParameters({});
+    putResource("shaders/efx_normalMapped.fsh", "void main() { }\n");
+    Quad* lit = still(4, 4, {{"shaderType", 3}, {"alphaTexture", "mask.png"}});
+    EXPECT_EQ(empty->getTexParameters().wrapS, static_cast<GLuint>(GL_CLAMP_TO_EDGE));
+    ASSERT_NE(lit->getLightSprite(), nullptr);
+    EXPECT_EQ(lit->getLightSprite()->getPosition(), Vec2(-1000, -1000));
+    EXPECT_EQ(lit->getLightSprite()->getParent(), nullptr);
+    lit->addSpriteFrame(engine::SpriteFrame::createWithTexture(picture("lit.png", 16, 8), Rect(0, 0, 16, 8)));
+    lit->onPassUnifoAndBindTex(engine::AffineTransform());
+    EXPECT_EQ(std::get<engine::Vec4>(*lit->getGLProgramState()->getUniform("u_ambientM")).x, 0.5f);
+    EXPECT_EQ(std::get<Vec2>(*lit->getGLProgramState()->getUniform("u_contentSize")), Vec2(16, 8));
+    const auto light = std::get<engine::Vec4>(*lit->getGLProgramState()->getUniform("u_lightPosInLocalSpace"));
+    EXPECT_FLOAT_EQ(light.x, -1000);
+    EXPECT_FLOAT_EQ(light.w, 1);
+}
+
+TEST_F(QuorParticleSystemQuadTest, OneQuadCommandAFrameAndBuffersMadeAgainForANewRenderer) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    Quad* system = make({{"maxParticles", 64}});
+    system->setTag(7);
+    EXPECT_EQ(system->getDescription(), "<QuorParticleSystemQuad | Tag = 7, Total Particles = 64>");
+    scene->addChild(system);
+    engine::Director::getInstance()->stepFrames(10);
+    ASSERT_GT(system->getParticleCount(), 0);
+    EXPECT_GT(system->getUploadedBytes(), 0u);
+    EXPECT_EQ(system->getBufferSetups(), 1);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("event_renderer_recreated");
+    EXPECT_EQ(system->getBufferSetups(), 2);
+    EXPECT_EQ(std::vector<uint16_t>(system->getIndices().begin() + 6, system->getIndices().begin() + 12),
+              (std::vector<uint16_t>{4, 5, 6, 7, 6, 5}));
+}
+
+}  // namespace
