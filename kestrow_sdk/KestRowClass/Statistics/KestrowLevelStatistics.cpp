@@ -8,6 +8,8 @@
 #include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdTimeCountUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsBanner.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthEventUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthRequestController.h"
 #include "kestrow_sdk/KestRowClass/KestrowSdk.h"
@@ -145,6 +147,10 @@ void KestrowLevelStatistics::levelInfoEvent(int32_t levelType, int32_t level, in
         user->addStartLevel(level);
         step("AdWorthRequestController::onLevelStart");
         ad::AdWorthRequestController::getInstance()->onLevelStart(level);
+        step("AdUtilsInterstitial::preloadAllPages");
+        ad::AdUtils::shared()->interstitial->preloadAllPages();
+        step("AdUtilsBanner::onLevelStartDoFacebookBanner");
+        ad::AdUtils::shared()->banner->onLevelStartDoFacebookBanner();
         bookkeeping(levelType, level, kind);
         curEnterLevelTimeSec_ = KestrowTool::getCurTimeSec();
         step("KestrowSdk::levelStart");

@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
 #include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
 #include "kestrow_sdk/KestRowClass/Statistics/LevelActionStatistics.h"
@@ -63,6 +65,7 @@ protected:
     }
     static void forget() {
         hub()->reset();
+        ad::AdUtils::destroyInstance();
         gtuser2::GTUser::destroyInstance();
         ServerSendController::destroyInstance();
         zelAnalytics::ZelGoogleAnalytics::destroyInstance();
@@ -115,11 +118,17 @@ TEST_F(KestrowLevelStatisticsTest, AUserOutsideTheSampleIsCountedButNothingIsPos
 }
 
 TEST_F(KestrowLevelStatisticsTest, AStartAndAWinFanOutInTheirOrder) {
+    ad::AdUtilsInterstitial* interstitials = ad::AdUtils::shared()->interstitial;
+    interstitials->markReady("Before", true);
     hub()->statistics_levelStart(6, 1);
     EXPECT_EQ(recorder.steps, (strings{"GTUser::addStartLevel", "AdWorthRequestController::onLevelStart",
-                                       "GTUser::setMaxLv", "LevelActionStatistics::levelActionHandle",
+                                       "AdUtilsInterstitial::preloadAllPages",
+                                       "AdUtilsBanner::onLevelStartDoFacebookBanner", "GTUser::setMaxLv", "LevelActionStatistics::levelActionHandle",
                                        "KestrowSdk::levelStart", "AdTimeCountUtils::setLevelStartTime",
                                        "UnityEventManager::scanUnityEventLogSend"}));
+    ASSERT_EQ(interstitials->getRequests().size(), 1u);
+    EXPECT_EQ(interstitials->getRequests()[0].kind, "preload");
+    EXPECT_EQ(interstitials->getRequests()[0].page, "Before");
     recorder.steps.clear();
     hub()->statistics_levelFinish(6, 1, 12, 900, 0, 0, 0, "");
     EXPECT_EQ(recorder.steps,
