@@ -91,6 +91,13 @@ protected:
         }
         return found;
     }
+    // Requests to the level-statistics gateway (the per-user record's upload asks the retention
+    // reporter for its own requests as well).
+    size_t levelPosts() const {
+        size_t count = 0;
+        for (const auto& request : server.requests()) count += request.path == gateways::kAppFloor;
+        return count;
+    }
     json11::Json lastLevelRecord() const {
         const auto records = posted("203");
         return records.empty() ? json11::Json() : records.back();
@@ -112,7 +119,7 @@ TEST_F(KestrowLevelStatisticsTest, AUserOutsideTheSampleIsCountedButNothingIsPos
     EXPECT_EQ(KestrowUserData::getInstance()->getCurLevel(), 4);
     EXPECT_EQ(hub()->getCurEnterLevelTimeSec(), now());
     EXPECT_EQ(LevelActionStatistics::getInstance()->getCurrentAction().level_id, "6_4");
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(levelPosts(), 0u);
     EXPECT_EQ(std::count(recorder.steps.begin(), recorder.steps.end(), "UnityEventManager::scanUnityEventLogSend"), 0);
     EXPECT_EQ(log.count("不是统计关卡用户"), 2u);
 }
@@ -281,13 +288,13 @@ TEST_F(KestrowLevelStatisticsTest, AFailedPostIsTriedOnceMoreFiveSecondsLater) {
     server.route(gateways::kAppFloor, LoopbackRoute::answer(500, ""));
     fail(3);
     settle();
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(levelPosts(), 1u);
     runFor(4.5);
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(levelPosts(), 1u);
     runFor(1.0);
-    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(levelPosts(), 2u);
     runFor(10.0);
-    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(levelPosts(), 2u);
 }
 
 }  // namespace
