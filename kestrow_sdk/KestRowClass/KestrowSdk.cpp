@@ -265,6 +265,29 @@ void KestrowSdk::levelEnd(int level, int endState) {
     KestrowTool::getInstance()->setStartTime(kGameTotalTime);
 }
 
+void KestrowSdk::levelShootStart() {
+    KestrowTool* tool = KestrowTool::getInstance();
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    behaviour->addCurShootStepNum();
+    tool->setStartTimeMsec("CurShootTime");
+    behaviour->setCurPlayLevelTimeSec(tool->getIntervalTimeForStart(kLevelTotalTime));
+    behaviour->resetCurMoveTimeMsecString();
+    behaviour->resetCurClickSwapNum();
+    behaviour->resetCurShootCollisionNum();
+    behaviour->resetCurShootExplodeNum();
+    behaviour->resetCurShootDropNum();
+    behaviour->resetCurContinueShootNum();
+    behaviour->resetCurShootScoreNum();
+}
+
+void KestrowSdk::levelShootEnd() {
+    UserBehaviorData* behaviour = UserBehaviorData::getInstance();
+    KestrowUserData* user = KestrowUserData::getInstance();
+    const int level = user->getCurLevel();
+    behaviour->addLevelInfoForShootStep(level, user->getPlayNumForLevel(level), behaviour->buildShootStepRecord());
+    behaviour->resetCurAreaVer2();
+}
+
 void KestrowSdk::requestConfigDataFromServer() {
     KestrowPlatform* platform = KestrowPlatform::getInstance();
     KestrowFile* file = KestrowFile::getInstance();

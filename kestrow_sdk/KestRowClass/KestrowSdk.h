@@ -42,6 +42,9 @@ public:
     // Called by the level statistics hub: a level starts, or ends (1 won, 2 failed, 3 quit).
     void levelStart(int level);
     void levelEnd(int level, int endState);
+    // The move hooks that feed the behaviour counters and the move record.
+    void levelShootStart();
+    void levelShootEnd();
 
     // Asks the accounts service for a newer remote configuration; a document in the reply is
     // stored for the next start and its parameters apply at once.

@@ -1,5 +1,6 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -19,7 +20,12 @@ AdUtilsInterstitial* AdUtilsInterstitial::create() {
 
 bool AdUtilsInterstitial::isReady(const std::string& page) const { return readyPages_.count(page) != 0; }
 
+void AdUtilsInterstitial::notePage(const std::string& page) {
+    if (std::find(pages_.begin(), pages_.end(), page) == pages_.end()) pages_.push_back(page);
+}
+
 void AdUtilsInterstitial::preload(const std::string& page) {
+    notePage(page);
     if (showing_) {
         engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is on screen; no preload");
         return;
@@ -27,11 +33,16 @@ void AdUtilsInterstitial::preload(const std::string& page) {
     requests_.push_back({"preload", page});
 }
 
+void AdUtilsInterstitial::preloadAllPages() {
+    for (const std::string& page : pages_) preload(page);  // names no new page
+}
+
 void AdUtilsInterstitial::show(const std::string& page, ClosedCallback callback) {
     if (showing_) {
         engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is already on screen");
         return;
     }
+    notePage(page);
     requests_.push_back({"show", page});
     currentPage_ = page;
     closedCallback_ = std::move(callback);
@@ -58,6 +69,7 @@ void AdUtilsInterstitial::endAttempt() {
 }
 
 void AdUtilsInterstitial::markReady(const std::string& page, bool ready) {
+    notePage(page);
     if (ready)
         readyPages_.insert(page);
     else

@@ -2,8 +2,9 @@
 // The interstitial manager of the ad mediation: shows one interstitial at a time by page name and
 // preloads pages. Until the mediation's pages and adapters are built, a page has an interstitial
 // ready only when markReady says so (what a page's adapter reports once an ad has loaded); a show
-// of a page without one fails at once. Every preload and show request is kept in order so that
-// the end-of-level rules can be observed. Engine thread only.
+// of a page without one fails at once. The pages the manager knows are those named to it so far,
+// in the order first named. Every preload and show request is kept in order so that the
+// end-of-level rules can be observed. Engine thread only.
 #include <functional>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ public:
     bool isReady(const std::string& page) const;
     // Loads the page's next interstitial unless one is on screen.
     void preload(const std::string& page);
+    // preload for every page the manager knows.
+    void preloadAllPages();
     // Shows the page's interstitial. Refused, without ever calling back, while one is on screen.
     // The callback runs once when the attempt ends: at once when nothing can be shown, else when
     // the ad closes; the page is preloaded again after it.
@@ -48,8 +51,10 @@ private:
     AdUtilsInterstitial() = default;
 
     void endAttempt();
+    void notePage(const std::string& page);
 
     std::set<std::string> readyPages_;
+    std::vector<std::string> pages_;
     std::string currentPage_;
     ClosedCallback closedCallback_;
     bool showing_ = false;

@@ -1,17 +1,21 @@
 #include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
 
 #include <new>
+#include <set>
 
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Clock.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/AdSource/AdSourceUtils.h"
+#include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthDataUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthLogSender.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthUtils.h"
 #include "kestrow_sdk/KestRowClass/Net/RaveVeriNet.h"
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
 #include "kestrow_sdk/KestRowClass/Statistics/DeviceIdUtils.h"
+#include "kestrow_sdk/KestRowClass/Statistics/GTDataProp.h"
+#include "kestrow_sdk/KestRowClass/Statistics/GTDataPurchase.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowRetained.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ServerSendController.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
@@ -474,11 +478,12 @@ void GTUser::_sendDataToServer() {
     KestrowTool::AdLog("sending gt2 saved data : %s", payload.c_str());
     // Each send keeps its own payload and day: a reply accepts only what its request carried.
     const int32_t sentOnDay = curDayIndex_;
-    RaveVeriNet::getInstance()->sendHttp(NET_ACT_GT_USER, RaveVeriNet::getInstance()->encrypt(payload),
-                                         [payload, sentOnDay](const std::string& reply) {
-                                             if (instance != nullptr) instance->onUploadReply(reply, payload, sentOnDay);
-                                         },
-                                         0, 5.0f);
+    RaveVeriNet::getInstance()->sendHttp(
+        NET_ACT_GT_USER, RaveVeriNet::getInstance()->encrypt(payload),
+        [payload, sentOnDay](const std::string& reply) {
+            if (instance != nullptr) instance->onUploadReply(reply, payload, sentOnDay);
+        },
+        0, 5.0f);
 }
 
 void GTUser::onUploadReply(const std::string& reply, const std::string& payload, int32_t sentOnDay) {
@@ -497,6 +502,130 @@ void GTUser::onUploadReply(const std::string& reply, const std::string& payload,
 
 void GTUser::neworkIsOk(std::function<void(const std::string&)> callback) {
     RaveVeriNet::getInstance()->sendHttp(NET_ACT_GT_PROBE, "", std::move(callback), 3, 5.0f);
+}
+
+// --- prop and purchase records ------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kUnsentPropsKey = "user_data_gt_unsendList_prop_202";
+constexpr const char* kUnsentPurchasesKey = "user_data_gt_unsendList_purchase_203";
+
+std::vector<json11::Json> readUnsent(const char* key) {
+    const std::string text = settings().getStringForKey(key, "");
+    if (text.empty()) return {};
+    std::string error;
+    const json11::Json list = json11::Json::parse(text, error);
+    return list.is_array() ? list.array_items() : std::vector<json11::Json>{};
+}
+
+void writeUnsent(const char* key, const std::vector<json11::Json>& records) {
+    settings().setStringForKey(key, records.empty() ? "" : json11::Json(records).dump());
+}
+
+// The reply to a sent list. An accepted one (unless its info is "timeout") removes exactly the
+// records the list carried, by auto index; anything else leaves them stored for the next send.
+// The list was stored whole when it was sent, so a late reply never drops records sent after it
+// nor brings back records another reply accepted.
+void onRecordsReply(const char* key, const char* logFormat, const std::set<int32_t>& carried,
+                    const std::string& reply) {
+    KestrowTool::AdLog(logFormat, reply.c_str());
+    std::string error;
+    const json11::Json answer = json11::Json::parse(reply, error);
+    if (!answer["status"].is_number() || answer["status"].number_value() != 1.0) return;
+    if (answer["data"]["info"].string_value() == "timeout") return;
+    std::vector<json11::Json> remaining;
+    for (const json11::Json& record : readUnsent(key))
+        if (!carried.count(record["ai"].int_value())) remaining.push_back(record);
+    writeUnsent(key, remaining);
+}
+
+// Stores the list as the kind's unsent list and sends it; the reply settles what it carried.
+void sendRecords(int code, const char* key, const char* sendLog, const char* replyLog,
+                 const std::vector<json11::Json>& records, const std::string& packageName) {
+    writeUnsent(key, records);
+    std::set<int32_t> carried;
+    for (const json11::Json& record : records) carried.insert(record["ai"].int_value());
+    const std::string payload =
+        json11::Json(json11::Json::object{{"pck", packageName}, {"props", records}}).dump();
+    KestrowTool::AdLog(sendLog, payload.c_str());
+    RaveVeriNet* net = RaveVeriNet::getInstance();
+    net->sendHttp(code, net->encrypt(payload),
+                  [key, replyLog, carried](const std::string& reply) { onRecordsReply(key, replyLog, carried, reply); },
+                  3, 5.0f);
+}
+
+}  // namespace
+
+std::vector<json11::Json> GTUser::_getUnsendProps() { return readUnsent(kUnsentPropsKey); }
+std::vector<json11::Json> GTUser::_getUnsendPurchases() { return readUnsent(kUnsentPurchasesKey); }
+void GTUser::_updateUnsendProps(const std::vector<json11::Json>& records) { writeUnsent(kUnsentPropsKey, records); }
+void GTUser::_updateUnsendPurchases(const std::vector<json11::Json>& records) {
+    writeUnsent(kUnsentPurchasesKey, records);
+}
+void GTUser::_clearUnsendProps() { writeUnsent(kUnsentPropsKey, {}); }
+void GTUser::_clearUnsendPurchase() { writeUnsent(kUnsentPurchasesKey, {}); }
+
+void GTUser::_sendProps(const std::vector<json11::Json>& records) {
+    if (!_isGTStatisticsUser()) return;
+    sendRecords(NET_ACT_GT_PROPS, kUnsentPropsKey, "GT2_更新道具数量: %s", "GT2_Response_更新道具数量: %s", records,
+                record_ ? record_->packageName : "");
+}
+
+std::vector<int32_t> GTUser::appendPropRecords(int pltid, const std::map<int32_t, int32_t>& props, int ci1, int ci2,
+                                               int lsl, std::vector<json11::Json>& list) {
+    std::vector<int32_t> indexes;
+    for (const auto& [key, value] : props) {
+        GTDataProp* prop = GTDataProp::create(pltid, key, value, {}, ci1, ci2, lsl, curDayIndex_,
+                                              record_->totalPlaySeconds, record_->firstLoginTime);
+        list.push_back(prop->toJson());
+        indexes.push_back(prop->fields.ai);
+    }
+    return indexes;
+}
+
+void GTUser::updatePropNum(int pltid, int pid, int pc, int lsl, const std::map<int32_t, int32_t>& props, int ci1,
+                           int ci2) {
+    if (!_loadCurrentDayIndex()) return;
+    std::vector<json11::Json> list = _getUnsendProps();
+    const std::vector<int32_t> grouped = appendPropRecords(pltid, props, ci1, ci2, lsl, list);
+    list.push_back(GTDataProp::create(pltid, pid, pc, grouped, ci1, ci2, lsl, curDayIndex_,
+                                      record_->totalPlaySeconds, record_->firstLoginTime)
+                       ->toJson());
+    _sendProps(list);
+    curDay_->loginGame();
+    record_->props[pid] += pc;
+    for (const auto& [key, value] : props) record_->props[key] += value;
+    _sendDataToServer();
+}
+
+void GTUser::purchase(int pltid, int pid, float pm, int lsl, const std::map<int32_t, int32_t>& props, int ci1,
+                      int ci2) {
+    KestrowPlatform::getInstance()->logPurchaseEvent();
+    if (!_loadCurrentDayIndex()) return;
+    std::vector<json11::Json> list = _getUnsendProps();
+    const std::vector<int32_t> grouped = appendPropRecords(pltid, props, ci1, ci2, lsl, list);
+    for (const auto& [key, value] : props) record_->props[key] += value;
+    curDay_->loginGame();
+    if (record_->firstPayLevel == 0) {
+        const int current = KestrowUserData::getInstance()->getCurLevel();
+        record_->firstPayLevel = current != 0 ? current : KestrowUserData::getInstance()->getMaxLevel();
+    }
+    record_->totalPay += pm;
+    curDay_->paySum += pm;
+    ++record_->totalPayCount;
+    ++curDay_->payCount;
+    const int32_t dayIndex = curDayIndex_;
+    const int32_t playSeconds = record_->totalPlaySeconds;
+    const int32_t firstLogin = record_->firstLoginTime;
+    _sendDataToServer();
+    if (!_isGTStatisticsUser()) return;
+    _sendProps(list);
+    std::vector<json11::Json> purchases = _getUnsendPurchases();
+    purchases.push_back(
+        GTDataPurchase::create(pltid, pid, pm, grouped, ci1, ci2, lsl, dayIndex, playSeconds, firstLogin)->toJson());
+    sendRecords(NET_ACT_GT_PURCHASES, kUnsentPurchasesKey, "GT2_内购: %s", "GT2_Response_内购: %s", purchases,
+                record_ ? record_->packageName : "");
 }
 
 }  // namespace gtuser2

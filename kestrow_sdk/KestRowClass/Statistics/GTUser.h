@@ -13,6 +13,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/Statistics/GTDataDay.h"
 #include "kestrow_sdk/KestRowClass/Statistics/GTDataUser.h"
 
@@ -61,6 +62,23 @@ public:
     void userGotGem(int gems);
     void userAlterGem(int change);
     void dbgInfo(const std::string& text);
+
+    // A change of the player's number of prop pid by pc, with the changes of the map: a prop
+    // record per map entry (in key order), then one for pid grouping them, sent as one list.
+    void updatePropNum(int pltid, int pid, int pc, int lsl, const std::map<int32_t, int32_t>& props, int ci1,
+                       int ci2);
+    // A payment of pm for item pid, granting the map's props: counted in the totals, and for
+    // statistics users sent as a purchase record after the prop records it grouped.
+    void purchase(int pltid, int pid, float pm, int lsl, const std::map<int32_t, int32_t>& props, int ci1, int ci2);
+    // Stores the list as the unsent prop list and sends it (statistics users only).
+    void _sendProps(const std::vector<json11::Json>& records);
+    // The unsent lists; none for an empty or unreadable text.
+    std::vector<json11::Json> _getUnsendProps();
+    std::vector<json11::Json> _getUnsendPurchases();
+    void _updateUnsendProps(const std::vector<json11::Json>& records);
+    void _updateUnsendPurchases(const std::vector<json11::Json>& records);
+    void _clearUnsendProps();
+    void _clearUnsendPurchase();
     void appendDbgInfo(const std::string& text);
 
     int getUserGroup() const;
@@ -104,6 +122,9 @@ private:
     GTUser() = default;
 
     void endLevel(int level, int finishState, int moves, int32_t GTDataDay::*counter);
+    // Appends a prop record per map entry to the list; answers their auto indexes.
+    std::vector<int32_t> appendPropRecords(int pltid, const std::map<int32_t, int32_t>& props, int ci1, int ci2,
+                                           int lsl, std::vector<json11::Json>& list);
     // The payload of an upload: the unsubmitted days up to today and the totals.
     std::string buildPayload();
     void onUploadReply(const std::string& reply, const std::string& payload, int32_t sentOnDay);

@@ -29,7 +29,8 @@ protected:
         ad::AdUtils::destroyInstance();
         ad::AdTimeCountUtils::getInstance()->reset();
         UnityEventManager::destroyInstance();
-        KestrowLevelStatistics::getInstance()->clearEvents();
+        KestrowLevelStatistics::getInstance()->reset();
+        KestrowLevelStatistics::getInstance()->setRecorder(&levelReports);
         sdk()->reset();
         sdk()->setStepRecorder([this](const char* step) { steps.emplace_back(step); });
     }
@@ -37,12 +38,18 @@ protected:
         sdk()->reset();
         ad::AdUtils::destroyInstance();
         UnityEventManager::destroyInstance();
-        KestrowLevelStatistics::getInstance()->clearEvents();
+        KestrowLevelStatistics::getInstance()->setRecorder(nullptr);
+        KestrowLevelStatistics::getInstance()->reset();
         testsupport::ServiceTest::TearDown();
     }
     bool took(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
 
     std::vector<std::string> steps;
+    // The reports that reached the level-event hub.
+    struct LevelReports : KestrowLevelStatistics::Recorder {
+        std::vector<KestrowLevelStatistics::LevelEvent> events;
+        void onReport(const KestrowLevelStatistics::LevelEvent& event) override { events.push_back(event); }
+    } levelReports;
 };
 
 TEST_F(KestrowSdkTest, InitStartsTheComponentsInTheirOrder) {
@@ -65,16 +72,16 @@ TEST_F(KestrowSdkTest, InitStartsTheComponentsInTheirOrder) {
 
 TEST_F(KestrowSdkTest, OnlyTheFirstLaunchReportsALevelStartForLevelZero) {
     sdk()->init(nullptr, 24, 24);
-    const auto& events = KestrowLevelStatistics::getInstance()->getEvents();
+    const auto& events = levelReports.events;
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, "start");
     EXPECT_EQ(events[0].levelType, 24);
     EXPECT_EQ(events[0].levelId, 0);
 
     restart();
-    KestrowLevelStatistics::getInstance()->clearEvents();
+    levelReports.events.clear();
     sdk()->init(nullptr, 24, 24);
-    EXPECT_TRUE(KestrowLevelStatistics::getInstance()->getEvents().empty());
+    EXPECT_TRUE(levelReports.events.empty());
 }
 
 TEST_F(KestrowSdkTest, APauseCountsAtMostTenHoursOfPlay) {

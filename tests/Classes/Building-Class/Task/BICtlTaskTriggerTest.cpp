@@ -31,12 +31,14 @@ protected:
         previous_ = building::ModuleBusMgr::getInstance()->getModuleBus();
         building::ModuleBusMgr::getInstance()->registerModuleBus(&bus_);
         building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
-        KestrowLevelStatistics::getInstance()->clearEvents();
+        KestrowLevelStatistics::getInstance()->reset();
+        KestrowLevelStatistics::getInstance()->setRecorder(&reports_);
     }
     void TearDown() override {
         building::CtlTaskParse::getInstance()->parseTask(building::MAP_IDX_NONE);
         building::ModuleBusMgr::getInstance()->registerModuleBus(previous_);
-        KestrowLevelStatistics::getInstance()->clearEvents();
+        KestrowLevelStatistics::getInstance()->setRecorder(nullptr);
+        KestrowLevelStatistics::getInstance()->reset();
         GameStoreFixture::TearDown();
     }
     // A task of one stage per play name, with its head keys.
@@ -62,8 +64,14 @@ protected:
     static Names current() { return PlayerData::getInstance()->getCurTasks(); }
     bool tipSet() { return store().getBoolForKey(CtlTaskTrigger::kTaskTipKey, false); }
 
+    struct Reports : KestrowLevelStatistics::Recorder {
+        std::vector<KestrowLevelStatistics::LevelEvent> events;
+        void onReport(const KestrowLevelStatistics::LevelEvent& event) override { events.push_back(event); }
+    };
+
     LevelBus bus_;
     building::ModuleBus* previous_ = nullptr;
+    Reports reports_;
 };
 
 TEST_F(BICtlTaskTriggerTest, ATaskWithoutPrerequisitesIsCurrentWhateverItsLevel) {
@@ -135,7 +143,7 @@ TEST_F(BICtlTaskTriggerTest, MilestonesAreReportedAtEachStageEnd) {
     endStage("m1_task_d2", false);
     endStage("m1_task_d2", true);
     endStage("M1_task_d2", true);
-    const auto& events = KestrowLevelStatistics::getInstance()->getEvents();
+    const auto& events = reports_.events;
     ASSERT_EQ(events.size(), 2u);
     for (const auto& event : events) {
         EXPECT_EQ(event.kind, "start");

@@ -250,7 +250,7 @@ TEST_F(LyGameLoseTest, OpeningTheEggAtItsFirstLevelBringsBackThePlayAreaAndTheHa
 TEST_F(LyGameLoseTest, TheLossIsReportedCountedOnceAndItsEndSentWithTheScene) {
     LyGameLose* dialog = lose(3);
     ASSERT_NE(dialog, nullptr);
-    const auto& events = KestrowLevelStatistics::getInstance()->getEvents();
+    const auto& events = statisticsEvents();
     ASSERT_EQ(events.size(), 3u);  // start, fail, upload
     EXPECT_EQ(events[1].kind, "fail");
     EXPECT_EQ(events[2].kind, "uploadReplay");

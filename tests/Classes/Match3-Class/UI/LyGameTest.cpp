@@ -66,7 +66,7 @@ TEST_F(LyGameTest, TheLayoutBuildsTheSceneWithEveryMember) {
     EXPECT_FLOAT_EQ(game->getLyEfx()->getScale(), M3GVar::_tileMapScale);
     EXPECT_FLOAT_EQ(M3GVar::_IG_TileMap->getScale(), M3GVar::_tileMapScale);
 
-    const auto& events = KestrowLevelStatistics::getInstance()->getEvents();
+    const auto& events = statisticsEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, "start");
     EXPECT_EQ(events[0].levelType, 24);

@@ -131,7 +131,7 @@ TEST_F(LyGameWinTest, TheWinIsReported) {
     M3GVar::_lvId = 2;
     setMaxLevel(2);
     win(1, 700);
-    const auto& events = KestrowLevelStatistics::getInstance()->getEvents();
+    const auto& events = statisticsEvents();
     ASSERT_GE(events.size(), 3u);
     const auto& finish = events[events.size() - 2];
     EXPECT_EQ(finish.kind, "finish");

@@ -30,9 +30,7 @@ protected:
         button->clickCallback(button, 0);
     }
     size_t toggles() const { return count(timelinesOf("lySettings"), "in") + count(timelinesOf("lySettings"), "out"); }
-    static const std::vector<KestrowLevelStatistics::LevelEvent>& statistics() {
-        return KestrowLevelStatistics::getInstance()->getEvents();
-    }
+    const std::vector<KestrowLevelStatistics::LevelEvent>& statistics() const { return statisticsEvents(); }
 
     LyGame* game_ = nullptr;
     LySettings* drawer_ = nullptr;

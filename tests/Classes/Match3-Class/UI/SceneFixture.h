@@ -57,7 +57,9 @@ protected:
         files().addSearchPath(std::string(MARLOWEN_SOURCE_DIR) + "/assets/layouts");
         files().addSearchPath(std::string(MARLOWEN_SOURCE_DIR) + "/assets/skeletons");
         ad::AdUtils::destroyInstance();
-        KestrowLevelStatistics::getInstance()->clearEvents();
+        KestrowLevelStatistics::getInstance()->reset();
+        statistics_.events.clear();
+        KestrowLevelStatistics::getInstance()->setRecorder(&statistics_);
         building::CtlSdkEvent::getInstance()->resetLevelCounters();
         building::CtlSdkEvent::getInstance()->clearSentEvents();
         CtlWinCondition::getInstance()->skipReset();
@@ -76,6 +78,7 @@ protected:
         CtlLevelData::getInstance()->freeMemory();
         CtlWinCondition::getInstance()->skipReset();
         ad::AdUtils::destroyInstance();
+        KestrowLevelStatistics::getInstance()->setRecorder(nullptr);
         engine::LayoutReader::clearCache();
         M3GVar::_useZipFloor = savedZipFloor_;
         AudioFixture::TearDown();
@@ -190,7 +193,15 @@ protected:
     // Steps whole frames until at least `seconds` have passed.
     static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.999f)); }
 
+    // The reports that reached the level-event hub, in order.
+    const std::vector<KestrowLevelStatistics::LevelEvent>& statisticsEvents() const { return statistics_.events; }
+
 private:
+    struct StatisticsRecorder : KestrowLevelStatistics::Recorder {
+        std::vector<KestrowLevelStatistics::LevelEvent> events;
+        void onReport(const KestrowLevelStatistics::LevelEvent& event) override { events.push_back(event); }
+    };
+    StatisticsRecorder statistics_;
     bool savedZipFloor_ = true;
 };
 

@@ -46,6 +46,27 @@ TEST_F(AdUtilsTest, AnInterstitialWithoutAnAdFailsAtOnceAndOneOnScreenRefusesThe
     EXPECT_EQ(log, (std::vector<std::string>{"show:Before", "preload:Before", "show:After", "preload:After"}));
 }
 
+// Every page named to the manager is preloaded once, in the order first named; none while an ad
+// is on screen.
+TEST_F(AdUtilsTest, PreloadingAllPagesVisitsEveryPageNamedSoFar) {
+    interstitial()->markReady("After", true);
+    interstitial()->preload("Before");
+    interstitial()->markReady("After", false);
+    interstitial()->show("LuckOut", nullptr);
+    const size_t before = interstitial()->getRequests().size();
+    interstitial()->preloadAllPages();
+    std::vector<std::string> log;
+    for (size_t i = before; i < interstitial()->getRequests().size(); ++i)
+        log.push_back(interstitial()->getRequests()[i].kind + ":" + interstitial()->getRequests()[i].page);
+    EXPECT_EQ(log, (std::vector<std::string>{"preload:After", "preload:Before", "preload:LuckOut"}));
+
+    interstitial()->markReady("After", true);
+    interstitial()->show("After", nullptr);
+    const size_t showing = interstitial()->getRequests().size();
+    interstitial()->preloadAllPages();
+    EXPECT_EQ(interstitial()->getRequests().size(), showing) << "no preload while an ad is on screen";
+}
+
 TEST_F(AdUtilsTest, AVideoRewardsThenClosesAndAMissingVideoReportsNoReward) {
     std::vector<std::string> outcomes;
     video()->showVideo("Video1", [&] { outcomes.push_back("reward"); }, [&] { outcomes.push_back("close"); });

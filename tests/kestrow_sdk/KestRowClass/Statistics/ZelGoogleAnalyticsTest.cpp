@@ -86,7 +86,8 @@ TEST_F(ZelGoogleAnalyticsTest, OneEventIsExactlyTheExpectedLine) {
     KestrowSdk::getInstance()->init(nullptr, 24, 3);
     started()->onLevelStart(7);
     EXPECT_EQ(last().id, 3);
-    EXPECT_EQ(last().text, "{\"group\": 3, \"id\": 3, \"idx\": 2, \"level_id\": 7, \"local_time\": \"2026-03-01 00:00:00\", "
+    // Index 2 went to the level start of level 0 that the install's first launch reports.
+    EXPECT_EQ(last().text, "{\"group\": 3, \"id\": 3, \"idx\": 3, \"level_id\": 7, \"local_time\": \"2026-03-01 00:00:00\", "
                            "\"time\": 1772323200, \"user_id\": \"" + std::string(50, 'u') + "\", \"ver\": 120}");
 
     advanceSeconds(3661.5);
