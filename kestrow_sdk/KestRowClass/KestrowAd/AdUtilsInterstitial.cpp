@@ -3,13 +3,30 @@
 #include <new>
 #include <utility>
 
-#include "engine/base/Log.h"
+#include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdConditionGameResume.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdGlobalData.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdSectionReader.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowDelegate.h"
+#include "kestrow_sdk/KestRowClass/KestrowSdk.h"
+#include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowAdStatistics.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 
 namespace ad {
 
 namespace {
-constexpr const char* kTag = "AdUtilsInterstitial";
-}
+
+constexpr const char* kClickTimer = "StatisticsAdClickedTimeSec";
+constexpr int kValidClickSeconds = 4;
+
+KestrowDelegate* delegate() { return KestrowSdk::getInstance()->getKestrowDelegate(); }
+
+bool isAdmobType(AdType type) { return type == AdType_Interstitial_Admob || type == AdType_Interstitial_Admob_Open; }
+
+}  // namespace
 
 AdUtilsInterstitial* AdUtilsInterstitial::create() {
     auto* manager = new (std::nothrow) AdUtilsInterstitial();
@@ -17,51 +34,156 @@ AdUtilsInterstitial* AdUtilsInterstitial::create() {
     return manager;
 }
 
-bool AdUtilsInterstitial::isReady(const std::string& page) const { return readyPages_.count(page) != 0; }
-
-void AdUtilsInterstitial::preload(const std::string& page) {
-    if (showing_) {
-        engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is on screen; no preload");
-        return;
-    }
-    requests_.push_back({"preload", page});
+void AdUtilsInterstitial::init(const json11::Json& section) {
+    AdSectionReader reader;
+    init(section, reader);
 }
 
-void AdUtilsInterstitial::show(const std::string& page, ClosedCallback callback) {
-    if (showing_) {
-        engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is already on screen");
-        return;
+void AdUtilsInterstitial::init(const json11::Json& section, AdSectionReader& reader) {
+    pages_.clear();
+    const AdSection read = reader.read(section, AdShowType_Interstitial);
+    allItems_ = read.allItems;
+    sortedItems_ = read.sortedItems;
+    for (const AdPageEntry& entry : reader.readPages(section, read, AdShowType_Interstitial)) {
+        AdPage* page = AdPage::create();
+        if (!page) continue;
+        page->init(entry.name, entry.chain.get(), entry.pools, entry.bidders);
+        pages_[entry.name] = page;
     }
-    requests_.push_back({"show", page});
-    currentPage_ = page;
-    closedCallback_ = std::move(callback);
-    if (!isReady(page)) {
-        engine::Log::format(engine::LogLevel::Info, kTag, "page %s has no interstitial ready", page.c_str());
-        endAttempt();
-        return;
-    }
-    readyPages_.erase(page);
-    showing_ = true;
+    preloadAllPages();
 }
 
-void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter*) {
-    if (!showing_) return;
-    showing_ = false;
-    endAttempt();
+AdPage* AdUtilsInterstitial::getPage(const std::string& page) const {
+    auto found = pages_.find(page);
+    return found == pages_.end() ? nullptr : found->second.get();
 }
 
-void AdUtilsInterstitial::endAttempt() {
-    ClosedCallback callback = std::move(closedCallback_);
-    closedCallback_ = nullptr;
-    if (callback) callback();
-    preload(currentPage_);
+bool AdUtilsInterstitial::isDisabled(const std::string& page) const {
+    auto found = disabledPages_.find(page);
+    if (found == disabledPages_.end() || !found->second) return false;
+    KestrowTool::AdLog("AdUtilsInterstitial::AdPage %s is disabled", page.c_str());
+    return true;
+}
+
+bool AdUtilsInterstitial::isReady(const std::string& page) {
+    if (isDisabled(page)) return false;
+    if (AdPage* found = getPage(page)) return found->isReady();
+    return markedReady_.count(page) != 0;
 }
 
 void AdUtilsInterstitial::markReady(const std::string& page, bool ready) {
-    if (ready)
-        readyPages_.insert(page);
-    else
-        readyPages_.erase(page);
+    if (ready) {
+        markedReady_.insert(page);
+    } else {
+        markedReady_.erase(page);
+    }
+}
+
+void AdUtilsInterstitial::preload(const std::string& page) {
+    if (isDisabled(page)) return;
+    if (showing_) {
+        KestrowTool::AdLog("AdUtilsInterstitial::目前游戏已经有插屏广告在展示");
+        return;
+    }
+    requests_.push_back({"preload", page});
+    if (AdPage* found = getPage(page)) found->preload(nullptr);
+}
+
+void AdUtilsInterstitial::preloadAllPages() {
+    std::vector<std::string> names;
+    for (const auto& [name, page] : pages_) names.push_back(name);
+    for (const auto& name : names) preload(name);
+}
+
+void AdUtilsInterstitial::show(const std::string& page, ClosedCallback callback) {
+    if (isDisabled(page)) return;
+    if (showing_ || AdUtils::shared()->getAdShowing()) {
+        KestrowTool::AdLog("AdUtilsInterstitial::目前游戏已经有插屏广告在展示");
+        return;
+    }
+    KestrowTool::AdLog("AdUtilsInterstitial::show");
+    engine::RefPtr<AdUtilsInterstitial> keep(this);
+    requests_.push_back({"show", page});
+    closedCallback_ = std::move(callback);
+    currentPageName_ = page;
+    AdPage* found = getPage(page);
+    currentPage_ = found;
+    if (found) {
+        showing_ = true;
+        AdUtils::shared()->setAdShowing(true);
+        found->showInterstitial(this);
+        return;
+    }
+    // A page the configuration does not define (or none read).
+    if (!markedReady_.erase(page)) {
+        KestrowTool::AdLog("AdUtilsInterstitial::page %s has no interstitial ready", page.c_str());
+        endAttempt();
+        return;
+    }
+    showing_ = true;
+    AdUtils::shared()->setAdShowing(true);
+}
+
+std::string AdUtilsInterstitial::getCurrentShowingPageName() const {
+    return currentPageName_.empty() ? "Unknown" : currentPageName_;
+}
+
+void AdUtilsInterstitial::endAttempt() {
+    showing_ = false;
+    AdUtils::shared()->setAdShowing(false);
+    ClosedCallback callback = std::move(closedCallback_);
+    closedCallback_ = nullptr;
+    if (callback) callback();
+    if (!currentPageName_.empty()) preload(currentPageName_);
+}
+
+void AdUtilsInterstitial::onIntersitialAdShown(AdAdapter* adapter) {
+    const std::string adKey = adapter ? adapter->getAdKey() : "";
+    KestrowTool::AdLog("AdUtilsInterstitial::ad shown: %s", adKey.c_str());
+    const std::string page = getCurrentShowingPageName();
+    KestrowAdStatistics::getInstance()->sendAdPositionShow(page);
+    KestrowTool::getInstance()->resetStartTime(kClickTimer);
+    KestrowFile::getInstance()->addTotalAdShowNum();
+    const bool inHouse = adapter && adapter->getAdType() == AdType_Native_Kestrow;
+    gtuser2::GTUser::getInstance()->hasDisplayPlacement(page, inHouse, adKey);
+    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdOpen();
+}
+
+void AdUtilsInterstitial::onIntersitialAdShowFailed(const std::string& message) {
+    if (!showing_) return;  // a late report of an attempt that has already ended
+    engine::RefPtr<AdUtilsInterstitial> keep(this);
+    KestrowTool::AdLog("AdUtilsInterstitial::load error: %s", message.c_str());
+    endAttempt();
+}
+
+void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter* adapter) {
+    if (!showing_) return;  // a late report of an attempt that has already ended
+    engine::RefPtr<AdUtilsInterstitial> keep(this);
+    KestrowTool::AdLog("AdUtilsInterstitial::ad closed: %s", adapter ? adapter->getAdKey().c_str() : "");
+    endAttempt();
+    if (AdConditionGameResume* condition = AdConditionGameResume::shared()) condition->inHouseAdShowing = false;
+    if (KestrowTool::getInstance()->getIntervalTimeForStart(kClickTimer) > kValidClickSeconds) {
+        KestrowFile* file = KestrowFile::getInstance();
+        file->addTotalInterstitialAdValidClickNum();
+        if (adapter && isAdmobType(adapter->getAdType())) file->addTotalInterstitialAdValidClickNum_admob();
+        if (adapter && adapter->getAdType() == AdType_Interstitial_Facebook) {
+            file->addTotalInterstitialAdValidClickNum_facebook();
+        }
+    }
+    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdClose();
+    AdGlobalData::getInstance()->updateLastInstersitialAdShowTime();
+}
+
+void AdUtilsInterstitial::onIntersitialAdClicked(AdAdapter* adapter) {
+    KestrowAdStatistics::getInstance()->sendAdVipUser();
+    KestrowFile* file = KestrowFile::getInstance();
+    file->addTotalInterstitialAdClickNum();
+    if (adapter && isAdmobType(adapter->getAdType())) file->addTotalInterstitialAdClickNum_admob();
+    if (adapter && adapter->getAdType() == AdType_Interstitial_Facebook) file->addTotalInterstitialAdClickNum_facebook();
+    const int level = KestrowUserData::getInstance()->getCurLevel();
+    file->setLevelAdClick(level, file->getLevelAdClick(level) + 1);
+    KestrowTool::getInstance()->setStartTime(kClickTimer);
+    gtuser2::GTUser::getInstance()->clickPlacement(getCurrentShowingPageName());
 }
 
 }  // namespace ad

@@ -3,13 +3,33 @@
 #include <new>
 #include <utility>
 
-#include "engine/base/Log.h"
+#include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdConditionGameResume.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdSectionReader.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
+#include "kestrow_sdk/KestRowClass/KestrowDelegate.h"
+#include "kestrow_sdk/KestRowClass/KestrowSdk.h"
+#include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowAdStatistics.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 
 namespace ad {
 
 namespace {
-constexpr const char* kTag = "AdUtilsVideo";
+
+constexpr const char* kClickTimer = "StatisticsAdClickedTimeSec";
+constexpr int kValidClickSeconds = 4;
+
+KestrowDelegate* delegate() { return KestrowSdk::getInstance()->getKestrowDelegate(); }
+
+void call(const std::function<void()>& callback) {
+    if (!callback) return;
+    std::function<void()> copy = callback;  // stays stored after the call
+    copy();
 }
+
+}  // namespace
 
 AdUtilsVideo* AdUtilsVideo::create() {
     auto* manager = new (std::nothrow) AdUtilsVideo();
@@ -17,47 +37,140 @@ AdUtilsVideo* AdUtilsVideo::create() {
     return manager;
 }
 
-void AdUtilsVideo::preload(const std::string& page, Callback) { preloads_.push_back(page); }
-
-bool AdUtilsVideo::hasVideo(const std::string& page) const { return readyPages_.count(page) != 0; }
-
-void AdUtilsVideo::showVideo(const std::string& page, Callback rewardCallback, Callback closeCallback) {
-    if (showing_) {
-        engine::Log::write(engine::LogLevel::Info, kTag, "a video is already on screen");
-        return;
-    }
-    shows_.push_back(page);
-    if (!hasVideo(page)) {
-        engine::Log::format(engine::LogLevel::Info, kTag, "page %s has no video ready", page.c_str());
-        if (closeCallback) closeCallback();
-        return;
-    }
-    readyPages_.erase(page);
-    showing_ = true;
-    rewardCallback_ = std::move(rewardCallback);
-    closeCallback_ = std::move(closeCallback);
+void AdUtilsVideo::init(const json11::Json& section) {
+    AdSectionReader reader;
+    init(section, reader);
 }
 
-void AdUtilsVideo::onVideoAdRewardGot(AdAdapter*) {
-    if (!showing_) return;
-    Callback reward = rewardCallback_;
-    if (reward) reward();
+void AdUtilsVideo::init(const json11::Json& section, AdSectionReader& reader) {
+    pages_.clear();
+    const AdSection read = reader.read(section, AdShowType_Video);
+    allItems_ = read.allItems;
+    sortedItems_ = read.sortedItems;
+    for (const AdPageEntry& entry : reader.readPages(section, read, AdShowType_Video)) {
+        AdPage* page = AdPage::create();
+        if (!page) continue;
+        page->init(entry.name, entry.chain.get(), entry.pools, entry.bidders);
+        pages_[entry.name] = page;
+    }
 }
 
-void AdUtilsVideo::onVideoAdClosed(AdAdapter*) {
-    if (!showing_) return;
-    showing_ = false;
-    Callback close = std::move(closeCallback_);
-    rewardCallback_ = nullptr;
-    closeCallback_ = nullptr;
-    if (close) close();
+AdPage* AdUtilsVideo::getPage(const std::string& page) const {
+    auto found = pages_.find(page);
+    return found == pages_.end() ? nullptr : found->second.get();
+}
+
+void AdUtilsVideo::preload(const std::string& page, Callback callback) {
+    preloads_.push_back(page);
+    if (AdPage* found = getPage(page)) found->preload(std::move(callback));
 }
 
 void AdUtilsVideo::markReady(const std::string& page, bool ready) {
-    if (ready)
-        readyPages_.insert(page);
-    else
-        readyPages_.erase(page);
+    if (ready) {
+        markedReady_.insert(page);
+    } else {
+        markedReady_.erase(page);
+    }
+}
+
+void AdUtilsVideo::preloadAllPages() {
+    std::vector<std::string> names;
+    for (const auto& [name, page] : pages_) names.push_back(name);
+    for (const auto& name : names) preload(name, nullptr);
+}
+
+bool AdUtilsVideo::hasVideo(const std::string& page) {
+    if (AdPage* found = getPage(page)) return found->isReady();
+    return markedReady_.count(page) != 0;
+}
+
+void AdUtilsVideo::showVideo(const std::string& page, Callback rewardCallback, Callback closeCallback) {
+    KestrowTool::AdLog("AdUtilsVideo::展示奖励视频");
+    if (showing_) {
+        KestrowTool::AdLog("AdUtilsVideo::目前游戏已经有插屏广告在展示");
+        return;
+    }
+    engine::RefPtr<AdUtilsVideo> keep(this);
+    shows_.push_back(page);
+    rewardCallback_ = std::move(rewardCallback);
+    closeCallback_ = std::move(closeCallback);
+    currentPageName_ = page;
+    AdPage* found = getPage(page);
+    currentPage_ = found;
+    if (found) {
+        showing_ = true;
+        awaitingClose_ = true;
+        AdUtils::shared()->setAdShowingVideo(true);
+        found->showVideo(this);
+        return;
+    }
+    // A page the configuration does not define (or none read).
+    if (!markedReady_.erase(page)) {
+        KestrowTool::AdLog("AdUtilsVideo::page %s has no video ready", page.c_str());
+        call(closeCallback_);
+        return;
+    }
+    showing_ = true;
+    awaitingClose_ = true;
+    AdUtils::shared()->setAdShowingVideo(true);
+}
+
+std::string AdUtilsVideo::getCurrentShowingPageName() const {
+    return currentPageName_.empty() ? "Unknown" : currentPageName_;
+}
+
+void AdUtilsVideo::endShow() {
+    showing_ = false;
+    AdUtils::shared()->setAdShowingVideo(false);
+}
+
+void AdUtilsVideo::onVideoAdShown(AdAdapter* adapter) {
+    const std::string adKey = adapter ? adapter->getAdKey() : "";
+    KestrowTool::AdLog("AdUtilsVideo::ad shown: %s", adKey.c_str());
+    const std::string page = getCurrentShowingPageName();
+    KestrowAdStatistics::getInstance()->sendAdPositionShow(page);
+    KestrowTool::getInstance()->resetStartTime(kClickTimer);
+    KestrowFile::getInstance()->addTotalAdShowNum();
+    const bool inHouse = adapter && adapter->getAdType() == AdType_Native_Kestrow;
+    gtuser2::GTUser::getInstance()->hasDisplayPlacement(page, inHouse, adKey);
+    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdOpen();
+}
+
+void AdUtilsVideo::onVideoAdRewardGot(AdAdapter*) {
+    if (!awaitingClose_) return;
+    engine::RefPtr<AdUtilsVideo> keep(this);
+    endShow();
+    call(rewardCallback_);
+}
+
+void AdUtilsVideo::onVideoAdRewardCanceled(AdAdapter*) {
+    if (!awaitingClose_) return;
+    awaitingClose_ = false;
+    engine::RefPtr<AdUtilsVideo> keep(this);
+    endShow();
+    call(closeCallback_);
+}
+
+void AdUtilsVideo::onVideoAdClosed(AdAdapter*) {
+    if (!awaitingClose_) return;
+    awaitingClose_ = false;
+    engine::RefPtr<AdUtilsVideo> keep(this);
+    endShow();
+    call(closeCallback_);
+    if (AdConditionGameResume* condition = AdConditionGameResume::shared()) condition->inHouseAdShowing = false;
+    if (KestrowTool::getInstance()->getIntervalTimeForStart(kClickTimer) > kValidClickSeconds) {
+        KestrowFile::getInstance()->addTotalInterstitialAdValidClickNum();
+    }
+    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdClose();
+}
+
+void AdUtilsVideo::onVideoAdClicked(AdAdapter*) {
+    KestrowAdStatistics::getInstance()->sendAdVipUser();
+    KestrowFile* file = KestrowFile::getInstance();
+    const int level = KestrowUserData::getInstance()->getCurLevel();
+    file->setLevelAdClick(level, file->getLevelAdClick(level) + 1);
+    KestrowTool::getInstance()->setStartTime(kClickTimer);
+    gtuser2::GTUser::getInstance()->clickPlacement(getCurrentShowingPageName());
 }
 
 }  // namespace ad
