@@ -67,16 +67,8 @@ bool AdUtilsInterstitial::isDisabled(const std::string& page) const {
 
 bool AdUtilsInterstitial::isReady(const std::string& page) {
     if (isDisabled(page)) return false;
-    if (AdPage* found = getPage(page)) return found->isReady();
-    return markedReady_.count(page) != 0;
-}
-
-void AdUtilsInterstitial::markReady(const std::string& page, bool ready) {
-    if (ready) {
-        markedReady_.insert(page);
-    } else {
-        markedReady_.erase(page);
-    }
+    AdPage* found = getPage(page);
+    return found != nullptr && found->isReady();
 }
 
 void AdUtilsInterstitial::preload(const std::string& page) {
@@ -85,7 +77,6 @@ void AdUtilsInterstitial::preload(const std::string& page) {
         KestrowTool::AdLog("AdUtilsInterstitial::目前游戏已经有插屏广告在展示");
         return;
     }
-    requests_.push_back({"preload", page});
     if (AdPage* found = getPage(page)) found->preload(nullptr);
 }
 
@@ -103,7 +94,6 @@ void AdUtilsInterstitial::show(const std::string& page, ClosedCallback callback)
     }
     KestrowTool::AdLog("AdUtilsInterstitial::show");
     engine::RefPtr<AdUtilsInterstitial> keep(this);
-    requests_.push_back({"show", page});
     closedCallback_ = std::move(callback);
     currentPageName_ = page;
     AdPage* found = getPage(page);
@@ -114,14 +104,9 @@ void AdUtilsInterstitial::show(const std::string& page, ClosedCallback callback)
         found->showInterstitial(this);
         return;
     }
-    // A page the configuration does not define (or none read).
-    if (!markedReady_.erase(page)) {
-        KestrowTool::AdLog("AdUtilsInterstitial::page %s has no interstitial ready", page.c_str());
-        endAttempt();
-        return;
-    }
-    showing_ = true;
-    AdUtils::shared()->setAdShowing(true);
+    // A page the configuration does not define (or none read): the attempt ends at once.
+    KestrowTool::AdLog("AdUtilsInterstitial::page %s is not configured", page.c_str());
+    endAttempt();
 }
 
 std::string AdUtilsInterstitial::getCurrentShowingPageName() const {

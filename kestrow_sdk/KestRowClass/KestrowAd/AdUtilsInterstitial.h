@@ -3,12 +3,10 @@
 // "interstitials" section, shows one interstitial at a time by page name, preloads pages, and
 // turns the shown ad's reports into the service layer's ad statistics and the app delegate's
 // callbacks. A page name the configuration does not define (every name while the ad SDK is off)
-// is not ready, preloads nothing, and a show of it calls its callback once; markReady stands in
-// for a loaded ad of such a page. Every preload and show request is kept in order, so that the
-// end-of-level rules can be observed. Engine thread only.
+// is not ready, preloads nothing, and a show of it calls its callback once, so that the flows
+// waiting on it go on. Engine thread only.
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,12 +24,6 @@ class AdSectionReader;
 class AdUtilsInterstitial : public engine::Ref, public AdIntersitialShowListener {
 public:
     using ClosedCallback = std::function<void()>;
-
-    // One request as the manager received it: "preload" or "show", and the page.
-    struct Request {
-        std::string kind;
-        std::string page;
-    };
 
     static AdUtilsInterstitial* create();
 
@@ -52,10 +44,6 @@ public:
     bool isShowing() const { return showing_; }
     AdPage* getPage(const std::string& page) const;
 
-    // A loaded (or spent) interstitial of a page the configuration does not define.
-    void markReady(const std::string& page, bool ready);
-    const std::vector<Request>& getRequests() const { return requests_; }
-
     void onIntersitialAdShown(AdAdapter* adapter) override;
     void onIntersitialAdShowFailed(const std::string& message) override;
     void onIntersitialAdClosed(AdAdapter* adapter) override;
@@ -73,8 +61,6 @@ private:
     std::vector<engine::RefPtr<AdPoolItem>> sortedItems_;
     engine::RefPtr<AdPage> currentPage_;
     std::string currentPageName_;
-    std::set<std::string> markedReady_;
-    std::vector<Request> requests_;
     ClosedCallback closedCallback_;
     std::map<std::string, bool> disabledPages_;
     bool showing_ = false;

@@ -61,16 +61,7 @@ AdPage* AdUtilsVideo::getPage(const std::string& page) const {
 }
 
 void AdUtilsVideo::preload(const std::string& page, Callback callback) {
-    preloads_.push_back(page);
     if (AdPage* found = getPage(page)) found->preload(std::move(callback));
-}
-
-void AdUtilsVideo::markReady(const std::string& page, bool ready) {
-    if (ready) {
-        markedReady_.insert(page);
-    } else {
-        markedReady_.erase(page);
-    }
 }
 
 void AdUtilsVideo::preloadAllPages() {
@@ -80,8 +71,8 @@ void AdUtilsVideo::preloadAllPages() {
 }
 
 bool AdUtilsVideo::hasVideo(const std::string& page) {
-    if (AdPage* found = getPage(page)) return found->isReady();
-    return markedReady_.count(page) != 0;
+    AdPage* found = getPage(page);
+    return found != nullptr && found->isReady();
 }
 
 void AdUtilsVideo::showVideo(const std::string& page, Callback rewardCallback, Callback closeCallback) {
@@ -91,7 +82,6 @@ void AdUtilsVideo::showVideo(const std::string& page, Callback rewardCallback, C
         return;
     }
     engine::RefPtr<AdUtilsVideo> keep(this);
-    shows_.push_back(page);
     rewardCallback_ = std::move(rewardCallback);
     closeCallback_ = std::move(closeCallback);
     currentPageName_ = page;
@@ -104,15 +94,9 @@ void AdUtilsVideo::showVideo(const std::string& page, Callback rewardCallback, C
         found->showVideo(this);
         return;
     }
-    // A page the configuration does not define (or none read).
-    if (!markedReady_.erase(page)) {
-        KestrowTool::AdLog("AdUtilsVideo::page %s has no video ready", page.c_str());
-        call(closeCallback_);
-        return;
-    }
-    showing_ = true;
-    awaitingClose_ = true;
-    AdUtils::shared()->setAdShowingVideo(true);
+    // A page the configuration does not define (or none read): the video ends at once.
+    KestrowTool::AdLog("AdUtilsVideo::page %s is not configured", page.c_str());
+    call(closeCallback_);
 }
 
 std::string AdUtilsVideo::getCurrentShowingPageName() const {

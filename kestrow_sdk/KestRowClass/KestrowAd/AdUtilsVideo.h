@@ -3,11 +3,9 @@
 // section, preloads a page when the game asks, tells whether a page has a video ready, and shows
 // one video at a time with a reward callback and a close callback. A page name the configuration
 // does not define (every name while the ad SDK is off) has no video, and a show of it calls the
-// close callback once; markReady stands in for a loaded video of such a page. The pages asked to
-// preload and to show are kept in order. Engine thread only.
+// close callback once, so that the flows waiting on it go on. Engine thread only.
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,11 +43,6 @@ public:
     bool isShowing() const { return showing_; }
     AdPage* getPage(const std::string& page) const;
 
-    // A loaded (or spent) video of a page the configuration does not define.
-    void markReady(const std::string& page, bool ready);
-    const std::vector<std::string>& getPreloads() const { return preloads_; }
-    const std::vector<std::string>& getShows() const { return shows_; }
-
     void onVideoAdShown(AdAdapter* adapter) override;
     void onVideoAdRewardGot(AdAdapter* adapter) override;
     void onVideoAdRewardCanceled(AdAdapter* adapter) override;
@@ -66,9 +59,6 @@ private:
     std::vector<engine::RefPtr<AdPoolItem>> sortedItems_;
     engine::RefPtr<AdPage> currentPage_;
     std::string currentPageName_;
-    std::set<std::string> markedReady_;
-    std::vector<std::string> preloads_;
-    std::vector<std::string> shows_;
     Callback rewardCallback_;
     Callback closeCallback_;
     bool showing_ = false;

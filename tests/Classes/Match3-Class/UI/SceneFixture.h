@@ -2,13 +2,15 @@
 // A level scene read from the shipped layouts and skeletons, over a level record written as a
 // full 9 x 10 board without matches, on the virtual clock. Sounds exist as empty files so their
 // plays are recorded; the process-wide counters, the ad managers, the reports and the effect
-// timings start afresh in every test.
+// timings start afresh in every test. A test that plays ads reads the game's ad pages with
+// useScriptedAds(); without it the managers hold no pages.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "App-Class/CtlSdkEvent.h"
 #include "Classes/AudioFixture.h"
+#include "ScriptedAdPages.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
@@ -75,6 +77,8 @@ protected:
         engine::Director::getInstance()->reset();
         CtlLevelData::getInstance()->freeMemory();
         CtlWinCondition::getInstance()->skipReset();
+        if (adsStarted_) ads.stop();
+        adsStarted_ = false;
         ad::AdUtils::destroyInstance();
         engine::LayoutReader::clearCache();
         M3GVar::_useZipFloor = savedZipFloor_;
@@ -172,11 +176,23 @@ protected:
         return n;
     }
     static size_t playsOf(const std::string& sound) { return count(played(), sound); }
-    // The pages of the interstitial requests of one kind ("preload" or "show"), in order.
-    static strings interstitialRequests(const std::string& kind) {
+    // The ad managers over the game's pages, loads and closes in the test's hands.
+    void useScriptedAds() {
+        adsStarted_ = true;
+        ads.start();
+    }
+    // The interstitial pages the Java side was asked to load, or to show, in order.
+    strings interstitialRequests(const std::string& kind) const {
         strings pages;
-        for (const auto& request : ad::AdUtils::shared()->interstitial->getRequests())
-            if (request.kind == kind) pages.push_back(request.page);
+        for (const std::string& page : kind == "show" ? ads.shows() : ads.preloads())
+            if (page != "Video1" && page != "banner") pages.push_back(page);
+        return pages;
+    }
+    // The same for the video page.
+    strings videoRequests(const std::string& kind) const {
+        strings pages;
+        for (const std::string& page : kind == "show" ? ads.shows() : ads.preloads())
+            if (page == "Video1") pages.push_back(page);
         return pages;
     }
     // The direct child of that class, or null.
@@ -190,8 +206,11 @@ protected:
     // Steps whole frames until at least `seconds` have passed.
     static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.999f)); }
 
+    testsupport::ScriptedAdPages ads;
+
 private:
     bool savedZipFloor_ = true;
+    bool adsStarted_ = false;
 };
 
 }  // namespace game_test
