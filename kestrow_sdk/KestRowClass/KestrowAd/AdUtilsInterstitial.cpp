@@ -3,14 +3,11 @@
 #include <new>
 #include <utility>
 
-#include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdConditionGameResume.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdFullScreenReports.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdGlobalData.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdSectionReader.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
-#include "kestrow_sdk/KestRowClass/KestrowDelegate.h"
-#include "kestrow_sdk/KestRowClass/KestrowSdk.h"
-#include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowAdStatistics.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
@@ -18,11 +15,6 @@
 namespace ad {
 
 namespace {
-
-constexpr const char* kClickTimer = "StatisticsAdClickedTimeSec";
-constexpr int kValidClickSeconds = 4;
-
-KestrowDelegate* delegate() { return KestrowSdk::getInstance()->getKestrowDelegate(); }
 
 bool isAdmobType(AdType type) { return type == AdType_Interstitial_Admob || type == AdType_Interstitial_Admob_Open; }
 
@@ -44,12 +36,7 @@ void AdUtilsInterstitial::init(const json11::Json& section, AdSectionReader& rea
     const AdSection read = reader.read(section, AdShowType_Interstitial);
     allItems_ = read.allItems;
     sortedItems_ = read.sortedItems;
-    for (const AdPageEntry& entry : reader.readPages(section, read, AdShowType_Interstitial)) {
-        AdPage* page = AdPage::create();
-        if (!page) continue;
-        page->init(entry.name, entry.chain.get(), entry.pools, entry.bidders);
-        pages_[entry.name] = page;
-    }
+    pages_ = reader.readAdPages(section, read, AdShowType_Interstitial);
     preloadAllPages();
 }
 
@@ -123,15 +110,8 @@ void AdUtilsInterstitial::endAttempt() {
 }
 
 void AdUtilsInterstitial::onIntersitialAdShown(AdAdapter* adapter) {
-    const std::string adKey = adapter ? adapter->getAdKey() : "";
-    KestrowTool::AdLog("AdUtilsInterstitial::ad shown: %s", adKey.c_str());
-    const std::string page = getCurrentShowingPageName();
-    KestrowAdStatistics::getInstance()->sendAdPositionShow(page);
-    KestrowTool::getInstance()->resetStartTime(kClickTimer);
-    KestrowFile::getInstance()->addTotalAdShowNum();
-    const bool inHouse = adapter && adapter->getAdType() == AdType_Native_Kestrow;
-    gtuser2::GTUser::getInstance()->hasDisplayPlacement(page, inHouse, adKey);
-    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdOpen();
+    KestrowTool::AdLog("AdUtilsInterstitial::ad shown: %s", adapter ? adapter->getAdKey().c_str() : "");
+    AdFullScreenReports::shown(getCurrentShowingPageName(), adapter);
 }
 
 void AdUtilsInterstitial::onIntersitialAdShowFailed(const std::string& message) {
@@ -147,7 +127,7 @@ void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter* adapter) {
     KestrowTool::AdLog("AdUtilsInterstitial::ad closed: %s", adapter ? adapter->getAdKey().c_str() : "");
     endAttempt();
     if (AdConditionGameResume* condition = AdConditionGameResume::shared()) condition->inHouseAdShowing = false;
-    if (KestrowTool::getInstance()->getIntervalTimeForStart(kClickTimer) > kValidClickSeconds) {
+    if (AdFullScreenReports::wasClickValid()) {
         KestrowFile* file = KestrowFile::getInstance();
         file->addTotalInterstitialAdValidClickNum();
         if (adapter && isAdmobType(adapter->getAdType())) file->addTotalInterstitialAdValidClickNum_admob();
@@ -155,7 +135,7 @@ void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter* adapter) {
             file->addTotalInterstitialAdValidClickNum_facebook();
         }
     }
-    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdClose();
+    AdFullScreenReports::closed();
     AdGlobalData::getInstance()->updateLastInstersitialAdShowTime();
 }
 
@@ -165,10 +145,7 @@ void AdUtilsInterstitial::onIntersitialAdClicked(AdAdapter* adapter) {
     file->addTotalInterstitialAdClickNum();
     if (adapter && isAdmobType(adapter->getAdType())) file->addTotalInterstitialAdClickNum_admob();
     if (adapter && adapter->getAdType() == AdType_Interstitial_Facebook) file->addTotalInterstitialAdClickNum_facebook();
-    const int level = KestrowUserData::getInstance()->getCurLevel();
-    file->setLevelAdClick(level, file->getLevelAdClick(level) + 1);
-    KestrowTool::getInstance()->setStartTime(kClickTimer);
-    gtuser2::GTUser::getInstance()->clickPlacement(getCurrentShowingPageName());
+    AdFullScreenReports::clicked(getCurrentShowingPageName());
 }
 
 }  // namespace ad

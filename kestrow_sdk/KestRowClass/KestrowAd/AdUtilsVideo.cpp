@@ -3,13 +3,10 @@
 #include <new>
 #include <utility>
 
-#include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdConditionGameResume.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdFullScreenReports.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdSectionReader.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
-#include "kestrow_sdk/KestRowClass/KestrowDelegate.h"
-#include "kestrow_sdk/KestRowClass/KestrowSdk.h"
-#include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowAdStatistics.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
@@ -17,11 +14,6 @@
 namespace ad {
 
 namespace {
-
-constexpr const char* kClickTimer = "StatisticsAdClickedTimeSec";
-constexpr int kValidClickSeconds = 4;
-
-KestrowDelegate* delegate() { return KestrowSdk::getInstance()->getKestrowDelegate(); }
 
 void call(const std::function<void()>& callback) {
     if (!callback) return;
@@ -47,12 +39,7 @@ void AdUtilsVideo::init(const json11::Json& section, AdSectionReader& reader) {
     const AdSection read = reader.read(section, AdShowType_Video);
     allItems_ = read.allItems;
     sortedItems_ = read.sortedItems;
-    for (const AdPageEntry& entry : reader.readPages(section, read, AdShowType_Video)) {
-        AdPage* page = AdPage::create();
-        if (!page) continue;
-        page->init(entry.name, entry.chain.get(), entry.pools, entry.bidders);
-        pages_[entry.name] = page;
-    }
+    pages_ = reader.readAdPages(section, read, AdShowType_Video);
 }
 
 AdPage* AdUtilsVideo::getPage(const std::string& page) const {
@@ -109,15 +96,8 @@ void AdUtilsVideo::endShow() {
 }
 
 void AdUtilsVideo::onVideoAdShown(AdAdapter* adapter) {
-    const std::string adKey = adapter ? adapter->getAdKey() : "";
-    KestrowTool::AdLog("AdUtilsVideo::ad shown: %s", adKey.c_str());
-    const std::string page = getCurrentShowingPageName();
-    KestrowAdStatistics::getInstance()->sendAdPositionShow(page);
-    KestrowTool::getInstance()->resetStartTime(kClickTimer);
-    KestrowFile::getInstance()->addTotalAdShowNum();
-    const bool inHouse = adapter && adapter->getAdType() == AdType_Native_Kestrow;
-    gtuser2::GTUser::getInstance()->hasDisplayPlacement(page, inHouse, adKey);
-    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdOpen();
+    KestrowTool::AdLog("AdUtilsVideo::ad shown: %s", adapter ? adapter->getAdKey().c_str() : "");
+    AdFullScreenReports::shown(getCurrentShowingPageName(), adapter);
 }
 
 void AdUtilsVideo::onVideoAdRewardGot(AdAdapter*) {
@@ -142,19 +122,13 @@ void AdUtilsVideo::onVideoAdClosed(AdAdapter*) {
     endShow();
     call(closeCallback_);
     if (AdConditionGameResume* condition = AdConditionGameResume::shared()) condition->inHouseAdShowing = false;
-    if (KestrowTool::getInstance()->getIntervalTimeForStart(kClickTimer) > kValidClickSeconds) {
-        KestrowFile::getInstance()->addTotalInterstitialAdValidClickNum();
-    }
-    if (KestrowDelegate* app = delegate()) app->kestrowInterstitialAdClose();
+    if (AdFullScreenReports::wasClickValid()) KestrowFile::getInstance()->addTotalInterstitialAdValidClickNum();
+    AdFullScreenReports::closed();
 }
 
 void AdUtilsVideo::onVideoAdClicked(AdAdapter*) {
     KestrowAdStatistics::getInstance()->sendAdVipUser();
-    KestrowFile* file = KestrowFile::getInstance();
-    const int level = KestrowUserData::getInstance()->getCurLevel();
-    file->setLevelAdClick(level, file->getLevelAdClick(level) + 1);
-    KestrowTool::getInstance()->setStartTime(kClickTimer);
-    gtuser2::GTUser::getInstance()->clickPlacement(getCurrentShowingPageName());
+    AdFullScreenReports::clicked(getCurrentShowingPageName());
 }
 
 }  // namespace ad
