@@ -110,6 +110,7 @@ struct Cleanup {
         engine::UserDefault::getInstance().reset();
         engine::FileUtils::getInstance().reset();
         engine::Clock::reset();
+        ScriptedAds::reset();
         platform::FakeJavaBackend::shared().reset();
         platform::FakeJavaApplication::shared().restart();
         resetProgramSettings();
@@ -145,7 +146,7 @@ private:
     }
     void frame() {
         engine::Director::getInstance()->mainLoop(kFrame);
-        ads_.update();
+        ads_.update(platform::FakeJavaBackend::shared());
         platform::FakeJavaBackend::shared().clearCalls();
     }
     // Frames until the condition holds; false (and the fault) when it does not within the bound.
@@ -331,6 +332,7 @@ void startEngine(const BootOptions& options) {
     platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
     const platform::DeviceFacts facts = platform::DeviceFacts::fromDeploymentSettings();
     platform::FakeJavaApplication::shared().install(java, facts);
+    ScriptedAds::install(java);
     java.answer({platform::EngineHelper::kClassPath, "getPackageName", "()Ljava/lang/String;"},
                 settings.getText("device", "packageName", ""));
     java.answer({platform::EngineHelper::kClassPath, "getAndroidApiLevel", "()I"},

@@ -1,35 +1,26 @@
 #include "ScriptedAds.h"
 
-#include "engine/base/Clock.h"
-#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
-#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
+#include "kestrow_sdk/fakes/FakeJavaAdNetwork.h"
 
 namespace marlowen {
 
-void ScriptedAds::update() {
-    ad::AdUtilsInterstitial* interstitials = ad::AdUtils::shared()->interstitial;
-    const double now = engine::Clock::frameTime();
-    const auto& requests = interstitials->getRequests();
-    for (; seenRequests_ < requests.size(); ++seenRequests_) {
-        const auto& request = requests[seenRequests_];
-        if (request.kind == "preload" && !interstitials->isReady(request.page)) {
-            loading_.emplace(request.page, now + kLoadSeconds);
-        } else if (request.kind == "show" && interstitials->isShowing() && closesAt_ < 0) {
-            ++shown_;
-            closesAt_ = now + kShowSeconds;
-        }
-    }
-    for (auto it = loading_.begin(); it != loading_.end();) {
-        if (it->second > now) {
-            ++it;
-            continue;
-        }
-        interstitials->markReady(it->first, true);
-        it = loading_.erase(it);
-    }
-    if (closesAt_ >= 0 && closesAt_ <= now) {
-        closesAt_ = -1;
-        interstitials->onIntersitialAdClosed(nullptr);
+void ScriptedAds::install(platform::FakeJavaBackend& java) {
+    adfake::FakeJavaAdNetwork& network = adfake::FakeJavaAdNetwork::shared();
+    network.reset();
+    adfake::AdScript script;
+    script.startDelay = 0.0f;
+    script.loadDelay = kLoadSeconds;
+    script.showDelay = 0.0f;
+    script.closeDelay = kShowSeconds;
+    network.setDefaultScript(script);
+    network.install(java);
+}
+
+void ScriptedAds::reset() { adfake::FakeJavaAdNetwork::shared().reset(); }
+
+void ScriptedAds::update(const platform::FakeJavaBackend& java) {
+    for (const auto& call : java.calls()) {
+        if (call.method.classPath == adfake::FakeJavaAdNetwork::kClassPath && call.method.name == "show") ++shown_;
     }
 }
 

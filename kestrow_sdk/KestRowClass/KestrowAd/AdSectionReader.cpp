@@ -108,4 +108,16 @@ void AdSectionReader::noteStrategyKeys(const PreloadStrategy& strategy, const st
     }
 }
 
+std::map<std::string, engine::RefPtr<AdPage>> AdSectionReader::readAdPages(const json11::Json& section,
+                                                                          const AdSection& read, int showType) const {
+    std::map<std::string, engine::RefPtr<AdPage>> pages;
+    for (const AdPageEntry& entry : readPages(section, read, showType)) {
+        AdPage* page = AdPage::create();
+        if (!page) continue;
+        page->init(entry.name, entry.chain.get(), entry.pools, entry.bidders);
+        pages[entry.name] = page;
+    }
+    return pages;
+}
+
 }  // namespace ad

@@ -16,6 +16,7 @@
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdBidder.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdCheckChain.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdPage.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdPool.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdPoolItem.h"
 
@@ -45,6 +46,9 @@ public:
     // The section's pages in ascending name order, over what read() gave. An interstitial
     // section leaves out the entry "kestrow" while the facade's interstitials are not active.
     std::vector<AdPageEntry> readPages(const json11::Json& section, const AdSection& read, int showType) const;
+    // The interstitial and video pages of the section, by name, each initialised over its entry.
+    std::map<std::string, engine::RefPtr<AdPage>> readAdPages(const json11::Json& section, const AdSection& read,
+                                                              int showType) const;
 
 private:
     void readStrategies(const json11::Json& strategies, int showType, AdSection& read);

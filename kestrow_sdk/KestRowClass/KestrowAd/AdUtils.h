@@ -1,10 +1,14 @@
 #pragma once
 // The single entry point of the ad mediation. It holds the format managers, which callers use
-// directly: `ad::AdUtils::shared()->interstitial->show("Before", ...)`. Engine thread only.
-#include "engine/base/Ref.h"
-#include "engine/base/RefPtr.h"
+// directly (`ad::AdUtils::shared()->interstitial->show("Before", ...)`), reads the "ad" object of
+// the remote configuration at start, keeps the global timing settings and the flags saying
+// whether a full-screen ad or a rewarded video is on screen, and turns the app's trips to the
+// background into a preloaded interstitial that shows shortly after the return. Engine thread only.
+#include <functional>
 #include <string>
 
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "json/Json.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsBanner.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
@@ -14,28 +18,34 @@ namespace ad {
 
 class AdUtils : public engine::Ref {
 public:
+    using ResumeHandler = std::function<void(const std::string& page)>;
+
+    static constexpr const char* kResumeTimerKey = "ad_game_onResume";
+    static constexpr float kResumeDelaySeconds = 0.3f;
+
     // Created on first use with its managers.
     static AdUtils* shared();
     // Tests: drops the facade and its managers; the next shared() starts afresh.
     static void destroyInstance();
+    ~AdUtils() override;
 
-    // Starts the mediation from the "ad" configuration.
-    void init() { initialised_ = true; }
+    // Reads the "ad" configuration when the application configuration allows the ad SDK.
+    void init();
     bool isInitialised() const { return initialised_; }
-    // The app's background and foreground.
-    void onPause() {}
-    void onResume() {}
-    // The interstitial page shown when the app returns to the foreground.
-    void setOnResumePage(const std::string& page) { onResumePage_ = page; }
-    const std::string& getOnResumePage() const { return onResumePage_; }
+    void initAdUitls();
+    // Reads an "ad" object: platforms, "global", then banners, interstitials and videos.
+    void initAdUitls(const json11::Json& adJson);
+    void onPause();
+    void onResume();
 
-    // Whether a rewarded video is on screen now.
-    void setAdShowingVideo(bool showing) { adShowingVideo_ = showing; }
-    bool getAdShowingVideo() const { return adShowingVideo_; }
-
-    // Whether a full-screen ad is on screen now.
     void setAdShowing(bool showing) { adShowing_ = showing; }
     bool getAdShowing() const { return adShowing_; }
+    void setAdShowingVideo(bool showing) { videoShowing_ = showing; }
+    bool getAdShowingVideo() const { return videoShowing_; }
+    void setOnResumePage(const std::string& page) { resumePage_ = page; }
+    const std::string& getOnResumePage() const { return resumePage_; }
+    void setCustomOnResume(ResumeHandler handler) { customOnResume_ = std::move(handler); }
+
     // Seconds between an interstitial's close and the next show ("global" "showGap").
     void setShowGap(int seconds) { showGap_ = seconds; }
     int getShowGap() const { return showGap_; }
@@ -43,11 +53,10 @@ public:
     int getBannerRefreshInterval() const { return bannerRefreshInterval_; }
     // "global" "request_time_out": stored only.
     int getRequestTimeout() const { return requestTimeout_; }
-    // Reads the "global" object of the "ad" configuration; a missing or wrong-typed member
-    // reads as 0, an absent "request_time_out" keeps the stored value.
+    // Reads the "global" object; a missing or wrong-typed member reads as 0, an absent
+    // "request_time_out" keeps the stored value.
     void readGlobal(const json11::Json& global);
 
-    // Whether in-house ads and interstitials are active (both stay true in this game).
     void setKestrowAdActivate(bool active) { kestrowAdActive_ = active; }
     bool isKestrowAdActivate() const { return kestrowAdActive_; }
     void setInterstitialAdActivate(bool active) { interstitialsActive_ = active; }
@@ -64,16 +73,21 @@ public:
 private:
     AdUtils();
 
+    void onEnterBackground();
+    void onEnterForeground();
+    void showResumePage();
+
+    std::string resumePage_ = "Before";
+    bool initialised_ = false;
     engine::RefPtr<AdUtilsVideo> videoHeld_;
     engine::RefPtr<AdUtilsInterstitial> interstitialHeld_;
     engine::RefPtr<AdUtilsBanner> bannerHeld_;
-    bool initialised_ = false;
-    bool adShowing_ = false;
-    bool adShowingVideo_ = false;
-    std::string onResumePage_;
     int showGap_ = 5;
     int bannerRefreshInterval_ = 50;
     int requestTimeout_ = 45;
+    bool adShowing_ = false;
+    bool videoShowing_ = false;
+    ResumeHandler customOnResume_;
     bool appOpenAdsShowed_ = false;
     bool appOpenAdsShowing_ = false;
     bool kestrowAdActive_ = true;

@@ -1,16 +1,24 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtilsInterstitial.h"
 
-#include <algorithm>
 #include <new>
 #include <utility>
 
-#include "engine/base/Log.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdConditionGameResume.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdFullScreenReports.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdGlobalData.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdSectionReader.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowAdStatistics.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
 
 namespace ad {
 
 namespace {
-constexpr const char* kTag = "AdUtilsInterstitial";
-}
+
+bool isAdmobType(AdType type) { return type == AdType_Interstitial_Admob || type == AdType_Interstitial_Admob_Open; }
+
+}  // namespace
 
 AdUtilsInterstitial* AdUtilsInterstitial::create() {
     auto* manager = new (std::nothrow) AdUtilsInterstitial();
@@ -18,62 +26,126 @@ AdUtilsInterstitial* AdUtilsInterstitial::create() {
     return manager;
 }
 
-bool AdUtilsInterstitial::isReady(const std::string& page) const { return readyPages_.count(page) != 0; }
+void AdUtilsInterstitial::init(const json11::Json& section) {
+    AdSectionReader reader;
+    init(section, reader);
+}
 
-void AdUtilsInterstitial::notePage(const std::string& page) {
-    if (std::find(pages_.begin(), pages_.end(), page) == pages_.end()) pages_.push_back(page);
+void AdUtilsInterstitial::init(const json11::Json& section, AdSectionReader& reader) {
+    pages_.clear();
+    const AdSection read = reader.read(section, AdShowType_Interstitial);
+    allItems_ = read.allItems;
+    sortedItems_ = read.sortedItems;
+    pages_ = reader.readAdPages(section, read, AdShowType_Interstitial);
+    preloadAllPages();
+}
+
+AdPage* AdUtilsInterstitial::getPage(const std::string& page) const {
+    auto found = pages_.find(page);
+    return found == pages_.end() ? nullptr : found->second.get();
+}
+
+bool AdUtilsInterstitial::isDisabled(const std::string& page) const {
+    auto found = disabledPages_.find(page);
+    if (found == disabledPages_.end() || !found->second) return false;
+    KestrowTool::AdLog("AdUtilsInterstitial::AdPage %s is disabled", page.c_str());
+    return true;
+}
+
+bool AdUtilsInterstitial::isReady(const std::string& page) {
+    if (isDisabled(page)) return false;
+    AdPage* found = getPage(page);
+    return found != nullptr && found->isReady();
 }
 
 void AdUtilsInterstitial::preload(const std::string& page) {
-    notePage(page);
+    if (isDisabled(page)) return;
     if (showing_) {
-        engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is on screen; no preload");
+        KestrowTool::AdLog("AdUtilsInterstitial::目前游戏已经有插屏广告在展示");
         return;
     }
-    requests_.push_back({"preload", page});
+    if (AdPage* found = getPage(page)) found->preload(nullptr);
 }
 
 void AdUtilsInterstitial::preloadAllPages() {
-    for (const std::string& page : pages_) preload(page);  // names no new page
+    std::vector<std::string> names;
+    for (const auto& [name, page] : pages_) names.push_back(name);
+    for (const auto& name : names) preload(name);
 }
 
 void AdUtilsInterstitial::show(const std::string& page, ClosedCallback callback) {
-    if (showing_) {
-        engine::Log::write(engine::LogLevel::Info, kTag, "an interstitial is already on screen");
+    if (isDisabled(page)) return;
+    if (showing_ || AdUtils::shared()->getAdShowing()) {
+        KestrowTool::AdLog("AdUtilsInterstitial::目前游戏已经有插屏广告在展示");
         return;
     }
-    notePage(page);
-    requests_.push_back({"show", page});
-    currentPage_ = page;
+    KestrowTool::AdLog("AdUtilsInterstitial::show");
+    engine::RefPtr<AdUtilsInterstitial> keep(this);
     closedCallback_ = std::move(callback);
-    if (!isReady(page)) {
-        engine::Log::format(engine::LogLevel::Info, kTag, "page %s has no interstitial ready", page.c_str());
-        endAttempt();
+    currentPageName_ = page;
+    AdPage* found = getPage(page);
+    currentPage_ = found;
+    if (found) {
+        showing_ = true;
+        AdUtils::shared()->setAdShowing(true);
+        found->showInterstitial(this);
         return;
     }
-    readyPages_.erase(page);
-    showing_ = true;
-}
-
-void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter*) {
-    if (!showing_) return;
-    showing_ = false;
+    // A page the configuration does not define (or none read): the attempt ends at once.
+    KestrowTool::AdLog("AdUtilsInterstitial::page %s is not configured", page.c_str());
     endAttempt();
 }
 
+std::string AdUtilsInterstitial::getCurrentShowingPageName() const {
+    return currentPageName_.empty() ? "Unknown" : currentPageName_;
+}
+
 void AdUtilsInterstitial::endAttempt() {
+    showing_ = false;
+    AdUtils::shared()->setAdShowing(false);
     ClosedCallback callback = std::move(closedCallback_);
     closedCallback_ = nullptr;
     if (callback) callback();
-    preload(currentPage_);
+    if (!currentPageName_.empty()) preload(currentPageName_);
 }
 
-void AdUtilsInterstitial::markReady(const std::string& page, bool ready) {
-    notePage(page);
-    if (ready)
-        readyPages_.insert(page);
-    else
-        readyPages_.erase(page);
+void AdUtilsInterstitial::onIntersitialAdShown(AdAdapter* adapter) {
+    KestrowTool::AdLog("AdUtilsInterstitial::ad shown: %s", adapter ? adapter->getAdKey().c_str() : "");
+    AdFullScreenReports::shown(getCurrentShowingPageName(), adapter);
+}
+
+void AdUtilsInterstitial::onIntersitialAdShowFailed(const std::string& message) {
+    if (!showing_) return;  // a late report of an attempt that has already ended
+    engine::RefPtr<AdUtilsInterstitial> keep(this);
+    KestrowTool::AdLog("AdUtilsInterstitial::load error: %s", message.c_str());
+    endAttempt();
+}
+
+void AdUtilsInterstitial::onIntersitialAdClosed(AdAdapter* adapter) {
+    if (!showing_) return;  // a late report of an attempt that has already ended
+    engine::RefPtr<AdUtilsInterstitial> keep(this);
+    KestrowTool::AdLog("AdUtilsInterstitial::ad closed: %s", adapter ? adapter->getAdKey().c_str() : "");
+    endAttempt();
+    if (AdConditionGameResume* condition = AdConditionGameResume::shared()) condition->inHouseAdShowing = false;
+    if (AdFullScreenReports::wasClickValid()) {
+        KestrowFile* file = KestrowFile::getInstance();
+        file->addTotalInterstitialAdValidClickNum();
+        if (adapter && isAdmobType(adapter->getAdType())) file->addTotalInterstitialAdValidClickNum_admob();
+        if (adapter && adapter->getAdType() == AdType_Interstitial_Facebook) {
+            file->addTotalInterstitialAdValidClickNum_facebook();
+        }
+    }
+    AdFullScreenReports::closed();
+    AdGlobalData::getInstance()->updateLastInstersitialAdShowTime();
+}
+
+void AdUtilsInterstitial::onIntersitialAdClicked(AdAdapter* adapter) {
+    KestrowAdStatistics::getInstance()->sendAdVipUser();
+    KestrowFile* file = KestrowFile::getInstance();
+    file->addTotalInterstitialAdClickNum();
+    if (adapter && isAdmobType(adapter->getAdType())) file->addTotalInterstitialAdClickNum_admob();
+    if (adapter && adapter->getAdType() == AdType_Interstitial_Facebook) file->addTotalInterstitialAdClickNum_facebook();
+    AdFullScreenReports::clicked(getCurrentShowingPageName());
 }
 
 }  // namespace ad

@@ -1,64 +1,69 @@
 #pragma once
-// The interstitial manager of the ad mediation: shows one interstitial at a time by page name and
-// preloads pages. Until the mediation's pages and adapters are built, a page has an interstitial
-// ready only when markReady says so (what a page's adapter reports once an ad has loaded); a show
-// of a page without one fails at once. The pages the manager knows are those named to it so far,
-// in the order first named. Every preload and show request is kept in order so that the
-// end-of-level rules can be observed. Engine thread only.
+// The interstitial manager of the ad mediation: owns the interstitial pages read from the
+// "interstitials" section, shows one interstitial at a time by page name, preloads pages, and
+// turns the shown ad's reports into the service layer's ad statistics and the app delegate's
+// callbacks. A page name the configuration does not define (every name while the ad SDK is off)
+// is not ready, preloads nothing, and a show of it calls its callback once, so that the flows
+// waiting on it go on. Engine thread only.
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdIntersitialShowListener.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdPage.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdPoolItem.h"
 
 namespace ad {
 
-class AdAdapter;
+class AdSectionReader;
 
-class AdUtilsInterstitial : public engine::Ref {
+class AdUtilsInterstitial : public engine::Ref, public AdIntersitialShowListener {
 public:
     using ClosedCallback = std::function<void()>;
 
-    // One request as the manager received it: "preload" or "show", and the page.
-    struct Request {
-        std::string kind;
-        std::string page;
-    };
-
     static AdUtilsInterstitial* create();
 
-    // Whether the page has an interstitial ready.
-    bool isReady(const std::string& page) const;
-    // Loads the page's next interstitial unless one is on screen.
+    // Reads the "interstitials" section, then preloads every page.
+    void init(const json11::Json& section);
+    void init(const json11::Json& section, AdSectionReader& reader);
+
+    bool isReady(const std::string& page);
+    // Preloads the page unless it is disabled or an interstitial of this manager is in progress.
     void preload(const std::string& page);
-    // preload for every page the manager knows.
     void preloadAllPages();
-    // Shows the page's interstitial. Refused, without ever calling back, while one is on screen.
-    // The callback runs once when the attempt ends: at once when nothing can be shown, else when
-    // the ad closes; the page is preloaded again after it.
+    // Shows the page's interstitial. Refused, without ever calling back, while one is in
+    // progress; otherwise the callback runs once when the attempt ends.
     void show(const std::string& page, ClosedCallback callback);
-
-    // The adapter's report that the interstitial on screen has closed.
-    void onIntersitialAdClosed(AdAdapter* adapter);
-
-    // A loaded (or spent) interstitial of the page.
-    void markReady(const std::string& page, bool ready);
+    void disableAdPage(const std::string& page) { disabledPages_[page] = true; }
+    std::string getCurrentShowingPageName() const;
+    std::vector<engine::RefPtr<AdPoolItem>> getAllPoolMap() const { return sortedItems_; }
     bool isShowing() const { return showing_; }
-    const std::vector<Request>& getRequests() const { return requests_; }
+    AdPage* getPage(const std::string& page) const;
+
+    void onIntersitialAdShown(AdAdapter* adapter) override;
+    void onIntersitialAdShowFailed(const std::string& message) override;
+    void onIntersitialAdClosed(AdAdapter* adapter) override;
+    void onIntersitialAdClicked(AdAdapter* adapter) override;
 
 private:
     AdUtilsInterstitial() = default;
 
+    bool isDisabled(const std::string& page) const;
+    // Ends the attempt: both showing flags clear, the callback once, the current page preloaded.
     void endAttempt();
-    void notePage(const std::string& page);
 
-    std::set<std::string> readyPages_;
-    std::vector<std::string> pages_;
-    std::string currentPage_;
+    std::map<std::string, engine::RefPtr<AdPage>> pages_;
+    std::vector<engine::RefPtr<AdPoolItem>> allItems_;
+    std::vector<engine::RefPtr<AdPoolItem>> sortedItems_;
+    engine::RefPtr<AdPage> currentPage_;
+    std::string currentPageName_;
     ClosedCallback closedCallback_;
+    std::map<std::string, bool> disabledPages_;
     bool showing_ = false;
-    std::vector<Request> requests_;
 };
 
 }  // namespace ad

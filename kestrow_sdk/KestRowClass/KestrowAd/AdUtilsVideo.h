@@ -1,52 +1,69 @@
 #pragma once
-// The rewarded-video manager of the ad mediation: preloads pages, tells whether a page has a
-// video ready, and shows one video at a time with a reward callback and a close callback. Until
-// the mediation's pages and adapters are built, a page has a video ready only when markReady says
-// so; a show of a page without one reports no reward at once. Engine thread only.
+// The rewarded-video manager of the ad mediation: owns the video pages read from the "videos"
+// section, preloads a page when the game asks, tells whether a page has a video ready, and shows
+// one video at a time with a reward callback and a close callback. A page name the configuration
+// does not define (every name while the ad SDK is off) has no video, and a show of it calls the
+// close callback once, so that the flows waiting on it go on. Engine thread only.
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdPage.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdPoolItem.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdVideoShowListener.h"
 
 namespace ad {
 
-class AdAdapter;
+class AdSectionReader;
 
-class AdUtilsVideo : public engine::Ref {
+class AdUtilsVideo : public engine::Ref, public AdVideoShowListener {
 public:
     using Callback = std::function<void()>;
 
     static AdUtilsVideo* create();
 
-    // Preloads the page; the callback would run when a load ends (none ends here).
+    // Reads the "videos" section; nothing is preloaded.
+    void init(const json11::Json& section);
+    void init(const json11::Json& section, AdSectionReader& reader);
+
+    // Preloads the page; the callback runs whenever one of its ads finishes loading.
     void preload(const std::string& page, Callback callback);
-    bool hasVideo(const std::string& page) const;
-    // Shows the page's video unless one is on screen (then neither callback ever runs). The reward
-    // callback runs when the reward is earned; the close callback when nothing can be shown and
-    // whenever the video closes, also after a reward.
+    void preloadAllPages();
+    bool hasVideo(const std::string& page);
+    // Shows the page's best ready video unless one is in progress (then neither callback ever
+    // runs). The reward callback runs when the reward is earned, the close callback when the
+    // video closes without one, when the page may not show, or when it has nothing to show.
     void showVideo(const std::string& page, Callback rewardCallback, Callback closeCallback);
-
-    // The adapter's reports on the video on screen.
-    void onVideoAdRewardGot(AdAdapter* adapter);
-    void onVideoAdClosed(AdAdapter* adapter);
-
-    void markReady(const std::string& page, bool ready);
+    std::string getCurrentShowingPageName() const;
+    std::vector<engine::RefPtr<AdPoolItem>> getAllPoolMap() const { return sortedItems_; }
     bool isShowing() const { return showing_; }
-    // The pages asked to preload and to show, in order.
-    const std::vector<std::string>& getPreloads() const { return preloads_; }
-    const std::vector<std::string>& getShows() const { return shows_; }
+    AdPage* getPage(const std::string& page) const;
+
+    void onVideoAdShown(AdAdapter* adapter) override;
+    void onVideoAdRewardGot(AdAdapter* adapter) override;
+    void onVideoAdRewardCanceled(AdAdapter* adapter) override;
+    void onVideoAdClosed(AdAdapter* adapter) override;
+    void onVideoAdClicked(AdAdapter* adapter) override;
 
 private:
     AdUtilsVideo() = default;
 
-    std::set<std::string> readyPages_;
+    void endShow();
+
+    std::map<std::string, engine::RefPtr<AdPage>> pages_;
+    std::vector<engine::RefPtr<AdPoolItem>> allItems_;
+    std::vector<engine::RefPtr<AdPoolItem>> sortedItems_;
+    engine::RefPtr<AdPage> currentPage_;
+    std::string currentPageName_;
     Callback rewardCallback_;
     Callback closeCallback_;
     bool showing_ = false;
-    std::vector<std::string> preloads_;
-    std::vector<std::string> shows_;
+    // A show of this manager whose close has not come yet; a late or repeated report is ignored.
+    bool awaitingClose_ = false;
 };
 
 }  // namespace ad

@@ -16,6 +16,7 @@
 #include "Building-Class/Map/BIMapGrids.h"
 #include "Building-Class/Map/BIModuleBusMgr.h"
 #include "Classes/GameStoreFixture.h"
+#include "ScriptedAdPages.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/QCoreBtn.h"
 #include "Match3-Class/Controller/CtlLevelDownload.h"
@@ -40,10 +41,12 @@ protected:
         files().addSearchPath("skeletons");
         previousBus_ = building::ModuleBusMgr::getInstance()->getModuleBus();
         forget();
+        ads.start();
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();
         building::ModuleBusMgr::getInstance()->registerModuleBus(previousBus_);
+        ads.stop();
         forget();
         GameStoreFixture::TearDown();
     }
@@ -80,6 +83,7 @@ protected:
     static engine::Node* scene() { return engine::Director::getInstance()->getRunningScene(); }
 
     building::ModuleBus* previousBus_ = nullptr;
+    testsupport::ScriptedAdPages ads;
 };
 
 TEST_F(AppLaunchLyTest, TheBarFillsItsFirstFifthStageByStageOneStepPerFrame) {
@@ -135,29 +139,26 @@ TEST_F(AppLaunchLyTest, ContinueHandsOverToTheMapWithBothEventsBeforeTheIntersti
     EXPECT_EQ(events, (std::vector<std::string>{"EVENT_ENTER_GAME", "EVENT_ENTER_MAP"}));
     EXPECT_NE(dynamic_cast<building::LyMap*>(scene()->getChildByTag(AppLoading::kLayerTag)), nullptr);
     EXPECT_FALSE(AppLaunchLy::_gameLunchShowed);
-    ad::AdUtils::shared()->interstitial->markReady("Before", true);
+    ads.load("Before");
     step(60);
     EXPECT_FALSE(AppLaunchLy::_gameLunchShowed) << "the poll ended with the launch layer";
-    for (const auto& request : ad::AdUtils::shared()->interstitial->getRequests()) EXPECT_NE(request.kind, "show");
+    EXPECT_EQ(ad::AdUtils::shared()->interstitial->getCurrentShowingPageName(), "Unknown");
 }
 
 TEST_F(AppLaunchLyTest, TheLaunchInterstitialShowsOncePerProcess) {
-    ad::AdUtils::shared()->interstitial->markReady("Before", true);
+    ads.load("Before");
     engine::RefPtr<AppLaunchLy> first(launch());
     ASSERT_TRUE(stepUntil([&] { return AppLaunchLy::_gameLunchShowed; }));
-    auto shows = [] {
-        int count = 0;
-        for (const auto& request : ad::AdUtils::shared()->interstitial->getRequests()) count += request.kind == "show";
-        return count;
-    };
-    EXPECT_EQ(shows(), 1);
+    auto shows = [this] { return ads.shows().size(); };
+    EXPECT_EQ(shows(), 1u);
+    EXPECT_EQ(ads.shows().front(), "Before");
 
-    ad::AdUtils::shared()->interstitial->onIntersitialAdClosed(nullptr);
-    ad::AdUtils::shared()->interstitial->markReady("Before", true);
+    ads.close("Before");
+    ads.load("Before");
     engine::RefPtr<AppLaunchLy> second(launch());
     ASSERT_TRUE(stepUntil([&] { return second->getSecondLayer() != nullptr; }));
     step(120);
-    EXPECT_EQ(shows(), 1) << "a second launch scene does not show it again";
+    EXPECT_EQ(shows(), 1u) << "a second launch scene does not show it again";
 }
 
 TEST_F(AppLaunchLyTest, WithTheLevelPackSwitchLoadingWaitsForTheCheck) {

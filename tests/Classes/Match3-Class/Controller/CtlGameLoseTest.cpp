@@ -17,9 +17,19 @@ using game_test::PlayFixture;
 
 class CtlGameLoseTest : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        useScriptedAds();
+    }
     static CtlGameLose* lose() { return CtlGameLose::getInstance(); }
     static CtlMoveLimit* moves() { return CtlMoveLimit::getInstance(); }
-    static void videoReady(bool ready) { ad::AdUtils::shared()->video->markReady(CtlGameLose::kVideoPage, ready); }
+    void videoReady(bool ready) {
+        if (ready) {
+            ads.load(CtlGameLose::kVideoPage);
+        } else {
+            ads.fail(CtlGameLose::kVideoPage);
+        }
+    }
     // Spends every move left, as settled swaps do.
     static void spendAllMoves() {
         while (moves()->getMoveLimit() > 0) moves()->reduceMoveNum();
@@ -91,8 +101,8 @@ TEST_F(CtlGameLoseTest, ABoughtContinueLetsTheBoardRunAgainAndTheNextLossGoesStr
     lyGameContinue* offer = childOf<lyGameContinue>(game);
     ASSERT_NE(offer, nullptr);
     offer->onRetry(nullptr, 0);
-    ad::AdUtils::shared()->video->onVideoAdRewardGot(nullptr);
-    ad::AdUtils::shared()->video->onVideoAdClosed(nullptr);
+    ads.reward(CtlGameLose::kVideoPage);
+    ads.close(CtlGameLose::kVideoPage);
     EXPECT_FALSE(lose()->isPopGameLose());
     EXPECT_EQ(moves()->getMoveLimit(), 5);
     seconds(1);  // the extra moves fly in

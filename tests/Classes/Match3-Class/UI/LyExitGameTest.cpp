@@ -15,6 +15,10 @@ namespace {
 
 class LyExitGameTest : public game_test::SceneFixture {
 protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        useScriptedAds();
+    }
     LyExitGame* open() {
         LyExitGame* dialog = LyExitGame::Layer();
         EXPECT_NE(dialog, nullptr);
@@ -30,6 +34,7 @@ protected:
 };
 
 TEST_F(LyExitGameTest, TheInterstitialComesAfterThreeTenthsOfASecondWhetherOrNotThePlayerAnswered) {
+    ads.load("Before");
     LyExitGame* dialog = open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getLocalZOrder(), LyExitGame::kZOrder);
@@ -39,8 +44,28 @@ TEST_F(LyExitGameTest, TheInterstitialComesAfterThreeTenthsOfASecondWhetherOrNot
     EXPECT_TRUE(interstitialRequests("show").empty());
     seconds(0.1f);
     EXPECT_EQ(interstitialRequests("show"), (strings{"Before"}));
-    // No ad was ready: the callback preloads the page at once (after the failed show's own preload).
-    EXPECT_EQ(count(interstitialRequests("preload"), "Before"), 2u);
+    EXPECT_TRUE(interstitialRequests("preload").empty());
+    ads.close("Before");
+    EXPECT_EQ(interstitialRequests("preload"), (strings{"Before"})) << "the closed page loads again";
+}
+
+TEST_F(LyExitGameTest, WithoutAReadyAdTheAttemptEndsAtOnceAndThePageLoads) {
+    ASSERT_NE(open(), nullptr);
+    seconds(0.35f);
+    EXPECT_EQ(interstitials()->getCurrentShowingPageName(), "Before");
+    EXPECT_FALSE(interstitials()->isShowing());
+    EXPECT_TRUE(interstitialRequests("show").empty()) << "nothing to show";
+    EXPECT_EQ(interstitialRequests("preload"), (strings{"Before"}));
+}
+
+TEST_F(LyExitGameTest, ADisabledBeforePageShowsNothingAndNeverCallsBack) {
+    ads.load("Before");
+    interstitials()->disableAdPage("Before");
+    ASSERT_NE(open(), nullptr);
+    seconds(0.35f);
+    EXPECT_EQ(interstitials()->getCurrentShowingPageName(), "Unknown") << "refused before it became the page";
+    EXPECT_TRUE(interstitialRequests("show").empty());
+    EXPECT_TRUE(interstitialRequests("preload").empty()) << "no callback, so no preload";
 }
 
 TEST_F(LyExitGameTest, ADialogClosedSoonerRequestsNone) {
@@ -50,16 +75,18 @@ TEST_F(LyExitGameTest, ADialogClosedSoonerRequestsNone) {
     press(dialog, "btnClose");
     EXPECT_EQ(dialog->getParent(), nullptr);
     seconds(1);
-    EXPECT_TRUE(interstitialRequests("show").empty());
+    EXPECT_EQ(interstitials()->getCurrentShowingPageName(), "Unknown");
 }
 
 TEST_F(LyExitGameTest, WithAnotherInterstitialOnScreenNothingShowsAndTheCallbackWaits) {
-    interstitials()->markReady("LuckOut", true);
+    ads.load("LuckOut");
     interstitials()->show("LuckOut", [] {});
+    ASSERT_TRUE(interstitials()->isShowing());
     ASSERT_NE(open(), nullptr);
     seconds(0.35f);
-    interstitials()->onIntersitialAdClosed(nullptr);
+    ads.close("LuckOut");
     EXPECT_EQ(count(interstitialRequests("preload"), "Before"), 0u) << "the refused show never calls back";
+    EXPECT_EQ(interstitials()->getCurrentShowingPageName(), "LuckOut");
 }
 
 TEST_F(LyExitGameTest, ConfirmingEndsTheDirector) {

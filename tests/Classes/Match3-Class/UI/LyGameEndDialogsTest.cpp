@@ -17,11 +17,15 @@ namespace {
 
 class LyGameContinueTest : public game_test::SceneFixture {
 protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        useScriptedAds();
+    }
     // Out of moves with a video ready: the lose controller makes the offer.
     lyGameContinue* offer(int moves) {
         loadLevel({{0, 10}}, moves);
         game_ = enterLevel();
-        videos()->markReady("Video1", true);
+        ads.load("Video1");
         CtlGameLose::getInstance()->showGameLose(LOSE_TYPE_MOVE_LIMIT);
         lyGameContinue* dialog = childOf<lyGameContinue>();
         EXPECT_NE(dialog, nullptr) << "no continue offer";
@@ -47,7 +51,7 @@ protected:
         runningScene()->removeChild(game_);
         game_ = nullptr;
         frames(1);
-        ad::AdUtils::destroyInstance();
+        ads.restart();
     }
     static ad::AdUtilsVideo* videos() { return ad::AdUtils::shared()->video; }
 
@@ -61,13 +65,13 @@ TEST_F(LyGameContinueTest, AWatchedVideoGivesFiveMovesWhenFourOrFewerAreLeft) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getLoseType(), LOSE_TYPE_MOVE_LIMIT);
         press(dialog, "btnRetry");
-        EXPECT_EQ(videos()->getShows(), (strings{"Video1"}));
-        videos()->onVideoAdRewardGot(nullptr);
+        EXPECT_EQ(videoRequests("show"), (strings{"Video1"}));
+        ads.reward("Video1");
         EXPECT_EQ(CtlMoveLimit::getInstance()->getMoveLimit(), after) << left << " moves left";
         EXPECT_EQ(building::CtlSdkEvent::getInstance()->getResurgeByVideo(), 1);
         EXPECT_TRUE(game_->getSettings()->isCanTouch());
         EXPECT_EQ(dialog->getParent(), nullptr);
-        videos()->onVideoAdClosed(nullptr);  // the close that follows every video
+        ads.close("Video1");  // the close that follows every video
         EXPECT_FALSE(loseDialogFollows()) << "one outcome only";
         leaveLevel();
     }
@@ -77,7 +81,7 @@ TEST_F(LyGameContinueTest, GivingUpOrNoVideoHandsTheLossBack) {
     for (bool pressClose : {true, false}) {
         lyGameContinue* dialog = offer(0);
         ASSERT_NE(dialog, nullptr);
-        videos()->markReady("Video1", false);  // spent meanwhile: the show reports no reward
+        ads.fail("Video1");  // lost meanwhile: the show reports no reward
         press(dialog, pressClose ? "btnClose" : "btnRetry");
         EXPECT_EQ(dialog->getParent(), nullptr) << pressClose;
         EXPECT_TRUE(loseDialogFollows()) << pressClose;
@@ -108,7 +112,7 @@ TEST_F(LyGameContinueTest, ARequestedVideoDisarmsTheTimeout) {
     seconds(dialog->iAnimTime("in") + 1);
     EXPECT_EQ(dialog->getParent(), game_) << "waiting for the video";
     EXPECT_EQ(childOf<LyGameLose>(), nullptr);
-    videos()->onVideoAdClosed(nullptr);
+    ads.close("Video1");
     EXPECT_EQ(dialog->getParent(), nullptr);
     EXPECT_TRUE(loseDialogFollows());
 }
@@ -125,7 +129,7 @@ TEST_F(LyGameContinueTest, WithAVideoAlreadyOnScreenOnlyTheCloseButtonLeaves) {
     seconds(dialog->iAnimTime("in") + 1);
     EXPECT_EQ(dialog->getParent(), game_) << "neither outcome came, and the timeout is disarmed";
     EXPECT_FALSE(retry->isTouchEnable()) << "the video button stays spent";
-    EXPECT_EQ(videos()->getShows(), (strings{"Video1"})) << "the dialog's request was refused";
+    EXPECT_EQ(videoRequests("show"), (strings{"Video1"})) << "the dialog's request was refused";
     press(dialog, "btnClose");
     EXPECT_EQ(dialog->getParent(), nullptr);
     EXPECT_TRUE(loseDialogFollows());
@@ -142,8 +146,8 @@ TEST_F(LyGameContinueTest, AnOutcomeReportedAfterTheLevelWasLeftDoesNothing) {
         // The next level is on screen when the video reports.
         loadLevel({{0, 10}}, 3);
         game_ = enterLevel();
-        if (rewarded) videos()->onVideoAdRewardGot(nullptr);
-        videos()->onVideoAdClosed(nullptr);
+        if (rewarded) ads.reward("Video1");
+        ads.close("Video1");
         EXPECT_EQ(CtlMoveLimit::getInstance()->getMoveLimit(), 3) << rewarded;
         EXPECT_EQ(building::CtlSdkEvent::getInstance()->getResurgeByVideo(), 0) << rewarded;
         EXPECT_FALSE(loseDialogFollows()) << rewarded;
@@ -156,8 +160,8 @@ TEST_F(LyGameContinueTest, ARewardedContinueThenALossThenARetryBuildsANewSceneFo
     lyGameContinue* dialog = offer(0);
     ASSERT_NE(dialog, nullptr);
     press(dialog, "btnRetry");
-    videos()->onVideoAdRewardGot(nullptr);
-    videos()->onVideoAdClosed(nullptr);
+    ads.reward("Video1");
+    ads.close("Video1");
     EXPECT_EQ(CtlMoveLimit::getInstance()->getMoveLimit(), 5);
 
     CtlGameLose::getInstance()->showGameLose(LOSE_TYPE_MOVE_LIMIT);  // the second loss of the level
@@ -176,6 +180,10 @@ TEST_F(LyGameContinueTest, ARewardedContinueThenALossThenARetryBuildsANewSceneFo
 
 class LyGameLoseTest : public game_test::SceneFixture {
 protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        useScriptedAds();
+    }
     // The lose dialog of a fresh level scene for a player whose highest level is maxLevel.
     LyGameLose* lose(int maxLevel) {
         setMaxLevel(maxLevel);
@@ -202,25 +210,26 @@ TEST_F(LyGameLoseTest, TheIntroThePlayAreaAndTheAdsFollowTheHighestLevel) {
         const char* intro;
         bool playShown;
         bool handShown;
-        strings shows;
+        const char* shownPage;
         strings preloads;
     };
     const Case cases[] = {
-        {5, "in_goal", true, true, {}, {"LuckOut"}},
-        // No ad ready: the failed show and its callback each preload the page again.
-        {6, "in_goal", true, true, {"Before"}, {"Before", "Before", "LuckOut"}},
-        {7, "in_egg", false, false, {"Before"}, {"Before", "Before", "LuckOut"}},
-        {8, "in_egg", true, false, {"Before"}, {"Before", "Before", "LuckOut"}},
+        {5, "in_goal", true, true, "Unknown", {"LuckOut"}},
+        // No ad ready: the failed show loads the page (its callback finds it loading).
+        {6, "in_goal", true, true, "Before", {"Before", "LuckOut"}},
+        {7, "in_egg", false, false, "Before", {"Before", "LuckOut"}},
+        {8, "in_egg", true, false, "Before", {"Before", "LuckOut"}},
     };
     for (const Case& c : cases) {
         engine::AnimationManager::clearPlayRecords();
-        ad::AdUtils::destroyInstance();
+        ads.restart();
         LyGameLose* dialog = lose(c.maxLevel);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(timelinesOf("lyGameLose"), (strings{c.intro})) << c.maxLevel;
         EXPECT_EQ(dialog->getPlayArea()->isVisible(), c.playShown) << c.maxLevel;
         EXPECT_EQ(dialog->getHandHolder()->isVisible(), c.handShown) << c.maxLevel;
-        EXPECT_EQ(interstitialRequests("show"), c.shows) << c.maxLevel;
+        EXPECT_EQ(interstitials()->getCurrentShowingPageName(), c.shownPage) << c.maxLevel;
+        EXPECT_TRUE(interstitialRequests("show").empty()) << "nothing ready to show";
         EXPECT_EQ(interstitialRequests("preload"), c.preloads) << c.maxLevel;
         EXPECT_EQ(timelinesOf("IG_BoostGiftEgg"), (strings{c.maxLevel == 7 ? "waitopenfirst1" : "waitopen"}));
         leaveLevel();
@@ -277,8 +286,8 @@ TEST_F(LyGameLoseTest, TheGameOverCounterCountsReadyBeforePagesAtEveryGameEnd) {
     strings shown;
     for (int round = 0; round < 6; ++round) {
         // Round 1 finds no "Before" ready; round 3 ends in a win.
-        interstitials()->markReady("Before", round != 1);
-        interstitials()->markReady("After", true);
+        if (round != 1) ads.load("Before");
+        ads.load("After");
         if (round == 3) {
             setMaxLevel(6);
             game_ = enterLevel();
@@ -291,8 +300,8 @@ TEST_F(LyGameLoseTest, TheGameOverCounterCountsReadyBeforePagesAtEveryGameEnd) {
         } else {
             ASSERT_NE(lose(6), nullptr);
         }
-        shown.push_back(interstitialRequests("show").back());
-        interstitials()->onIntersitialAdClosed(nullptr);
+        shown.push_back(interstitials()->getCurrentShowingPageName());
+        ads.close(shown.back());
         leaveLevel();
     }
     EXPECT_EQ(shown, (strings{"Before", "Before", "Before", "Before", "After", "After"}));
@@ -300,12 +309,12 @@ TEST_F(LyGameLoseTest, TheGameOverCounterCountsReadyBeforePagesAtEveryGameEnd) {
 }
 
 TEST_F(LyGameLoseTest, WithAnotherInterstitialOnScreenNothingIsShownAndItsCallbackNeverRuns) {
-    interstitials()->markReady("LuckOut", true);
+    ads.load("LuckOut");
     interstitials()->show("LuckOut", [] {});
     ASSERT_TRUE(interstitials()->isShowing());
-    interstitials()->markReady("Before", true);
+    ads.load("Before");
     ASSERT_NE(lose(6), nullptr);
-    interstitials()->onIntersitialAdClosed(nullptr);  // the other ad closes
+    ads.close("LuckOut");  // the other ad closes
     frames(2);
     EXPECT_EQ(interstitialRequests("preload"), (strings{"LuckOut"})) << "no preload of \"Before\" by its callback";
     EXPECT_EQ(building::CtlSdkEvent::getInstance()->getAdTimeEt(), 0);
@@ -338,7 +347,7 @@ TEST_F(LyGameLoseTest, RetryStartsOneLevelTransition) {
     ASSERT_NE(dialog, nullptr);
     dialog->onPlayClick(nullptr, 0);
     dialog->onPlayClick(nullptr, 0);
-    EXPECT_EQ(ad::AdUtils::shared()->video->getPreloads(), (strings{"Video1"}));
+    EXPECT_EQ(videoRequests("preload"), (strings{"Video1"}));
     auto* loading = dynamic_cast<AppLoading*>(runningScene()->getChildByTag(LyGame::kTransitionTag));
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getResType(), RES_LOAD_TYPE_LEVEL);

@@ -20,6 +20,7 @@ class LyGameWinTest : public game_test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        useScriptedAds();
         loadLevel({{0, 10}});
     }
 
@@ -43,12 +44,7 @@ protected:
     }
     static PlayLvMes* record(int level) { return PlayerData::getInstance()->getLevelMes(level); }
     static ad::AdUtilsInterstitial* interstitials() { return ad::AdUtils::shared()->interstitial; }
-    static strings requests(const std::string& kind) {
-        strings pages;
-        for (const auto& request : interstitials()->getRequests())
-            if (request.kind == kind) pages.push_back(request.page);
-        return pages;
-    }
+    strings requests(const std::string& kind) const { return interstitialRequests(kind); }
     static AppLoading* transition() {
         return dynamic_cast<AppLoading*>(
             engine::Director::getInstance()->getRunningScene()->getChildByTag(LyGame::kTransitionTag));
@@ -152,7 +148,7 @@ TEST_F(LyGameWinTest, EndOfLevelInterstitialsByTheCountingRule) {
     setMaxLevel(5);
     LyGameWin* dialog = win(1);
     seconds(dialog->iAnimTime(dialog->entranceName()) + 0.02f);
-    EXPECT_TRUE(requests("show").empty());
+    EXPECT_EQ(interstitials()->getCurrentShowingPageName(), "Unknown");
     EXPECT_EQ(requests("preload"), (strings{"LuckOut"}));
     nextLevel();
 
@@ -160,12 +156,12 @@ TEST_F(LyGameWinTest, EndOfLevelInterstitialsByTheCountingRule) {
     setMaxLevel(6);
     strings shown;
     for (int round = 0; round < 5; ++round) {
-        interstitials()->markReady("Before", true);
-        interstitials()->markReady("After", true);
+        ads.load("Before");
+        ads.load("After");
         dialog = win(1);
         seconds(dialog->iAnimTime(dialog->entranceName()) + 0.02f);
         shown.push_back(requests("show").back());
-        interstitials()->onIntersitialAdClosed(nullptr);
+        ads.close(shown.back());
         nextLevel();
     }
     EXPECT_EQ(shown, (strings{"Before", "Before", "Before", "After", "After"}));
@@ -177,10 +173,11 @@ TEST_F(LyGameWinTest, ABeforePageWithoutAnAdIsShownButNotCounted) {
     setMaxLevel(8);
     LyGameWin* dialog = win(1);
     seconds(dialog->iAnimTime(dialog->entranceName()) + 0.02f);
-    EXPECT_EQ(requests("show"), (strings{"Before"}));
+    EXPECT_EQ(interstitials()->getCurrentShowingPageName(), "Before");
+    EXPECT_TRUE(requests("show").empty()) << "nothing ready to show";
     EXPECT_EQ(M3GVar::_gameOverCount, 0);
-    // The failed show preloads the page again, and so does the dialog's closing step.
-    EXPECT_EQ(requests("preload"), (strings{"Before", "Before", "LuckOut"}));
+    // The failed show loads the page; the dialog's closing step then finds it loading.
+    EXPECT_EQ(requests("preload"), (strings{"Before", "LuckOut"}));
 }
 
 TEST_F(LyGameWinTest, ContinueFliesAStarAndRetriesFromTheMapAfterANewLevel) {

@@ -16,6 +16,7 @@ class LyPopupLevelTest : public game_test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        useScriptedAds();
         loadLevel({{0, 10}});
     }
     // A popup on the running scene for a player whose highest level is maxLevel.
@@ -59,7 +60,7 @@ TEST_F(LyPopupLevelTest, TheIntroTheCounterAndThePreloadsFollowTheHighestLevel) 
     };
     for (const Case& c : cases) {
         engine::AnimationManager::clearPlayRecords();
-        ad::AdUtils::destroyInstance();
+        ads.restart();
         M3GVar::_rateCount = 0;
         LyPopupLevel* popup = open(c.maxLevel);
         ASSERT_NE(popup, nullptr);
@@ -70,7 +71,7 @@ TEST_F(LyPopupLevelTest, TheIntroTheCounterAndThePreloadsFollowTheHighestLevel) 
         popup->onPlayClick(nullptr, 0);
         EXPECT_EQ(M3GVar::_rateCount, c.rateCount) << c.maxLevel;
         EXPECT_EQ(interstitialRequests("preload"), c.preloads) << c.maxLevel;
-        EXPECT_EQ(ad::AdUtils::shared()->video->getPreloads(), (strings{"Video1"}));
+        EXPECT_EQ(videoRequests("preload"), (strings{"Video1"}));
         EXPECT_EQ(transitions(), 1u);
         clearScene();
     }

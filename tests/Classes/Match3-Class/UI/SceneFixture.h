@@ -2,13 +2,15 @@
 // A level scene read from the shipped layouts and skeletons, over a level record written as a
 // full 9 x 10 board without matches, on the virtual clock. Sounds exist as empty files so their
 // plays are recorded; the process-wide counters, the ad managers, the reports and the effect
-// timings start afresh in every test.
+// timings start afresh in every test. A test that plays ads reads the game's ad pages with
+// useScriptedAds(); without it the managers hold no pages.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "App-Class/CtlSdkEvent.h"
 #include "Classes/AudioFixture.h"
+#include "ScriptedAdPages.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
@@ -77,6 +79,8 @@ protected:
         engine::Director::getInstance()->reset();
         CtlLevelData::getInstance()->freeMemory();
         CtlWinCondition::getInstance()->skipReset();
+        if (adsStarted_) ads.stop();
+        adsStarted_ = false;
         ad::AdUtils::destroyInstance();
         KestrowLevelStatistics::getInstance()->setRecorder(nullptr);
         engine::LayoutReader::clearCache();
@@ -175,11 +179,23 @@ protected:
         return n;
     }
     static size_t playsOf(const std::string& sound) { return count(played(), sound); }
-    // The pages of the interstitial requests of one kind ("preload" or "show"), in order.
-    static strings interstitialRequests(const std::string& kind) {
+    // The ad managers over the game's pages, loads and closes in the test's hands.
+    void useScriptedAds() {
+        adsStarted_ = true;
+        ads.start();
+    }
+    // The interstitial pages the Java side was asked to load, or to show, in order.
+    strings interstitialRequests(const std::string& kind) const {
         strings pages;
-        for (const auto& request : ad::AdUtils::shared()->interstitial->getRequests())
-            if (request.kind == kind) pages.push_back(request.page);
+        for (const std::string& page : kind == "show" ? ads.shows() : ads.preloads())
+            if (page != "Video1" && page != "banner") pages.push_back(page);
+        return pages;
+    }
+    // The same for the video page.
+    strings videoRequests(const std::string& kind) const {
+        strings pages;
+        for (const std::string& page : kind == "show" ? ads.shows() : ads.preloads())
+            if (page == "Video1") pages.push_back(page);
         return pages;
     }
     // The direct child of that class, or null.
@@ -195,6 +211,7 @@ protected:
 
     // The reports that reached the level-event hub, in order.
     const std::vector<KestrowLevelStatistics::LevelEvent>& statisticsEvents() const { return statistics_.events; }
+    testsupport::ScriptedAdPages ads;
 
 private:
     struct StatisticsRecorder : KestrowLevelStatistics::Recorder {
@@ -203,6 +220,7 @@ private:
     };
     StatisticsRecorder statistics_;
     bool savedZipFloor_ = true;
+    bool adsStarted_ = false;
 };
 
 }  // namespace game_test

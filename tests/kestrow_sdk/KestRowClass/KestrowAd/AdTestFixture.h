@@ -14,6 +14,7 @@
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapterFactory.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdBidderFactory.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdConditionGameResume.h"
+#include "kestrow_sdk/KestRowClass/KestrowAd/AdGlobalData.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdTimeCountUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthUtils.h"
@@ -63,6 +64,7 @@ private:
         ad::AdAdapterFactory::destroyInstance();
         ad::AdUtils::destroyInstance();
         ad::AdConditionGameResume::destroyInstance();
+        ad::AdGlobalData::destroyInstance();
         ad::AdTimeCountUtils::getInstance()->reset();
         ad::AdWorthUtils::getInstance()->reset();
         KestrowAdController::getInstance()->reset();

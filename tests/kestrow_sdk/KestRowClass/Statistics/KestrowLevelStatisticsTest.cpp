@@ -125,17 +125,12 @@ TEST_F(KestrowLevelStatisticsTest, AUserOutsideTheSampleIsCountedButNothingIsPos
 }
 
 TEST_F(KestrowLevelStatisticsTest, AStartAndAWinFanOutInTheirOrder) {
-    ad::AdUtilsInterstitial* interstitials = ad::AdUtils::shared()->interstitial;
-    interstitials->markReady("Before", true);
     hub()->statistics_levelStart(6, 1);
     EXPECT_EQ(recorder.steps, (strings{"GTUser::addStartLevel", "AdWorthRequestController::onLevelStart",
                                        "AdUtilsInterstitial::preloadAllPages",
                                        "AdUtilsBanner::onLevelStartDoFacebookBanner", "GTUser::setMaxLv", "LevelActionStatistics::levelActionHandle",
                                        "KestrowSdk::levelStart", "AdTimeCountUtils::setLevelStartTime",
                                        "UnityEventManager::scanUnityEventLogSend"}));
-    ASSERT_EQ(interstitials->getRequests().size(), 1u);
-    EXPECT_EQ(interstitials->getRequests()[0].kind, "preload");
-    EXPECT_EQ(interstitials->getRequests()[0].page, "Before");
     recorder.steps.clear();
     hub()->statistics_levelFinish(6, 1, 12, 900, 0, 0, 0, "");
     EXPECT_EQ(recorder.steps,

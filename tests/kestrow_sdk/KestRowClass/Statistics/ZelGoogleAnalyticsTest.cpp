@@ -84,11 +84,13 @@ TEST_F(ZelGoogleAnalyticsTest, AFreshInstallRegistersOnceWithTheFirstVersion) {
 TEST_F(ZelGoogleAnalyticsTest, OneEventIsExactlyTheExpectedLine) {
     KestrowFile::getInstance()->setPlatformStringForKey("RandomUUID", std::string(50, 'u'));
     KestrowSdk::getInstance()->init(nullptr, 24, 3);
+    // The start-up's own events (the registration, the banner's first show) come first.
+    const std::string index = std::to_string(sent().size() + 1);
     started()->onLevelStart(7);
     EXPECT_EQ(last().id, 3);
-    // Index 2 went to the level start of level 0 that the install's first launch reports.
-    EXPECT_EQ(last().text, "{\"group\": 3, \"id\": 3, \"idx\": 3, \"level_id\": 7, \"local_time\": \"2026-03-01 00:00:00\", "
-                           "\"time\": 1772323200, \"user_id\": \"" + std::string(50, 'u') + "\", \"ver\": 120}");
+    EXPECT_EQ(last().text, "{\"group\": 3, \"id\": 3, \"idx\": " + index +
+                               ", \"level_id\": 7, \"local_time\": \"2026-03-01 00:00:00\", \"time\": 1772323200, "
+                               "\"user_id\": \"" + std::string(50, 'u') + "\", \"ver\": 120}");
 
     advanceSeconds(3661.5);
     ZelGoogleAnalytics::getInstance()->addOtherEventInfoAndSend(zelAnalytics::ANA_EVENT_CUSTOM,
