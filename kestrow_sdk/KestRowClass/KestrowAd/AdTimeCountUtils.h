@@ -37,11 +37,6 @@ public:
     void countLevelStartTime();
     int32_t getLastLevelTime() const;
 
-    // The level hooks of the level-event hub: a level starts, and the level that just ended is
-    // measured. They keep nothing yet.
-    void setLevelStartTime() {}
-    void countLevelStartTime() {}
-
     void setFacebookShowTime(bool shown);
     int32_t getFacebookShowTime();
 
