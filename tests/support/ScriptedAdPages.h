@@ -70,8 +70,12 @@ public:
         network().install(*java_);
         std::string error;
         ad::AdUtils::shared()->initAdUitls(json11::Json::parse(kAdConfig, error));
-        // The reading asked for the first loads; they find nothing, so that each later request
-        // of a page reaches the Java side.
+        // The reading asked for the first loads.
+        failPreloads();
+    }
+    // The loads asked for so far find nothing, so that each later request of a page reaches the
+    // Java side; the calls so far are dropped.
+    void failPreloads() {
         for (const std::string& page : preloads()) fail(page);
         java_->clearCalls();
     }

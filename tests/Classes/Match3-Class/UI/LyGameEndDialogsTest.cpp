@@ -188,7 +188,9 @@ protected:
     LyGameLose* lose(int maxLevel) {
         setMaxLevel(maxLevel);
         loadLevel({{0, 10}});
+        ads.clearCalls();
         game_ = enterLevel();
+        ads.failPreloads();  // the level start's own loads find nothing
         game_->onGameLose(LOSE_TYPE_MOVE_LIMIT);
         auto* dialog = childOf<LyGameLose>(game_);
         EXPECT_NE(dialog, nullptr);

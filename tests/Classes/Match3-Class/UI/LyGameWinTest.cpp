@@ -26,7 +26,11 @@ protected:
 
     // A won level's dialog, as the level scene shows it.
     LyGameWin* win(int stars, int score = 0) {
-        if (!game_) game_ = enterLevel();
+        if (!game_) {
+            ads.clearCalls();
+            game_ = enterLevel();
+            ads.failPreloads();  // the level start's own loads find nothing
+        }
         CtlGameScore::getInstance()->addScore(score);
         LyGameWin* dialog = LyGameWin::Layer();
         EXPECT_NE(dialog, nullptr);
