@@ -262,10 +262,22 @@ bool QuorParticleSystem::initWithJsonFile(const std::string& file) {
     auto cached = s_mapJson.find(file);
     if (cached == s_mapJson.end()) {
         const engine::Data bytes = engine::FileUtils::getInstance().getDataFromFile(file);
-        const std::string text(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize());
+        std::string text(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize());
+        // The parse cache is emptied when a run may read other assets; a file read again with
+        // the bytes it had gives the value parsed then.
+        struct EarlierParse {
+            std::string text;
+            Json parsed;
+        };
+        static std::map<std::string, EarlierParse, std::less<>> earlier;
         Json parsed;
         std::string error;
-        if (!parse(text, parsed, error)) {
+        auto before = earlier.find(file);
+        if (before != earlier.end() && before->second.text == text) {
+            parsed = before->second.parsed;
+        } else if (parse(text, parsed, error)) {
+            earlier.insert_or_assign(file, EarlierParse{std::move(text), parsed});
+        } else {
             if (bytes.getSize() == 0 && !engine::FileUtils::getInstance().isFileExist(file)) {
                 // Effects ask for their files again and again: one line per name is enough.
                 static std::set<std::string> reported;
