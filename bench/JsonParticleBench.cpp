@@ -12,6 +12,7 @@
 #include "AllocationCounter.h"
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 #include "PlaySession.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -63,7 +64,8 @@ void BM_JsonParticleFrameOfAContinuousEmitter(benchmark::State& state) {
 BENCHMARK(BM_JsonParticleFrameOfAContinuousEmitter)->Unit(benchmark::kMicrosecond);
 
 // One system of a burst from a file already parsed, as a breaking candy makes two: made, on the
-// scene for 30 frames with the count factor of a headless run (0), removed and freed.
+// scene for 30 updates with the count factor of a headless run (0), removed and freed. The
+// director does not step (millions of frames would move its clocks far past a level's).
 void BM_JsonParticleSystemOfABurst(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
@@ -82,9 +84,9 @@ void BM_JsonParticleSystemOfABurst(benchmark::State& state) {
             break;
         }
         scene->addChild(system);
-        director->stepFrames(30);
+        for (int frame = 0; frame < 30; ++frame) system->update(1.0f / 60.0f);
         system->removeFromParent();
-        director->stepFrames(1);  // the autorelease pool lets it go
+        engine::AutoreleasePool::current().clear();  // as at the end of a frame: it is freed
     }
     state.counters["allocs/system"] = benchmark::Counter(static_cast<double>(bench::allocationCount() - before),
                                                          benchmark::Counter::kAvgIterations);
