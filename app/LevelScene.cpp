@@ -1,5 +1,7 @@
 #include "LevelScene.h"
 
+#include <typeinfo>
+
 #include "App-Class/AppLoading.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/UI/LyGame.h"
@@ -20,17 +22,24 @@ void openLevelScene() {
 
 namespace {
 
+// Asked every frame: the exact class is compared, which costs far less than a cast through the
+// layers' class tree (neither dialog has subclasses).
+template <class Dialog>
+const Dialog* childOfClass(const engine::Node* child) {
+    return typeid(*child) == typeid(Dialog) ? static_cast<const Dialog*>(child) : nullptr;
+}
+
 // The win dialog is built hidden and shown once the scene's closing timeline has run.
 const LyGameWin* openWinDialog(const LyGame& game) {
     for (engine::Node* child : game.getChildren()) {
-        if (const auto* win = dynamic_cast<const LyGameWin*>(child); win != nullptr && win->isVisible()) return win;
+        if (const auto* win = childOfClass<LyGameWin>(child); win != nullptr && win->isVisible()) return win;
     }
     return nullptr;
 }
 
 bool losePopupOpen(const LyGame& game) {
     for (engine::Node* child : game.getChildren()) {
-        if (dynamic_cast<const LyGameLose*>(child) != nullptr) return true;
+        if (childOfClass<LyGameLose>(child) != nullptr) return true;
     }
     return false;
 }

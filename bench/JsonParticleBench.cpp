@@ -1,5 +1,6 @@
 // The game's JSON particle systems: one frame (update and quads) of a continuous emitter of 100
-// particles, with its heap allocations, and a whole sample level played with the engine's
+// particles, with its heap allocations; the life of a burst's system made from a parsed file
+// (made, on the scene for a few frames, removed) with its allocations; and a whole sample level played with the engine's
 // particle count factor at 1 (as on a device) and at 0 (no particle emitted).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "AllocationCounter.h"
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 #include "PlaySession.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +62,40 @@ void BM_JsonParticleFrameOfAContinuousEmitter(benchmark::State& state) {
     director->stepFrames(1);
 }
 BENCHMARK(BM_JsonParticleFrameOfAContinuousEmitter)->Unit(benchmark::kMicrosecond);
+
+// One system of a burst from a file already parsed, as a breaking candy makes two: made, on the
+// scene for 30 updates with the count factor of a headless run (0), removed and freed. The
+// director does not step (millions of frames would move its clocks far past a level's).
+void BM_JsonParticleSystemOfABurst(benchmark::State& state) {
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    std::srand(1);
+    engine::ParticleSystem::setTotalParticleCountFactor(0);
+    const std::string file = "bench-burst.json";
+    std::string error;
+    QuorParticleSystem::s_mapJson[file] = json11::Json::parse(continuousEmitter(), error);
+    const uint64_t before = bench::allocationCount();
+    for (auto _ : state) {
+        QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
+        if (system == nullptr) {
+            state.SkipWithError("the emitter cannot be made");
+            break;
+        }
+        scene->addChild(system);
+        for (int frame = 0; frame < 30; ++frame) system->update(1.0f / 60.0f);
+        system->removeFromParent();
+        engine::AutoreleasePool::current().clear();  // as at the end of a frame: it is freed
+    }
+    state.counters["allocs/system"] = benchmark::Counter(static_cast<double>(bench::allocationCount() - before),
+                                                         benchmark::Counter::kAvgIterations);
+    QuorParticleSystem::s_mapJson.erase(file);
+    engine::ParticleSystem::setTotalParticleCountFactor(1);
+    director->reset();
+    director->stepFrames(1);
+}
+BENCHMARK(BM_JsonParticleSystemOfABurst)->Unit(benchmark::kMicrosecond);
 
 // Game seconds per wall second of sample level 3 (many plain candies burst), by count factor.
 void BM_PlayALevelByParticleCountFactor(benchmark::State& state) {

@@ -26,6 +26,14 @@ struct ContentCache {
     std::set<std::string> bypass;  // stems
     std::set<std::string> loggedMissing;
     uint64_t rootGeneration = 0;  // the resource root the documents were read from
+    // The last parse of each cached name with the text it was parsed from. It outlives a change
+    // of resource root (a new session of the process): a file read again with the same bytes
+    // gives the same document without parsing it again.
+    struct Parse {
+        std::string text;
+        LayoutDocument::Result result;
+    };
+    std::map<std::string, Parse> parses;
 };
 
 ContentCache& contentCache() {
@@ -248,6 +256,7 @@ void LayoutReader::setCacheBypass(std::vector<std::string> names) {
 void LayoutReader::clearCache() {
     contentCache().documents.clear();
     contentCache().loggedMissing.clear();
+    contentCache().parses.clear();
 }
 
 std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::string& requested) {
@@ -271,7 +280,15 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
             Log::format(LogLevel::Error, kTag, "layout file \"%s\" is missing", file.c_str());
         return nullptr;
     }
-    LayoutDocument::Result result = LayoutDocument::parse(data.toString());
+    std::string text = data.toString();
+    LayoutDocument::Result result;
+    auto parsed = cached ? cache.parses.find(file) : cache.parses.end();
+    if (parsed != cache.parses.end() && parsed->second.text == text) {
+        result = parsed->second.result;
+    } else {
+        result = LayoutDocument::parse(text);
+        if (cached) cache.parses.insert_or_assign(file, ContentCache::Parse{std::move(text), result});
+    }
     // A file beyond use is reported once, like a missing one; faults in a usable file each time
     // it is parsed (once, unless it bypasses the cache).
     if (result.document || cache.loggedMissing.insert(file).second)

@@ -2,45 +2,80 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
 template <class F>
-void forEachArray(ParticleData& d, F&& f) {
-    for (std::vector<float>* v : {&d.posx, &d.posy, &d.startPosX, &d.startPosY, &d.colorR, &d.colorG, &d.colorB,
-                                  &d.colorA, &d.deltaColorR, &d.deltaColorG, &d.deltaColorB, &d.deltaColorA, &d.size,
-                                  &d.deltaSize, &d.rotation, &d.deltaRotation, &d.timeToLive, &d.dirX, &d.dirY,
-                                  &d.radialAccel, &d.tangentialAccel, &d.angle, &d.degreesPerSecond, &d.radius,
-                                  &d.deltaRadius})
+void forEachFloatArray(ParticleData& d, F&& f) {
+    for (std::span<float>* v : {&d.posx, &d.posy, &d.startPosX, &d.startPosY, &d.colorR, &d.colorG, &d.colorB,
+                                &d.colorA, &d.deltaColorR, &d.deltaColorG, &d.deltaColorB, &d.deltaColorA, &d.size,
+                                &d.deltaSize, &d.rotation, &d.deltaRotation, &d.timeToLive, &d.dirX, &d.dirY,
+                                &d.radialAccel, &d.tangentialAccel, &d.angle, &d.degreesPerSecond, &d.radius,
+                                &d.deltaRadius})
         f(*v);
 }
 
+constexpr std::size_t kFloatArrays = 25;
+
 }  // namespace
+
+ParticleData::ParticleData(ParticleData&& other) noexcept { *this = std::move(other); }
+
+ParticleData& ParticleData::operator=(ParticleData&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    floats_ = std::move(other.floats_);
+    ints_ = std::move(other.ints_);
+    std::span<float>* mine[kFloatArrays];
+    std::size_t n = 0;
+    forEachFloatArray(*this, [&](std::span<float>& v) { mine[n++] = &v; });
+    n = 0;
+    forEachFloatArray(other, [&](std::span<float>& v) {
+        *mine[n++] = v;
+        v = {};
+    });
+    atlasIndex = std::exchange(other.atlasIndex, {});
+    maxCount = std::exchange(other.maxCount, 0);
+    return *this;
+}
 
 bool ParticleData::init(int count) {
     if (count < 0) return false;
+    release();
+    if (count == 0) return true;
+    const auto size = static_cast<std::size_t>(count);
     try {
-        forEachArray(*this, [count](std::vector<float>& v) { v.assign(static_cast<std::size_t>(count), 0.f); });
-        atlasIndex.assign(static_cast<std::size_t>(count), 0);
+        floats_ = std::make_unique<float[]>(size * kFloatArrays);
+        ints_ = std::make_unique<int[]>(size);
     } catch (const std::bad_alloc&) {
         release();
         return false;
     }
+    float* next = floats_.get();
+    forEachFloatArray(*this, [&](std::span<float>& v) {
+        v = std::span<float>(next, size);
+        next += size;
+    });
+    atlasIndex = std::span<int>(ints_.get(), size);
     maxCount = count;
     return true;
 }
 
 void ParticleData::release() {
-    forEachArray(*this, [](std::vector<float>& v) { std::vector<float>().swap(v); });
-    std::vector<int>().swap(atlasIndex);
+    forEachFloatArray(*this, [](std::span<float>& v) { v = {}; });
+    atlasIndex = {};
+    floats_.reset();
+    ints_.reset();
     maxCount = 0;
 }
 
 void ParticleData::copyParticle(int to, int from) {
-    forEachArray(*this, [to, from](std::vector<float>& v) { v[to] = v[from]; });
-    atlasIndex[to] = atlasIndex[from];
+    const auto t = static_cast<std::size_t>(to), f = static_cast<std::size_t>(from);
+    forEachFloatArray(*this, [t, f](std::span<float>& v) { v[t] = v[f]; });
+    atlasIndex[t] = atlasIndex[f];
 }
 
 }  // namespace engine

@@ -296,7 +296,7 @@ void ParticleSystem::addParticles(int count) {
 
 void ParticleSystem::emitColours(int start, int end) {
     ParticleData& d = particleData_;
-    auto fill = [&](std::vector<float>& out, float value, float variance) {
+    auto fill = [&](std::span<float> out, float value, float variance) {
         for (int i = start; i < end; ++i) out[i] = clamp01(value + variance * random11());
     };
     fill(d.colorR, startColor_.r, startColorVar_.r);

@@ -245,7 +245,7 @@ void QuorLayoutParticleSystem::addParticles(int count) {
     for (int i = start; i < end; ++i) d.timeToLive[i] = std::max(0.f, life_ + lifeVar_ * random11());
     for (int i = start; i < end; ++i) d.posx[i] = sourcePosition_.x + posVar_.x * random11();
     for (int i = start; i < end; ++i) d.posy[i] = sourcePosition_.y + posVar_.y * random11();
-    auto fill = [&](std::vector<float>& out, float value, float variance) {
+    auto fill = [&](std::span<float> out, float value, float variance) {
         for (int i = start; i < end; ++i) out[i] = clamp01(value + variance * random11());
     };
     fill(d.colorR, startColor_.r, startColorVar_.r);

@@ -104,21 +104,26 @@ void CtlLevelRecord::recordLevel() {
         noteGoalsAndMoves(board_);
     }
     std::swap(previous_, current_);
-    current_.clear();
     std::swap(previousCells_, board_.cells);
 }
 
 void CtlLevelRecord::takeSnapshot(const s_record_board& board) {
-    current_.clear();
-    current_.reserve(board.cells.size());
-    const bool comparable = previousCells_.size() == board.cells.size() && previous_.size() == board.cells.size();
-    for (size_t i = 0; i < board.cells.size(); ++i) {
+    const size_t count = board.cells.size();
+    current_.resize(count);
+    const bool comparable = previousCells_.size() == count && previous_.size() == count;
+    cellsChanged_ = !comparable;
+    for (size_t i = 0; i < count; ++i) {
         const s_record_cell& cell = board.cells[i];
+        const s_record_cell* before = comparable && previousCells_[i].index == cell.index ? &previousCells_[i] : nullptr;
+        // A cell read as in the previous frame is recorded as then (most cells of most frames).
+        if (before != nullptr && *before == cell) {
+            current_[i] = previous_[i];
+            continue;
+        }
         GridStatus status;
         status.cellIndex = cell.index;
         // A description read as in the previous frame keeps its dictionary index: a falling
         // piece only changes its position.
-        const s_record_cell* before = comparable && previousCells_[i].index == cell.index ? &previousCells_[i] : nullptr;
         if (cell.hasTile) {
             const bool same = before != nullptr && before->hasTile && before->tileAttr == cell.tileAttr &&
                               before->tileData == cell.tileData && before->honey == cell.honey;
@@ -132,16 +137,19 @@ void CtlLevelRecord::takeSnapshot(const s_record_board& board) {
             status.x = cell.x;
             status.y = cell.y;
         }
-        current_.push_back(status);
+        current_[i] = status;
+        if (!comparable || !isAbsoluteEqual(status, previous_[i])) cellsChanged_ = true;
     }
 }
 
 void CtlLevelRecord::appendCell(std::string& out, const GridStatus& cell) {
-    char digits[12];
+    char text[5 * 12];
+    char* end = text;
     for (int32_t value : {cell.cellIndex, cell.tileIndex, cell.candyIndex, cell.x, cell.y}) {
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-        out += '|';
+        end = std::to_chars(end, end + 11, value).ptr;
+        *end++ = '|';
     }
+    out.append(text, end);
 }
 
 void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
@@ -158,6 +166,7 @@ void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
 }
 
 void CtlLevelRecord::writeChanges() {
+    if (!cellsChanged_) return;
     size_t i = 0;
     while (i < current_.size() && isAbsoluteEqual(current_[i], previous_[i])) ++i;
     if (i == current_.size()) return;
@@ -274,34 +283,34 @@ s_record_board CtlLevelRecord::readLiveBoard() {
 void CtlLevelRecord::readLiveBoard(s_record_board& board) {
     board.cells.clear();
     board.goals.clear();
-    CtlGridMap* map = CtlGridMap::getInstance();
-    for (int row = 0; row < CtlGridMap::ROWS; ++row) {
-        for (int column = 0; column < CtlGridMap::COLUMNS; ++column) {
-            CtlGrid* grid = map->getCtlGrid(engine::Vec2(static_cast<float>(column), static_cast<float>(row)));
-            if (grid == nullptr) continue;
-            s_record_cell cell;
-            cell.index = row * CtlGridMap::COLUMNS + column;
-            if (GameTile* tile = grid->getTile()) {
-                cell.hasTile = true;
-                cell.tileAttr = static_cast<int32_t>(tile->getTileAttr());
-                cell.tileData = getTileData(tile);
-                cell.honey = tile->hasHoney() ? 1 : 0;
-            }
-            GameCandy* candy = grid->getCandy();
-            // An ice block is recorded as the piece frozen inside it.
-            if (candy != nullptr && candy->getType() == 28) {
-                if (GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) candy = inside;
-            }
-            if (candy != nullptr) {
-                cell.hasCandy = true;
-                cell.candyType = candy->getType();
-                cell.candyColor = candy->getColor();
-                cell.candyData = getCandyData(candy);
-                cell.x = static_cast<int32_t>(candy->getPositionX());
-                cell.y = static_cast<int32_t>(candy->getPositionY());
-            }
-            board.cells.push_back(cell);
+    const CtlGridMap* map = CtlGridMap::getInstance();
+    for (int index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
+        CtlGrid* grid = map->getCtlGridAt(index);
+        if (grid == nullptr) continue;
+        s_record_cell& cell = board.cells.emplace_back();
+        cell.index = index;
+        if (GameTile* tile = grid->getTile()) {
+            cell.hasTile = true;
+            cell.tileAttr = static_cast<int32_t>(tile->getTileAttr());
+            cell.tileData = getTileData(tile);
+            cell.honey = tile->hasHoney() ? 1 : 0;
         }
+        GameCandy* candy = grid->getCandy();
+        if (candy == nullptr) continue;
+        int32_t type = candy->getType();
+        // An ice block is recorded as the piece frozen inside it.
+        if (type == 28) {
+            if (GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) {
+                candy = inside;
+                type = candy->getType();
+            }
+        }
+        cell.hasCandy = true;
+        cell.candyType = type;
+        cell.candyColor = candy->getColor();
+        cell.candyData = candyDataOf(candy, type);
+        cell.x = static_cast<int32_t>(candy->getPositionX());
+        cell.y = static_cast<int32_t>(candy->getPositionY());
     }
 
     const std::vector<int32_t>& remaining = CtlWinCondition::getInstance()->getConditionNumArray();
@@ -313,9 +322,11 @@ void CtlLevelRecord::readLiveBoard(s_record_board& board) {
     board.movesLeft = CtlMoveLimit::getInstance()->getMoveLimit();
 }
 
-int32_t CtlLevelRecord::getCandyData(GameCandy* candy) {
+int32_t CtlLevelRecord::getCandyData(GameCandy* candy) { return candyDataOf(candy, candy->getType()); }
+
+int32_t CtlLevelRecord::candyDataOf(GameCandy* candy, int32_t type) {
     const int32_t data = candy->getData();
-    switch (candy->getType()) {
+    switch (type) {
         case 25: return data * 2 + (static_cast<GameCandy25*>(candy)->hasSeal() ? 1 : 0);
         case 9: {
             const auto* penguinBox = static_cast<GameCandy9*>(candy);

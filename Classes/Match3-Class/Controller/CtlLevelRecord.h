@@ -49,6 +49,8 @@ struct s_record_cell {
     int32_t candyData = 0;  // as getCandyData gives it
     int32_t x = 0;
     int32_t y = 0;
+
+    friend bool operator==(const s_record_cell&, const s_record_cell&) = default;
 };
 
 // One goal of the level with its remaining count.
@@ -102,6 +104,8 @@ public:
     // A piece's data as recorded: its data word with the state of the kinds that keep more
     // (seal, penguin and opening, square direction, skin, group) folded in.
     static int32_t getCandyData(GameCandy* candy);
+    // The same for a piece whose kind is known.
+    static int32_t candyDataOf(GameCandy* candy, int32_t type);
     // The hits the tile's objects still take, summed over its hit stack.
     static int32_t getTileData(GameTile* tile);
     static bool isAbsoluteEqual(const GridStatus& a, const GridStatus& b);
@@ -130,7 +134,8 @@ private:
 
     std::string frameKey() const;
     // The board's cells as recorded into current_; a cell read exactly as in the previous frame
-    // keeps its recorded form without a dictionary look-up.
+    // keeps its recorded form without a dictionary look-up. Notes whether any recorded cell
+    // differs from the previous frame's.
     void takeSnapshot(const s_record_board& board);
     void writeFirstSnapshot(const s_record_board& board);
     void writeChanges();
@@ -145,6 +150,7 @@ private:
     std::vector<GridStatus> current_;
     s_record_board board_;                    // this frame's reading
     std::vector<s_record_cell> previousCells_;  // the previous frame's reading, cell by cell
+    bool cellsChanged_ = true;                  // current_ differs from previous_ somewhere
     std::string document_;
     bool paused_ = false;
     bool stopped_ = false;

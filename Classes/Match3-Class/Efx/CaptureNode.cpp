@@ -1,6 +1,7 @@
 #include "Match3-Class/Efx/CaptureNode.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "Match3-Class/Efx/EffectNode.h"
@@ -50,11 +51,12 @@ bool CaptureNode::initWithSize(const engine::Rect& rect) {
     const int width = nextPowerOfTwo(static_cast<int>(windowPixels.width));
     const int height = nextPowerOfTwo(static_cast<int>(windowPixels.height));
     const size_t length = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    auto* pixels = new (std::nothrow) uint8_t[length]();
+    // Zeroed by the allocator: a buffer this size comes as fresh zero pages, not written here.
+    auto* pixels = static_cast<uint8_t*>(std::calloc(length, 1));
     auto* texture = new (std::nothrow) engine::Texture2D();
     bool ok = pixels != nullptr && texture != nullptr &&
               texture->initWithData(pixels, length, engine::Texture2D::PixelFormat::RGBA8888, width, height, windowPixels);
-    delete[] pixels;
+    std::free(pixels);
     if (ok) ok = initWithSize(texture, false, rect);
     if (texture != nullptr) texture->release();
     if (!ok) engine::Log::write(engine::LogLevel::Error, "CaptureNode", "cannot make the capture texture");

@@ -547,7 +547,9 @@ bool CtlGridMap::isGridMapStable() {
             }
         }
     }
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("EVENT_GRID_STABLE");
+    // Raised on every settled frame: the name is made once, not per call.
+    static const std::string gridStable = "EVENT_GRID_STABLE";
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(gridStable);
     building::CtlSdkEvent::getInstance()->updateMapStableTime();
     return true;
 }

@@ -42,6 +42,8 @@ public:
 
     // Null outside the board or where the level has no cell.
     CtlGrid* getCtlGrid(const engine::Vec2& pos) const;
+    // The cell of index row x COLUMNS + column (0 to COLUMNS x ROWS - 1), or null.
+    CtlGrid* getCtlGridAt(int index) const { return cells_[static_cast<size_t>(index)]; }
     GameTile* getTile(const engine::Vec2& pos) const;
     GameCandy* getCandy(const engine::Vec2& pos) const;
     // Ignored outside the board or where there is no cell.

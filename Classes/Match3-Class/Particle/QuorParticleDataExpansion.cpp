@@ -2,45 +2,85 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace {
 
+constexpr std::size_t kFloatArrays = 16;
+constexpr std::size_t kIntArrays = 2;
+
 template <class FloatArray, class IntArray>
 void forEachArray(QuorParticleDataExpansion& d, FloatArray&& onFloats, IntArray&& onInts) {
-    for (std::vector<float>* v :
+    for (std::span<float>* v :
          {&d.startAlpha, &d.deltaAlpha, &d.width, &d.startWidth, &d.deltaWidth, &d.height, &d.startHeight,
           &d.deltaHeight, &d.startRotation, &d.deltaRotation, &d.ageRate, &d.age, &d.depth, &d.depthSpeed,
           &d.speedBoost, &d.lifeAtBirth})
         onFloats(*v);
-    for (std::vector<int>* v : {&d.frame, &d.startFrame}) onInts(*v);
+    for (std::span<int>* v : {&d.frame, &d.startFrame}) onInts(*v);
 }
 
 }  // namespace
 
+QuorParticleDataExpansion::QuorParticleDataExpansion(QuorParticleDataExpansion&& other) noexcept {
+    *this = std::move(other);
+}
+
+QuorParticleDataExpansion& QuorParticleDataExpansion::operator=(QuorParticleDataExpansion&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    floats_ = std::move(other.floats_);
+    ints_ = std::move(other.ints_);
+    std::span<float>* floats[kFloatArrays];
+    std::span<int>* ints[kIntArrays];
+    std::size_t f = 0, i = 0;
+    forEachArray(
+        *this, [&](std::span<float>& v) { floats[f++] = &v; }, [&](std::span<int>& v) { ints[i++] = &v; });
+    f = i = 0;
+    forEachArray(
+        other, [&](std::span<float>& v) { *floats[f++] = std::exchange(v, {}); },
+        [&](std::span<int>& v) { *ints[i++] = std::exchange(v, {}); });
+    maxCount = std::exchange(other.maxCount, 0);
+    return *this;
+}
+
 bool QuorParticleDataExpansion::init(int count) {
     if (count < 0) return false;
+    release();
+    if (count == 0) return true;
     const auto size = static_cast<std::size_t>(count);
     try {
-        forEachArray(
-            *this, [size](std::vector<float>& v) { v.assign(size, 0.f); },
-            [size](std::vector<int>& v) { v.assign(size, 0); });
+        floats_ = std::make_unique<float[]>(size * kFloatArrays);
+        ints_ = std::make_unique<int[]>(size * kIntArrays);
     } catch (const std::bad_alloc&) {
         release();
         return false;
     }
+    float* nextFloat = floats_.get();
+    int* nextInt = ints_.get();
+    forEachArray(
+        *this,
+        [&](std::span<float>& v) {
+            v = std::span<float>(nextFloat, size);
+            nextFloat += size;
+        },
+        [&](std::span<int>& v) {
+            v = std::span<int>(nextInt, size);
+            nextInt += size;
+        });
     maxCount = count;
     return true;
 }
 
 void QuorParticleDataExpansion::release() {
     forEachArray(
-        *this, [](std::vector<float>& v) { std::vector<float>().swap(v); },
-        [](std::vector<int>& v) { std::vector<int>().swap(v); });
+        *this, [](std::span<float>& v) { v = {}; }, [](std::span<int>& v) { v = {}; });
+    floats_.reset();
+    ints_.reset();
     maxCount = 0;
 }
 
 void QuorParticleDataExpansion::copyParticle(int to, int from) {
+    const auto t = static_cast<std::size_t>(to), f = static_cast<std::size_t>(from);
     forEachArray(
-        *this, [to, from](std::vector<float>& v) { v[to] = v[from]; },
-        [to, from](std::vector<int>& v) { v[to] = v[from]; });
+        *this, [t, f](std::span<float>& v) { v[t] = v[f]; }, [t, f](std::span<int>& v) { v[t] = v[f]; });
 }

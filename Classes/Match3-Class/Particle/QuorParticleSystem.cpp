@@ -40,11 +40,11 @@ int integer(const Json& data, const char* key) { return member(data, key).int_va
 bool flag(const Json& data, const char* key) { return member(data, key).bool_value(); }
 
 QuorParticleSystem::Curve curve(const Json& data, const char* key) {
-    QuorParticleSystem::Curve read;
     const Json::array& items = member(data, key).array_items();
-    read.values.reserve(items.size());
-    for (const Json& item : items) read.values.push_back(static_cast<float>(item.number_value()));
-    return read;
+    auto values = std::make_shared<std::vector<float>>();
+    values->reserve(items.size());
+    for (const Json& item : items) values->push_back(static_cast<float>(item.number_value()));
+    return QuorParticleSystem::Curve{std::move(values)};
 }
 
 // The four channels of a colour, "<prefix>Red" to "<prefix>Alpha".
@@ -64,6 +64,170 @@ int truncated(float value) {
 int ageIndex(float age) { return std::clamp(static_cast<int>(age), 0, kCurveLength - 1); }
 
 }  // namespace
+
+// --- Settings of a file ------------------------------------------------------------------------
+
+struct QuorParticleSystem::FileSettings {
+    // Header.
+    std::string mainTexture, alphaTexture;
+    float colorPower = 0;
+    int shaderType = SHADER_DEFAULT;
+    int maxParticles = 0;
+    // Emitter.
+    float angle = 0, angleVar = 0, duration = 0, burstRatio = 0;
+    GLenum blendSource = 0, blendDestination = 0;
+    PositionType positionType = PositionType::FREE;
+    engine::Color4F startColor, startColorVar, endColor, endColorVar;
+    engine::Vec2 posVar;
+    float depthSpread = 0;
+    float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;
+    int frameRate = 0;
+    float life = 0, lifeVar = 0;
+    Curve widthCurve, heightCurve, spinCurve, alphaCurve;
+    Mode emitterMode = Mode::GRAVITY;
+    // Sizes.
+    float startWidth = 0, startWidthVar = 0, endWidth = 0, endWidthVar = 0;
+    bool lockAspectRatio = false;
+    float startHeight = 0, startHeightVar = 0, endHeight = 0, endHeightVar = 0;
+    // Gravity mode (the direction switch is read in both modes).
+    engine::Vec2 gravity;
+    float speed = 0, speedVar = 0, radialAccel = 0, radialAccelVar = 0, tangentialAccel = 0, tangentialAccelVar = 0;
+    bool rotationIsDir = false;
+    Curve speedXCurve, speedYCurve, speedZCurve, windCurve;
+    float depthSpeedRange = 0, speedBoost = 0, speedBoostDamping = 0;
+    float windX = 0, windY = 0, windCycle = 0;
+    // Radius mode.
+    float startRadius = 0, startRadiusVar = 0, endRadius = 0, endRadiusVar = 0;
+    float rotatePerSecond = 0, rotatePerSecondVar = 0;
+    // Modules.
+    int moduleFlags = 0;
+    int tileX = 0, tileY = 0, sheetStartFrame = 0, sheetFrameCount = 0, sheetCycles = 0, flipTileY = 0;
+    bool randomStartFrame = false;
+    float noiseFrequency = 0, noiseLacunarity = 0, noisePersistence = 0, noiseStrength = 0;
+    int noiseOctaves = 0;
+};
+
+std::shared_ptr<const QuorParticleSystem::FileSettings> QuorParticleSystem::readSettings(const Json& data,
+                                                                                          const std::string& name) {
+    auto s = std::make_shared<FileSettings>();
+    s->mainTexture = member(data, "mainTexture").string_value();
+    s->alphaTexture = member(data, "alphaTexture").string_value();
+    s->colorPower = number(data, "colorPower");
+    s->shaderType = integer(data, "shaderType");
+    if (s->shaderType < SHADER_DEFAULT || s->shaderType > SHADER_NORMAL_MAPPED) {
+        engine::Log::format(engine::LogLevel::Warning, kTag, "particle file \"%s\": shader type %d is not 0 to 3, 0 used",
+                            name.c_str(), s->shaderType);
+        s->shaderType = SHADER_DEFAULT;
+    }
+    s->maxParticles = integer(data, "maxParticles");
+
+    s->angle = number(data, "angle");
+    s->angleVar = number(data, "angleVariance");
+    s->duration = number(data, "duration");
+    s->burstRatio = number(data, "explosiveness_ratio");
+    s->blendSource = static_cast<GLenum>(integer(data, "blendFuncSource"));
+    s->blendDestination = static_cast<GLenum>(integer(data, "blendFuncDestination"));
+    switch (integer(data, "positionType")) {
+    case 1:
+        s->positionType = PositionType::RELATIVE;
+        break;
+    case 2:
+        s->positionType = PositionType::GROUPED;
+        break;
+    default:
+        s->positionType = PositionType::FREE;
+    }
+    s->startColor = colour(data, "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha");
+    s->startColorVar = colour(data, "startColorVarianceRed", "startColorVarianceGreen", "startColorVarianceBlue",
+                              "startColorVarianceAlpha");
+    s->endColor = colour(data, "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha");
+    s->endColorVar = colour(data, "finishColorVarianceRed", "finishColorVarianceGreen", "finishColorVarianceBlue",
+                            "finishColorVarianceAlpha");
+    s->posVar = engine::Vec2(number(data, "sourcePositionVariancex"), number(data, "sourcePositionVariancey"));
+    s->depthSpread = number(data, "sourcePositionVariancez");
+    s->startSpin = number(data, "rotationStart");
+    s->startSpinVar = number(data, "rotationStartVariance");
+    s->endSpin = number(data, "rotationEnd");
+    s->endSpinVar = number(data, "rotationEndVariance");
+    s->frameRate = integer(data, "frameRate");
+    s->life = number(data, "particleLifespan");
+    s->lifeVar = number(data, "particleLifespanVariance");
+    s->widthCurve = curve(data, "sizeWidthChangeLaw");
+    s->heightCurve = curve(data, "sizeHeightChangeLaw");
+    s->spinCurve = curve(data, "spinChangeLaw");
+    s->alphaCurve = curve(data, "colorAChangeLaw");
+    s->emitterMode = integer(data, "emitterMode") == 0 ? Mode::GRAVITY : Mode::RADIUS;
+
+    s->startWidth = number(data, "startParticleSizeWidth");
+    s->startWidthVar = number(data, "startParticleSizeWidthVariance");
+    s->endWidth = number(data, "finishParticleSizeWidth");
+    s->endWidthVar = number(data, "finishParticleSizeWidthVariance");
+    s->lockAspectRatio = flag(data, "lockAspectRatio");
+    s->startHeight = number(data, "startParticleSizeHeight");
+    s->startHeightVar = number(data, "startParticleSizeHeightVariance");
+    s->endHeight = number(data, "finishParticleSizeHeight");
+    s->endHeightVar = number(data, "finishParticleSizeHeightVariance");
+
+    s->gravity = engine::Vec2(number(data, "gravityx"), number(data, "gravityy"));
+    s->speed = number(data, "speed");
+    s->speedVar = number(data, "speedVariance");
+    s->radialAccel = number(data, "radialAcceleration");
+    s->radialAccelVar = number(data, "radialAccelVariance");
+    s->tangentialAccel = number(data, "tangentialAcceleration");
+    s->tangentialAccelVar = number(data, "tangentialAccelVariance");
+    s->rotationIsDir = flag(data, "rotationIsDir");
+    s->speedXCurve = curve(data, "speedXOffset");
+    s->speedYCurve = curve(data, "speedYOffset");
+    s->depthSpeedRange = number(data, "maxSpeendZOffset");
+    s->speedZCurve = curve(data, "speedZOffset");
+    s->speedBoost = number(data, "velocityAcc");
+    s->speedBoostDamping = number(data, "velocityAccDamping");
+    s->windX = number(data, "maxWindX");
+    s->windY = number(data, "maxWindY");
+    s->windCycle = number(data, "windCycle");
+    s->windCurve = curve(data, "windOffset");
+
+    s->startRadius = number(data, "startRadius");
+    s->startRadiusVar = number(data, "startRadiusVar");
+    s->endRadius = number(data, "endRadius");
+    s->endRadiusVar = number(data, "endRadiusVar");
+    s->rotatePerSecond = number(data, "rotatePerSecond");
+    s->rotatePerSecondVar = number(data, "rotatePerSecondVar");
+
+    s->moduleFlags = integer(data, "moduleFlag");
+    s->tileX = integer(data, "tileX");
+    s->tileY = integer(data, "tileY");
+    s->sheetStartFrame = integer(data, "startFrame");
+    s->sheetFrameCount = integer(data, "frameCount");
+    s->sheetCycles = integer(data, "sheetCycles");
+    s->flipTileY = integer(data, "flipTileY");
+    s->randomStartFrame = flag(data, "useRandomStartFrame");
+    s->noiseFrequency = number(data, "noise_frequency");
+    s->noiseOctaves = integer(data, "noise_octaves");
+    s->noiseLacunarity = number(data, "noise_lacunarity");
+    s->noisePersistence = number(data, "noise_persistence");
+    s->noiseStrength = number(data, "noise_strength");
+    return s;
+}
+
+std::shared_ptr<const QuorParticleSystem::FileSettings> QuorParticleSystem::settingsOfFile(const std::string& file,
+                                                                                            const Json& data) {
+    // Keyed by name and checked against the parse they were read from: a cleared and refilled
+    // parse cache (another resource root, a changed file) is read again.
+    struct Entry {
+        Json source;
+        std::shared_ptr<const FileSettings> settings;
+    };
+    static std::map<std::string, Entry, std::less<>> read;
+    auto it = read.find(file);
+    if (it != read.end() && it->second.source == data) return it->second.settings;
+    auto settings = readSettings(data, file);
+    if (it == read.end())
+        read.emplace(file, Entry{data, settings});
+    else
+        it->second = Entry{data, settings};
+    return settings;
+}
 
 // --- Creation and the file ---------------------------------------------------------------------
 
@@ -98,10 +262,22 @@ bool QuorParticleSystem::initWithJsonFile(const std::string& file) {
     auto cached = s_mapJson.find(file);
     if (cached == s_mapJson.end()) {
         const engine::Data bytes = engine::FileUtils::getInstance().getDataFromFile(file);
-        const std::string text(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize());
+        std::string text(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize());
+        // The parse cache is emptied when a run may read other assets; a file read again with
+        // the bytes it had gives the value parsed then.
+        struct EarlierParse {
+            std::string text;
+            Json parsed;
+        };
+        static std::map<std::string, EarlierParse, std::less<>> earlier;
         Json parsed;
         std::string error;
-        if (!parse(text, parsed, error)) {
+        auto before = earlier.find(file);
+        if (before != earlier.end() && before->second.text == text) {
+            parsed = before->second.parsed;
+        } else if (parse(text, parsed, error)) {
+            earlier.insert_or_assign(file, EarlierParse{std::move(text), parsed});
+        } else {
             if (bytes.getSize() == 0 && !engine::FileUtils::getInstance().isFileExist(file)) {
                 // Effects ask for their files again and again: one line per name is enough.
                 static std::set<std::string> reported;
@@ -115,7 +291,7 @@ bool QuorParticleSystem::initWithJsonFile(const std::string& file) {
         cached = s_mapJson.emplace(file, std::move(parsed)).first;
     }
     fileName_ = file;
-    if (initWithJsonData(cached->second)) return true;
+    if (initWithSettings(*settingsOfFile(file, cached->second))) return true;
     fileName_.clear();
     return false;
 }
@@ -140,142 +316,128 @@ bool QuorParticleSystem::initWithTotalParticles(int numberOfParticles) {
     return true;
 }
 
-bool QuorParticleSystem::initWithJsonData(const Json& data) {
-    readHeader(data);
-    if (!initWithTotalParticles(integer(data, "maxParticles"))) return false;
-    readEmitter(data);
-    readSizes(data);
+bool QuorParticleSystem::initWithJsonData(const Json& data) { return initWithSettings(*readSettings(data, fileName_)); }
+
+bool QuorParticleSystem::initWithSettings(const FileSettings& settings) {
+    applyHeader(settings);
+    if (!initWithTotalParticles(settings.maxParticles)) return false;
+    applyEmitter(settings);
+    applySizes(settings);
     if (emitterMode_ == Mode::GRAVITY)
-        readGravityMode(data);
+        applyGravityMode(settings);
     else
-        readRadiusMode(data);
-    readModules(data);
+        applyRadiusMode(settings);
+    applyModules(settings);
     return true;
 }
 
-void QuorParticleSystem::readHeader(const Json& data) {
-    mainTextureName_ = member(data, "mainTexture").string_value();
-    alphaTextureName_ = member(data, "alphaTexture").string_value();
-    colorPower_ = number(data, "colorPower");
-    shaderType_ = integer(data, "shaderType");
-    if (shaderType_ < SHADER_DEFAULT || shaderType_ > SHADER_NORMAL_MAPPED) {
-        engine::Log::format(engine::LogLevel::Warning, kTag, "particle file \"%s\": shader type %d is not 0 to 3, 0 used",
-                            fileName_.c_str(), shaderType_);
-        shaderType_ = SHADER_DEFAULT;
-    }
+void QuorParticleSystem::applyHeader(const FileSettings& s) {
+    mainTextureName_ = s.mainTexture;
+    alphaTextureName_ = s.alphaTexture;
+    colorPower_ = s.colorPower;
+    shaderType_ = s.shaderType;
 }
 
-void QuorParticleSystem::readEmitter(const Json& data) {
-    angle_ = number(data, "angle");
-    angleVar_ = number(data, "angleVariance");
-    duration_ = number(data, "duration");
-    burstRatio_ = number(data, "explosiveness_ratio");
-    blendFunc_.src = static_cast<GLenum>(integer(data, "blendFuncSource"));
-    blendFunc_.dst = static_cast<GLenum>(integer(data, "blendFuncDestination"));
-    switch (integer(data, "positionType")) {
-    case 1:
-        positionType_ = PositionType::RELATIVE;
-        break;
-    case 2:
-        positionType_ = PositionType::GROUPED;
-        break;
-    default:
-        positionType_ = PositionType::FREE;
-    }
-    startColor_ = colour(data, "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha");
-    startColorVar_ = colour(data, "startColorVarianceRed", "startColorVarianceGreen", "startColorVarianceBlue",
-                            "startColorVarianceAlpha");
-    endColor_ = colour(data, "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha");
-    endColorVar_ = colour(data, "finishColorVarianceRed", "finishColorVarianceGreen", "finishColorVarianceBlue",
-                          "finishColorVarianceAlpha");
-    posVar_ = engine::Vec2(number(data, "sourcePositionVariancex"), number(data, "sourcePositionVariancey"));
-    depthSpread_ = number(data, "sourcePositionVariancez");
-    startSpin_ = number(data, "rotationStart");
-    startSpinVar_ = number(data, "rotationStartVariance");
-    endSpin_ = number(data, "rotationEnd");
-    endSpinVar_ = number(data, "rotationEndVariance");
-    frameRate_ = integer(data, "frameRate");
-    life_ = number(data, "particleLifespan");
-    lifeVar_ = number(data, "particleLifespanVariance");
+void QuorParticleSystem::applyEmitter(const FileSettings& s) {
+    angle_ = s.angle;
+    angleVar_ = s.angleVar;
+    duration_ = s.duration;
+    burstRatio_ = s.burstRatio;
+    blendFunc_.src = s.blendSource;
+    blendFunc_.dst = s.blendDestination;
+    positionType_ = s.positionType;
+    startColor_ = s.startColor;
+    startColorVar_ = s.startColorVar;
+    endColor_ = s.endColor;
+    endColorVar_ = s.endColorVar;
+    posVar_ = s.posVar;
+    depthSpread_ = s.depthSpread;
+    startSpin_ = s.startSpin;
+    startSpinVar_ = s.startSpinVar;
+    endSpin_ = s.endSpin;
+    endSpinVar_ = s.endSpinVar;
+    frameRate_ = s.frameRate;
+    life_ = s.life;
+    lifeVar_ = s.lifeVar;
     // The quotient in single precision, the share in double.
     const float perLife = static_cast<float>(totalParticles_) / life_;
     emissionRate_ = static_cast<float>(static_cast<double>(perLife) * 0.85);
-    widthCurve_ = curve(data, "sizeWidthChangeLaw");
-    heightCurve_ = curve(data, "sizeHeightChangeLaw");
-    spinCurve_ = curve(data, "spinChangeLaw");
-    alphaCurve_ = curve(data, "colorAChangeLaw");
-    emitterMode_ = integer(data, "emitterMode") == 0 ? Mode::GRAVITY : Mode::RADIUS;
+    widthCurve_ = s.widthCurve;
+    heightCurve_ = s.heightCurve;
+    spinCurve_ = s.spinCurve;
+    alphaCurve_ = s.alphaCurve;
+    emitterMode_ = s.emitterMode;
 }
 
-void QuorParticleSystem::readSizes(const Json& data) {
-    startWidth_ = number(data, "startParticleSizeWidth");
-    startWidthVar_ = number(data, "startParticleSizeWidthVariance");
-    endWidth_ = number(data, "finishParticleSizeWidth");
-    endWidthVar_ = number(data, "finishParticleSizeWidthVariance");
-    lockAspectRatio_ = flag(data, "lockAspectRatio");
-    startHeight_ = number(data, "startParticleSizeHeight");
+void QuorParticleSystem::applySizes(const FileSettings& s) {
+    startWidth_ = s.startWidth;
+    startWidthVar_ = s.startWidthVar;
+    endWidth_ = s.endWidth;
+    endWidthVar_ = s.endWidthVar;
+    lockAspectRatio_ = s.lockAspectRatio;
+    startHeight_ = s.startHeight;
     if (lockAspectRatio_) aspectRatio_ = startWidth_ == 0 ? 1.f : startHeight_ / startWidth_;
-    startHeightVar_ = number(data, "startParticleSizeHeightVariance");
-    endHeight_ = number(data, "finishParticleSizeHeight");
-    endHeightVar_ = number(data, "finishParticleSizeHeightVariance");
+    startHeightVar_ = s.startHeightVar;
+    endHeight_ = s.endHeight;
+    endHeightVar_ = s.endHeightVar;
 }
 
-void QuorParticleSystem::readGravityMode(const Json& data) {
-    modeA_.gravity = engine::Vec2(number(data, "gravityx"), number(data, "gravityy"));
-    modeA_.speed = number(data, "speed");
-    modeA_.speedVar = number(data, "speedVariance");
-    modeA_.radialAccel = number(data, "radialAcceleration");
-    modeA_.radialAccelVar = number(data, "radialAccelVariance");
-    modeA_.tangentialAccel = number(data, "tangentialAcceleration");
-    modeA_.tangentialAccelVar = number(data, "tangentialAccelVariance");
-    rotationIsDir_ = modeA_.rotationIsDir = flag(data, "rotationIsDir");
-    speedXCurve_ = curve(data, "speedXOffset");
-    speedYCurve_ = curve(data, "speedYOffset");
-    depthSpeedRange_ = number(data, "maxSpeendZOffset");
-    speedZCurve_ = curve(data, "speedZOffset");
-    speedBoost_ = number(data, "velocityAcc");
-    speedBoostDamping_ = number(data, "velocityAccDamping");
-    windX_ = number(data, "maxWindX");
-    windY_ = number(data, "maxWindY");
-    windCycle_ = number(data, "windCycle");
-    windCurve_ = curve(data, "windOffset");
+void QuorParticleSystem::applyGravityMode(const FileSettings& s) {
+    modeA_.gravity = s.gravity;
+    modeA_.speed = s.speed;
+    modeA_.speedVar = s.speedVar;
+    modeA_.radialAccel = s.radialAccel;
+    modeA_.radialAccelVar = s.radialAccelVar;
+    modeA_.tangentialAccel = s.tangentialAccel;
+    modeA_.tangentialAccelVar = s.tangentialAccelVar;
+    rotationIsDir_ = modeA_.rotationIsDir = s.rotationIsDir;
+    speedXCurve_ = s.speedXCurve;
+    speedYCurve_ = s.speedYCurve;
+    depthSpeedRange_ = s.depthSpeedRange;
+    speedZCurve_ = s.speedZCurve;
+    speedBoost_ = s.speedBoost;
+    speedBoostDamping_ = s.speedBoostDamping;
+    windX_ = s.windX;
+    windY_ = s.windY;
+    windCycle_ = s.windCycle;
+    windCurve_ = s.windCurve;
     windRate_ = 100.f / (windCycle_ == 0 ? 1.f : windCycle_);
     windPhase_ = 0;
 }
 
-void QuorParticleSystem::readRadiusMode(const Json& data) {
-    rotationIsDir_ = flag(data, "rotationIsDir");
-    modeB_.startRadius = number(data, "startRadius");
-    modeB_.startRadiusVar = number(data, "startRadiusVar");
-    modeB_.endRadius = number(data, "endRadius");
-    modeB_.endRadiusVar = number(data, "endRadiusVar");
-    modeB_.rotatePerSecond = number(data, "rotatePerSecond");
-    modeB_.rotatePerSecondVar = number(data, "rotatePerSecondVar");
+void QuorParticleSystem::applyRadiusMode(const FileSettings& s) {
+    rotationIsDir_ = s.rotationIsDir;
+    modeB_.startRadius = s.startRadius;
+    modeB_.startRadiusVar = s.startRadiusVar;
+    modeB_.endRadius = s.endRadius;
+    modeB_.endRadiusVar = s.endRadiusVar;
+    modeB_.rotatePerSecond = s.rotatePerSecond;
+    modeB_.rotatePerSecondVar = s.rotatePerSecondVar;
 }
 
-void QuorParticleSystem::readModules(const Json& data) {
+void QuorParticleSystem::applyModules(const FileSettings& s) {
     engine::Texture2D* sheet = nullptr;
     if (!mainTextureName_.empty()) sheet = engine::TextureCache::getInstance()->addImage(s_mainTexturePathInEditor);
-    moduleFlags_ = integer(data, "moduleFlag");
+    moduleFlags_ = s.moduleFlags;
     if (moduleFlags_ & PARTICLE_MODULE_TEXTURE_SHEET) {
         auto module = std::make_unique<TextureSheetAnimationModule>();
-        module->columns = static_cast<float>(integer(data, "tileX"));
-        module->rows = static_cast<float>(integer(data, "tileY"));
-        module->startFrame = integer(data, "startFrame");
-        module->frameCount = integer(data, "frameCount");
-        module->cycles = integer(data, "sheetCycles");
-        module->rowOrder = integer(data, "flipTileY");
-        module->randomStartFrame = flag(data, "useRandomStartFrame");
+        module->columns = static_cast<float>(s.tileX);
+        module->rows = static_cast<float>(s.tileY);
+        module->startFrame = s.sheetStartFrame;
+        module->frameCount = s.sheetFrameCount;
+        module->cycles = s.sheetCycles;
+        module->rowOrder = s.flipTileY;
+        module->randomStartFrame = s.randomStartFrame;
         module->sheet = sheet;
         addModule(std::move(module));
     }
     if (moduleFlags_ & PARTICLE_MODULE_NOISE) {
         auto module = std::make_unique<NoiseModule>();
-        module->frequency = number(data, "noise_frequency");
-        module->octaves = integer(data, "noise_octaves");
-        module->lacunarity = number(data, "noise_lacunarity");
-        module->persistence = number(data, "noise_persistence");
-        module->strength = number(data, "noise_strength");
+        module->frequency = s.noiseFrequency;
+        module->octaves = s.noiseOctaves;
+        module->lacunarity = s.noiseLacunarity;
+        module->persistence = s.noisePersistence;
+        module->strength = s.noiseStrength;
         addModule(std::move(module));
     }
     // In ascending kind order: the sheet's frames come before any the creator adds.
@@ -384,7 +546,7 @@ void QuorParticleSystem::emitSizes(int start, int end) {
         e.height[i] = e.startHeight[i] = std::max(0.f, startHeight_ + startHeightVar_ * random11());
     }
     // -1 as the end size: the variance alone changes it, never below 0.
-    auto change = [&](std::vector<float>& delta, const std::vector<float>& from, float endValue, float variance) {
+    auto change = [&](std::span<float> delta, std::span<const float> from, float endValue, float variance) {
         for (int i = start; i < end; ++i) {
             if (endValue == -1) {
                 const float d = variance * random11();
@@ -464,11 +626,15 @@ void QuorParticleSystem::update(float dt) {
     emitForStep(dt);
     age(dt);
     if (!removeDeadParticles()) return;
-    if (emitterMode_ == Mode::RADIUS)
-        moveRadius(dt);
-    else
-        moveGravity(dt);
-    colourSizeFrameRotation(dt);
+    // The motion and look passes only touch live particles: a system that shows none (a count
+    // factor of 0, or between bursts) skips them.
+    if (particleCount_ > 0) {
+        if (emitterMode_ == Mode::RADIUS)
+            moveRadius(dt);
+        else
+            moveGravity(dt);
+        colourSizeFrameRotation(dt);
+    }
     finishFrame();
 }
 

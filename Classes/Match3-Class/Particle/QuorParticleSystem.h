@@ -8,7 +8,8 @@
 // drawable form's frame list, and optional modules.
 //
 // Files are parsed once per name: s_mapJson caches every parsed file under the exact name it was
-// asked for. Random terms come from the engine emitter's generator, seeded from rand() at every
+// asked for, and the settings read from a cached file are kept beside it, so a burst of systems
+// made from one file reads its members once (the curves are shared, not copied). Random terms come from the engine emitter's generator, seeded from rand() at every
 // addParticles call (even one that emits nothing), and are drawn attribute by attribute.
 #include <map>
 #include <memory>
@@ -85,11 +86,14 @@ public:
     int getFrameCount() const { return frameCount_; }
     const QuorParticleDataExpansion& getExpansion() const { return expansion_; }
 
-    // A curve over the particle's life (or the wind cycle); entries past its end read 0.
+    // A curve over the particle's life (or the wind cycle); entries past its end read 0. Systems
+    // made from one file share its values.
     struct Curve {
-        std::vector<float> values;
+        std::shared_ptr<const std::vector<float>> values;
         float at(int index) const {
-            return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : 0.f;
+            return values != nullptr && index >= 0 && index < static_cast<int>(values->size())
+                       ? (*values)[static_cast<size_t>(index)]
+                       : 0.f;
         }
     };
 
@@ -104,14 +108,22 @@ protected:
     QuorParticleDataExpansion expansion_;
 
 private:
-    static bool parse(const std::string& text, json11::Json& out, std::string& error);
+    // Everything a particle file sets, read once per parsed file.
+    struct FileSettings;
 
-    void readHeader(const json11::Json& data);
-    void readEmitter(const json11::Json& data);
-    void readSizes(const json11::Json& data);
-    void readGravityMode(const json11::Json& data);
-    void readRadiusMode(const json11::Json& data);
-    void readModules(const json11::Json& data);
+    static bool parse(const std::string& text, json11::Json& out, std::string& error);
+    // The file's members; `name` is for log lines.
+    static std::shared_ptr<const FileSettings> readSettings(const json11::Json& data, const std::string& name);
+    // The settings read before for this parse of the file, or read now and kept.
+    static std::shared_ptr<const FileSettings> settingsOfFile(const std::string& file, const json11::Json& data);
+
+    bool initWithSettings(const FileSettings& settings);
+    void applyHeader(const FileSettings& settings);
+    void applyEmitter(const FileSettings& settings);
+    void applySizes(const FileSettings& settings);
+    void applyGravityMode(const FileSettings& settings);
+    void applyRadiusMode(const FileSettings& settings);
+    void applyModules(const FileSettings& settings);
 
     // Emission, one pass per attribute over the slots [start, end).
     void emitLife(int start, int end);

@@ -210,6 +210,25 @@ TEST_F(LayoutReaderTest, CachesDocumentsByNameExceptOnTheBypassList) {
     EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v1");
 }
 
+TEST_F(LayoutReaderTest, ANewResourceRootReadsEachFileAgainAndItsBytesDecide) {
+    write("cell.ccbi", testing::LayoutTest::layout(R"({"class": "Node", "name": "v1"})"));
+    EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v1");
+    FileUtils::getInstance().setResourceRoot(root_.string());
+    EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v1");
+
+    // Changed bytes under a new root are parsed anew; a file's faults are reported once per root.
+    write("cell.ccbi", testing::LayoutTest::layout(R"({"class": "Node", "name": "v2", "properties": [
+        {"name": "position", "type": "position", "value": "here"}]})"));
+    EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v1") << "the same root keeps its documents";
+    for (int root = 0; root < 2; ++root) {
+        FileUtils::getInstance().setResourceRoot(root_.string());
+        CapturingLog log;
+        EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v2");
+        EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v2");
+        EXPECT_EQ(log.count("expected an array of two numbers", LogLevel::Error), 1u) << "root " << root;
+    }
+}
+
 TEST_F(LayoutReaderTest, CascadeSwitchesReachEveryNodeRead) {
     write("c.ccbi", testing::LayoutTest::layout(R"({"class": "Node", "children": [{"class": "Node", "name": "a"}]})"));
     Node* plain = reader()->readNodeGraphFromFile("c");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "Classes/App-Class/ReportLogCapture.h"
 #include "EngineTestFixture.h"
@@ -19,7 +20,8 @@ public:
     LayoutFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("layout_files_") + test->test_suite_name() + "_" + test->name());
+                  (std::string("layout_files_") + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" +
+                   test->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::FileUtils::getInstance().addSearchPath(folder_.string(), true);

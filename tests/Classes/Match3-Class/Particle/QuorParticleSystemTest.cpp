@@ -55,6 +55,22 @@ TEST_F(QuorParticleSystemTest, AFileIsParsedOncePerNameAndAFailureIsNotCached) {
     EXPECT_NE(Quad::createWithJsonFile("later.json"), nullptr);
 }
 
+TEST_F(QuorParticleSystemTest, SettingsReadFromAFileFollowItsParseAfterTheCacheIsEmptied) {
+    putResource("burst.json", Json(file({{"maxParticles", 30}, {"sizeWidthChangeLaw", Json(Json::array(101, 50.0))}})).dump());
+    ASSERT_NE(Quad::createWithJsonFile("burst.json"), nullptr);
+    QuorParticleSystem::s_mapJson.clear();
+    putResource("burst.json", Json(file({{"maxParticles", 1}, {"explosiveness_ratio", 1.0},
+                                         {"finishParticleSizeWidth", 30.0},
+                                         {"sizeWidthChangeLaw", Json(Json::array(101, 100.0))}}))
+                                  .dump());
+    Quad* reread = Quad::createWithJsonFile("burst.json");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->getTotalParticles(), 1) << "the new parse, not the settings of the old one";
+    reread->update(kFrame);
+    ASSERT_EQ(reread->getParticleCount(), 1);
+    EXPECT_FLOAT_EQ(reread->getExpansion().width[0], 30) << "the new curve";
+}
+
 TEST_F(QuorParticleSystemTest, ValuesDerivedWhenTheFileIsRead) {
     Quad* free = make({{"positionType", 3}, {"emitterMode", 2}});
     ASSERT_NE(free, nullptr);

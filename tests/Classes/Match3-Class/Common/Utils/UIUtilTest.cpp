@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "Building-Class/Common/Utils/BIUIUtil.h"
 #include "EngineTestFixture.h"
@@ -21,7 +22,9 @@ protected:
         std::filesystem::remove_all(directory());
         EngineTest::TearDown();
     }
-    static std::filesystem::path directory() { return std::filesystem::temp_directory_path() / "uiutil_test"; }
+    static std::filesystem::path directory() {
+        return std::filesystem::temp_directory_path() / ("uiutil_test_" + std::to_string(::getpid()));
+    }
 };
 
 TEST_F(UIUtilTest, ProgressTimerTakesTheSpritesPlaceAndHidesIt) {

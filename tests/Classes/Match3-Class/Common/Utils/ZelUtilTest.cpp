@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "Classes/App-Class/ReportLogCapture.h"
 #include "EngineTestFixture.h"
@@ -123,7 +124,7 @@ class ZelUtilConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         directory_ = std::filesystem::temp_directory_path() /
-                     ("zelutil_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                     ("zelutil_config_" + std::to_string(::getpid()) + "_" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(directory_);
     }
