@@ -97,13 +97,8 @@ QCoreLayer* GameCandy13::compartment() const {
 void GameCandy13::initIceCandy(const s_candy_mes& message) {
     ice_ = message;
     if (message.type == 0) return;
-    // The picture is not counted: the candy freed from the ice later is, and a piece is counted once.
-    GameCandy* picture = GameCandyFactory::createCandy(engine::Vec2(message.x, message.y),
-                                                       static_cast<CANDY_TYPE>(message.type),
-                                                       static_cast<CANDY_COLOR>(message.color), message.data, true);
+    GameCandy* picture = GameCandyFactory::createIcePicture(message);
     if (picture == nullptr) return;
-    picture->setIceAni(true);
-    picture->setCascadeOpacityEnabled(true);
     ice_.color = picture->getColor();
     QCoreLayer* ice = compartment();
     engine::Node* holder = ice != nullptr ? ice->getByName("candyNd") : nullptr;
