@@ -27,7 +27,7 @@ using marlowen::PlayOptions;
 using marlowen::PlaySession;
 using marlowen::PlaySummary;
 
-constexpr int kSampleLevels = 26;
+constexpr int kSampleLevels = 27;
 
 class PlaySessionTest : public ::testing::Test {
 protected:
@@ -68,7 +68,7 @@ TEST_F(PlaySessionTest, EverySampleLevelPlayedByTheHintBotEndsWithinItsMoves) {
 // level unwinnable, or changes how the bot plays, shows up here.
 TEST_F(PlaySessionTest, EverySampleLevelIsWonByTheHintBotWithItsSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
-    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const uint32_t winningSeed[kSampleLevels + 1] = {0, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     for (int level = 1; level <= kSampleLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         PlaySummary summary = PlaySession(optionsFor(level, winningSeed[level])).run();

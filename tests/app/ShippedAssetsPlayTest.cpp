@@ -18,7 +18,7 @@ using marlowen::PlayPolicy;
 using marlowen::PlaySession;
 using marlowen::PlaySummary;
 
-constexpr int kSampleLevels = 26;
+constexpr int kSampleLevels = 27;
 
 // What the loaders log when a name finds no file, or a file lacks what the code asks of it.
 constexpr std::string_view kMissingFragments[] = {

@@ -225,6 +225,26 @@ def bottle_box():
                                               bottles])
 
 
+# The ice box: four compartments of ice, each a nested layout holding its frozen candy's picture
+# in "candyNd", at the cells of the block around its centre (corner 1 bottom left).
+ICE_BOX_CORNERS = {1: (-45, -45), 2: (-45, 45), 3: (45, 45), 4: (45, -45)}
+
+
+def ice_box():
+    compartments = [{"class": "LayoutFile", "name": "ice%d" % corner, "member": "ice%d" % corner,
+                     "properties": [prop("file", "file", "Candy_13_ice"), prop("position", "position", list(at))]}
+                    for corner, at in sorted(ICE_BOX_CORNERS.items())]
+    names = ["init", "beat", "out"]
+    return layout([(n, 0.4) for n in names], [sprite("candy_13_box.png", member="spBox",
+                                                     keyframes={"beat": pulse(0.4, 1.05), "out": fade_out(0.4)})]
+                  + compartments)
+
+
+def ice_compartment():
+    return layout([("out", 0.3)], [sprite("candy_13_ice.png", member="spIce", keyframes={"out": fade_out(0.3)}),
+                                   holder("candyNd")])
+
+
 def bottle(design):
     return layout([("out", 0.3), ("shake", 0.3)], [sprite("candy_12_pz_%d.png" % design, member="spBottle",
                                                           keyframes={"out": fade_out(0.3), "shake": pulse(0.3, 1.1)})])
@@ -423,6 +443,11 @@ def layouts():
     files["Candy_Init_12"] = bottle_box()
     files["Candy_12_pingzi"] = layout([], [])
     files["Candy_Open_12"] = piece_death("candy_12_open.png", ["beat"])
+    files["Candy_Init_13"] = ice_box()
+    files["Candy_13_ice"] = ice_compartment()
+    # The glow under and over a freed candy on its jump out of the box.
+    files["Candy_13_fei_xia"] = piece_death("efx_candy_13_fei_xia.png", ["out"])
+    files["Candy_13_fei_shang"] = piece_death("efx_candy_13_fei_shang.png", ["out"])
     for design in range(10):
         files["Candy_12_pz_%d" % design] = bottle(design)
     for c in COLORS:
@@ -619,7 +644,7 @@ FIXED_SIZES = {
     "s_candy_29.png": (128, 128), "s_candy_25.png": (128, 128), "s_candy_19.png": (128, 128),
     "s_candy_20.png": (128, 128), "s_candy_23.png": (128, 128), "s_tile_Pet_Fly.png": (128, 128),
     # The light streak behind a horse feed.
-    "streak_candy23.png": (32, 32),
+    "streak_candy23.png": (32, 32), "streak_candy13.png": (32, 32),
     # The tutorial mask: its dark tile, the diagonal corners, a hole and the text box.
     "bg_guide_1.png": (128, 128), "img_novice_2.png": (30, 30),
     "img_novice_3.png": (30, 30), "img_tutorial_hole.png": (120, 120), "img_tutorial_box.png": (420, 120),
@@ -722,7 +747,7 @@ SOUNDS = [
 SOUNDS += ["sound_die_candy_10", "sound_die_candy_17_18_show", "sound_die_candy_17_ice", "sound_die_candy_18_box",
            "sound_die_candy_27", "sound_die_candy_puzzle", "sound_die_candy_12_13_open",
            "sound_die_candy_12_bottle_broken", "sound_die_candy_12_13_broken", "sound_die_candy_30",
-           "sound_die_candy_15"]
+           "sound_die_candy_15", "sound_die_candy_13_ice_broken"]
 
 SHADERS = {
     # The laser beam: the colour carries the stretch (red whole, green hundredths) and the half

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "Match3-Class/Candy/BlockCorner.h"
 #include "Match3-Class/Candy/PieceBurst.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
@@ -10,8 +11,6 @@
 #include "Match3-Class/Common/Utils/ZelUtil.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
-#include "Match3-Class/Particle/ParticleTool.h"
-#include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "Match3-Class/UI/LayoutFallback.h"
 #include "Match3-Class/UI/LyGame.h"
@@ -22,18 +21,7 @@ namespace {
 
 constexpr int kSoundInterval = 100;
 constexpr int kOverlayZOrder = 900;
-constexpr float kParticleLife = 4.0f;
 const engine::Vec2 kToCentre(45, 45);
-
-// Removes the particle system from its parent after 4 s.
-void removeLater(QuorParticleSystemQuad* particle) {
-    particle->scheduleOnce([particle](float) { particle->removeFromParent(); }, kParticleLife, "tP1-remove");
-}
-
-
-QuorParticleSystemQuad* smokeParticle(const std::string& file) {
-    return ParticleTool::getMultiCustomParticle(file, "pt_candy12_yan_", 64);
-}
 
 }  // namespace
 
@@ -107,23 +95,9 @@ void GameCandy12::playInAni(float) {
 
 int32_t GameCandy12::getMyBeatScore() { return 100; }
 
-engine::Vec2 GameCandy12::cornerOneCell() const {
-    switch (corner_) {
-        case 2: return ZelUtil::down(logicPos_);
-        case 3: return ZelUtil::downLeft(logicPos_);
-        case 4: return ZelUtil::left(logicPos_);
-        default: return logicPos_;
-    }
-}
+engine::Vec2 GameCandy12::cornerOneCell() const { return BlockCorner::cornerOneCell(logicPos_, corner_); }
 
-engine::Vec2 GameCandy12::getXBeatPos() {
-    switch (corner_) {
-        case 2: return cellCentre() + engine::Vec2(45, -45);
-        case 3: return cellCentre() + engine::Vec2(-45, -45);
-        case 4: return cellCentre() + engine::Vec2(-45, 45);
-        default: return cellCentre() + kToCentre;
-    }
-}
+engine::Vec2 GameCandy12::getXBeatPos() { return cellCentre() + BlockCorner::centreOffset(corner_); }
 
 void GameCandy12::beatSelf() {
     CtlGridMap* map = CtlGridMap::getInstance();
@@ -158,27 +132,7 @@ void GameCandy12::open() {
     CtlGridMap::getInstance()->setState(logicPos_, GRID_STATE_BUSY);
     scheduleOnce([this](float) { CtlGridMap::getInstance()->setState(logicPos_, GRID_STATE_STAND); }, kBusySeconds,
                  "GameCandy12_beatself1");
-    smoke();
-}
-
-void GameCandy12::smoke() {
-    if (QuorParticleSystemQuad* particle = smokeParticle("pt_candy12_yan_1.json")) {
-        particle->setPosition(cellCentre() + kToCentre);
-        if (IG_TileMap* view = M3GVar::_IG_TileMap) view->addChildToLyCandy(particle, kOverlayZOrder);
-        removeLater(particle);
-    }
-    if (main_ == nullptr) return;
-    const std::pair<const char*, engine::Vec2> puffs[] = {
-        {"pt_candy12_yan_2.json", {0, 0}},       {"pt_candy_12_yan_shang.json", {0, 80}},
-        {"pt_candy_12_yan_xia.json", {0, -80}},  {"pt_candy_12_yan_you.json", {80, 0}},
-        {"pt_candy_12_yan_zuo.json", {-80, 0}},
-    };
-    for (const auto& [file, at] : puffs) {
-        if (QuorParticleSystemQuad* particle = smokeParticle(file)) {
-            particle->setPosition(at);
-            main_->addChild(particle);
-        }
-    }
+    playBoxOpeningSmoke(main_, cellCentre() + kToCentre);
 }
 
 void GameCandy12::breakBottle(int32_t slot) {

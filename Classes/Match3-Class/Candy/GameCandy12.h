@@ -52,7 +52,6 @@ private:
     std::array<engine::Vec2, 4> blockCells() const;
     // Idempotent: the cells are emptied once.
     void emptyBlock();
-    void smoke();
 
     int32_t corner_ = 1;
     QCoreLayer* main_ = nullptr;

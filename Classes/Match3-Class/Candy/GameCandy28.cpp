@@ -59,14 +59,8 @@ void GameCandy28::showDeadEfx() { death_.play(logicPos_, "impact" + std::to_stri
 void GameCandy28::initIceCandy(const s_candy_mes& message) {
     iceMes_ = message;
     if (message.type == 0) return;
-    // The picture is not counted: the piece released from the ice later is, and a piece must be
-    // counted once.
-    GameCandy* picture = GameCandyFactory::createCandy(engine::Vec2(message.x, message.y),
-                                                       static_cast<CANDY_TYPE>(message.type),
-                                                       static_cast<CANDY_COLOR>(message.color), message.data, true);
+    GameCandy* picture = GameCandyFactory::createIcePicture(message);
     if (!picture) return;
-    picture->setIceAni(true);
-    picture->setCascadeOpacityEnabled(true);
     iceMes_.color = picture->getColor();
     iceCandy_ = picture;
     if (engine::Node* holder = ice_ ? ice_->getByName("candyNd") : nullptr) {

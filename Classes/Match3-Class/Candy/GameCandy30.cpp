@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Match3-Class/Candy/BlockCorner.h"
 #include "Match3-Class/Candy/PieceBurst.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
@@ -21,16 +22,6 @@ constexpr int kSoundInterval = 100;
 constexpr float kBirdScale = 0.65f;
 const engine::Vec2 kNoCell(-1, -1);
 constexpr CANDY_TYPE kNestKind = static_cast<CANDY_TYPE>(30);
-
-// From a cell to the block centre, by corner.
-engine::Vec2 centreOffset(int32_t corner) {
-    switch (corner) {
-        case 2: return {45, -45};
-        case 3: return {-45, -45};
-        case 4: return {-45, 45};
-        default: return {45, 45};
-    }
-}
 
 }  // namespace
 
@@ -109,21 +100,14 @@ void GameCandy30::playInAni(float) {}
 
 int32_t GameCandy30::getMyBeatScore() { return 100; }
 
-engine::Vec2 GameCandy30::cornerOneCell() const {
-    switch (corner_) {
-        case 2: return ZelUtil::down(logicPos_);
-        case 3: return ZelUtil::downLeft(logicPos_);
-        case 4: return ZelUtil::left(logicPos_);
-        default: return logicPos_;
-    }
-}
+engine::Vec2 GameCandy30::cornerOneCell() const { return BlockCorner::cornerOneCell(logicPos_, corner_); }
 
 std::array<engine::Vec2, 4> GameCandy30::blockCells() const {
     const engine::Vec2 one = cornerOneCell();
     return {one, ZelUtil::up(one), ZelUtil::right(one), ZelUtil::upRight(one)};
 }
 
-engine::Vec2 GameCandy30::getXBeatPos() { return cellCentre() + centreOffset(corner_); }
+engine::Vec2 GameCandy30::getXBeatPos() { return cellCentre() + BlockCorner::centreOffset(corner_); }
 
 bool GameCandy30::canBeatColor(CANDY_COLOR color) {
     const engine::Vec2 one = cornerOneCell();

@@ -86,6 +86,15 @@ GameCandy* GameCandyFactory::createCandy(const engine::Vec2& cell, CANDY_TYPE ty
     return candy;
 }
 
+GameCandy* GameCandyFactory::createIcePicture(const s_candy_mes& frozen) {
+    GameCandy* picture = createCandy(engine::Vec2(frozen.x, frozen.y), static_cast<CANDY_TYPE>(frozen.type),
+                                     static_cast<CANDY_COLOR>(frozen.color), frozen.data, true);
+    if (picture == nullptr) return nullptr;
+    picture->setIceAni(true);
+    picture->setCascadeOpacityEnabled(true);
+    return picture;
+}
+
 int32_t GameCandyFactory::getZOrder(CANDY_TYPE type) {
     switch (static_cast<int32_t>(type)) {
         case 28:

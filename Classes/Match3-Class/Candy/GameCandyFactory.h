@@ -12,6 +12,10 @@ public:
     // have no class: null, and a log line.
     static GameCandy* createCandy(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data,
                                   bool uncounted);
+    // The picture of a frozen piece shown inside ice: made uncounted (the piece freed from the ice
+    // later is counted, and a piece is counted once), in its frozen look, fading with its holder.
+    // Null when the kind has no class.
+    static GameCandy* createIcePicture(const s_candy_mes& frozen);
     // Local z-order of a kind in the piece layer: 40 for the ice block, 80 for the tall kinds,
     // 30 for the rest.
     static int32_t getZOrder(CANDY_TYPE type);

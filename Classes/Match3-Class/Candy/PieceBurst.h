@@ -5,5 +5,13 @@
 
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Node;
+}
+
 // Nothing without a level scene or when the file gives no particle system.
 void playPieceBurst(const std::string& name, const engine::Vec2& at);
+
+// The smoke of a two-by-two box opening: one burst on the piece layer at the block centre (z 900,
+// removed 4 s later) and five in the box's own layout (null: only the first).
+void playBoxOpeningSmoke(engine::Node* boxLayout, const engine::Vec2& blockCentre);

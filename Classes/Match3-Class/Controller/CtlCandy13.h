@@ -13,8 +13,9 @@ public:
     void init() { boxes_.clear(); }
     void exit() {}
     void addCandy(GameCandy13* box) { boxes_.push_back(box); }
-    // Fills the compartments once the starting pieces exist.
-    void initIceCandy() {}
+    // Fills the compartments from the level's tile-candy words once the starting pieces exist;
+    // a word of 0 leaves its compartment empty.
+    void initIceCandy();
 
     const std::vector<GameCandy13*>& getBoxes() const { return boxes_; }
 
