@@ -32,7 +32,9 @@ class AdWorthUtilsTest : public testsupport::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        forget();
+        forget();  // made here in a fresh process: its start asks the (unrouted) geo-IP services
+        settle();
+        baseline_ = server.requestCount();
     }
     void TearDown() override {
         NetTest::TearDown();
@@ -50,12 +52,15 @@ protected:
     // The start as a fresh process runs it, over this test's store.
     static void start() { worth()->refreshOnCountryChanged(""); }
 
+    // The requests of this test (after the set-up's) to the path.
     std::vector<testsupport::RecordedRequest> requestsTo(const std::string& path) const {
         std::vector<testsupport::RecordedRequest> found;
-        for (const auto& request : server.requests())
-            if (request.path == path) found.push_back(request);
+        const auto requests = server.requests();
+        for (size_t i = baseline_; i < requests.size(); ++i)
+            if (requests[i].path == path) found.push_back(requests[i]);
         return found;
     }
+    bool waitForRequests(size_t count) const { return server.waitForRequests(baseline_ + count); }
     void geoAnswers(int kind, std::string body) {
         server.route(ad::AdWorthUtils::kGeoIpPaths[kind - 1],
                      LoopbackRoute::answer(200, std::move(body)).heldBy("geo" + std::to_string(kind)));
@@ -79,6 +84,8 @@ protected:
     void ecpmServiceAnswers(std::string body) {
         server.route(ad::AdWorthUtils::kEcpmPath, LoopbackRoute::answer(200, std::move(body)));
     }
+
+    size_t baseline_ = 0;
 };
 
 TEST_F(AdWorthUtilsTest, AFirstStartAsksTheGeoServicesAndEachAnswerRunsTheRuleOverTheStoredOnes) {
@@ -87,7 +94,7 @@ TEST_F(AdWorthUtilsTest, AFirstStartAsksTheGeoServicesAndEachAnswerRunsTheRuleOv
     geoAnswers(3, "ip;GB;city;x");
     ecpmServiceAnswers("{}");
     start();
-    ASSERT_TRUE(server.waitForRequests(3));
+    ASSERT_TRUE(waitForRequests(3));
     EXPECT_TRUE(worth()->country.empty());
     EXPECT_TRUE(worth()->getEcpmTable().empty());
     EXPECT_EQ(worth()->getEcpmForAdKey("admob_inter_1"), 0.0f);
@@ -115,7 +122,7 @@ TEST_F(AdWorthUtilsTest, AnswersEqualToTheCountryAreOnlyStoredAndEveryRefreshAsk
     geoAnswers(2, R"({"country_code": "FR"})");
     geoAnswers(3, "a;FR;b;c");
     start();  // every candidate equals the country
-    ASSERT_TRUE(server.waitForRequests(3));
+    ASSERT_TRUE(waitForRequests(1 + 3)) << "the first start's table request, then the three";
     release(1, 2);
     release(2, 1);
     release(3, 0);
@@ -212,7 +219,7 @@ TEST_F(AdWorthUtilsTest, WithTheAdSwitchOffNothingIsRequested) {
     start();
     ASSERT_TRUE(testsupport::waitForNetwork());
     EXPECT_TRUE(worth()->country.empty());
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(server.requestCount(), baseline_);
 }
 
 class AdWorthBidderTest : public AdWorthUtilsTest {
