@@ -14,7 +14,9 @@ void TransferTracker::begin() {
 
 void TransferTracker::end() {
     std::lock_guard lock(mutex_);
-    if (inFlight_ > 0 && --inFlight_ == 0) idle_.notify_all();
+    if (inFlight_ == 0) return;
+    --inFlight_;
+    idle_.notify_all();
 }
 
 size_t TransferTracker::inFlight() const {
@@ -22,9 +24,9 @@ size_t TransferTracker::inFlight() const {
     return inFlight_;
 }
 
-bool TransferTracker::waitUntilIdle(std::chrono::milliseconds limit) {
+bool TransferTracker::waitUntilAtMost(size_t count, std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, limit, [this] { return inFlight_ == 0; });
+    return idle_.wait_for(lock, limit, [this, count] { return inFlight_ <= count; });
 }
 
 }  // namespace engine::net

@@ -18,7 +18,9 @@ public:
     size_t inFlight() const;
     // Blocks the calling thread until no transfer is under way or the real-time limit passes;
     // true when idle. Advances no clock of the engine.
-    bool waitUntilIdle(std::chrono::milliseconds limit);
+    bool waitUntilIdle(std::chrono::milliseconds limit) { return waitUntilAtMost(0, limit); }
+    // The same until at most `count` transfers are under way (the others held elsewhere).
+    bool waitUntilAtMost(size_t count, std::chrono::milliseconds limit);
 
 private:
     mutable std::mutex mutex_;

@@ -18,6 +18,15 @@ void pointServiceHostsAt(const LoopbackServer& server, ScopedSettings& settings)
         settings.set("attribution", key, httpsHost);
     }
 
+    // The ad revenue's services: the eCPM service and the ad-worth log over plain HTTP (the log by
+    // host and port), the geo-IP services over HTTPS.
+    const std::string httpHost = server.httpUrl().substr(std::string("http://").size());
+    settings.set("adRevenue", "ecpmHost", httpHost);
+    for (const char* key : {"geoIpHost1", "geoIpHost2", "geoIpHost3"}) settings.set("adRevenue", key, httpsHost);
+    const size_t colon = httpHost.rfind(':');
+    settings.set("adRevenue", "adWorthLogHost", httpHost.substr(0, colon));
+    settings.set("adRevenue", "adWorthLogPort", httpHost.substr(colon + 1));
+
     // The program hands the http section to the client at start-up; do the same here.
     engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings::fromDeploymentSettings());
 }

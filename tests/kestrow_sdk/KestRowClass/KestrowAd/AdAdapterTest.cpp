@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AdTestFixture.h"
+#include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapterBanner.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdAdapterKestrow.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdPlatformUtils.h"
@@ -182,10 +183,15 @@ TEST_F(AdAdapterTest, AShowReachesTheListenersAndCountsOneDisplayWithTheTypeName
     EXPECT_EQ(adapter->getState(), AdAdapter::State_Closed);
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(closes, 2);
-    const auto& displays = ad::AdWorthUtils::getInstance()->getDisplays();
-    ASSERT_EQ(displays.size(), 2u);
-    EXPECT_EQ(displays[0].adKey, "vid");
-    EXPECT_EQ(displays[0].typeName, "AdType_Video_Admob");
+    std::vector<json11::Json> shows;
+    for (const auto& call : java.callsTo("SendGoogleAnalyticsEventLog")) {
+        if (call.arguments[0].asInt() == zelAnalytics::ANA_EVENT_AD_SHOW) {
+            shows.push_back(parse(call.arguments[1].asText()));
+        }
+    }
+    ASSERT_EQ(shows.size(), 2u) << "each show priced and reported once";
+    EXPECT_EQ(shows[0]["ad_id"].string_value(), "vid");
+    EXPECT_EQ(shows[0]["ad_platform"].string_value(), "AdType_Video_Admob");
     EXPECT_EQ(KestrowFile::getInstance()->getTotalBannerAdClickNum(), 0) << "not a banner click";
 }
 
@@ -222,6 +228,10 @@ TEST_F(AdAdapterTest, ASmaatoUnitWaitsForTheCountryAndAPositiveEcpm) {
     EXPECT_FALSE(smaato->isCanLoad()) << "no eCPM yet";
     ad::AdWorthUtils::getInstance()->setEcpmTable({{"unit", 0.8f}});
     EXPECT_TRUE(smaato->isCanLoad()) << "the part after the first '_' prices the unit";
+    for (float silenced : {-999.0f, 0.0f}) {
+        ad::AdWorthUtils::getInstance()->setEcpmForAdKey("sm_unit", silenced);
+        EXPECT_FALSE(smaato->isCanLoad()) << silenced;
+    }
 }
 
 TEST_F(AdAdapterTest, RegisteredCallbacksRunInNameOrderAndMayChangeTheirMap) {
