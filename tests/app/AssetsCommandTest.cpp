@@ -123,8 +123,9 @@ TEST_F(AssetsCommandTest, ReportsNamesThatLeaveTheFolder) {
 }
 
 TEST_F(AssetsCommandTest, ReportsLinksInsteadOfFailingOnThem) {
-    fs::create_directories(folder_ / "../marlowen-linked-" / "inner");
-    const fs::path outside = fs::weakly_canonical(folder_ / "../marlowen-linked-");
+    const std::string linked = "../marlowen-linked-" + std::to_string(::getpid());
+    fs::create_directories(folder_ / linked / "inner");
+    const fs::path outside = fs::weakly_canonical(folder_ / linked);
     std::ofstream(outside / "inner" / "bad.ccbi") << "not json";
     fs::create_directory_symlink(outside, folder_ / "layouts" / "linked");
     fs::create_symlink(folder_ / "layouts" / "loop.ccbi", folder_ / "layouts" / "loop.ccbi");
