@@ -19,14 +19,19 @@ namespace {
 
 constexpr const char* kTag = "EventDispatcher";
 
-EventListener::ListenerID listenerIDFor(const Event* event) {
+// A reference, not a copy: a custom event's name is looked up as it stands in the event.
+const EventListener::ListenerID& listenerIDFor(const Event* event) {
+    static const EventListener::ListenerID keyboard = EventListenerKeyboard::LISTENER_ID;
+    static const EventListener::ListenerID touch = EventListenerTouchOneByOne::LISTENER_ID;
+    static const EventListener::ListenerID gyroscope = EventListenerGyroscope::LISTENER_ID;
+    static const EventListener::ListenerID none;
     switch (event->getType()) {
         case Event::Type::CUSTOM: return static_cast<const EventCustom*>(event)->getEventName();
-        case Event::Type::KEYBOARD: return EventListenerKeyboard::LISTENER_ID;
-        case Event::Type::TOUCH: return EventListenerTouchOneByOne::LISTENER_ID;
-        case Event::Type::GYROSCOPE: return EventListenerGyroscope::LISTENER_ID;
+        case Event::Type::KEYBOARD: return keyboard;
+        case Event::Type::TOUCH: return touch;
+        case Event::Type::GYROSCOPE: return gyroscope;
     }
-    return {};
+    return none;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ std::vector<std::pair<std::string, NodeLoaderLibrary::LoaderFactory>>& gameDefau
     return defaults;
 }
 
+uint64_t defaultsGeneration = 0;
+
 }  // namespace
 
 NodeLoaderLibrary* NodeLoaderLibrary::create() {
@@ -56,6 +58,7 @@ NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
 }
 
 void NodeLoaderLibrary::addDefaultLoader(const std::string& className, LoaderFactory factory) {
+    ++defaultsGeneration;
     for (auto& entry : gameDefaults()) {
         if (entry.first == className) {
             entry.second = std::move(factory);
@@ -65,6 +68,11 @@ void NodeLoaderLibrary::addDefaultLoader(const std::string& className, LoaderFac
     gameDefaults().emplace_back(className, std::move(factory));
 }
 
-void NodeLoaderLibrary::resetDefaultLoaders() { gameDefaults().clear(); }
+void NodeLoaderLibrary::resetDefaultLoaders() {
+    ++defaultsGeneration;
+    gameDefaults().clear();
+}
+
+uint64_t NodeLoaderLibrary::getDefaultLoadersGeneration() { return defaultsGeneration; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The loaders a layout reader knows, by the class names layout files use. A library made with
 // createDefault() holds the engine's loaders plus every default the game added through
 // addDefaultLoader; the game then registers the loaders of its own classes on it.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,6 +35,9 @@ public:
     static void addDefaultLoader(const std::string& className, LoaderFactory factory);
     // Forgets the game's defaults (tests).
     static void resetDefaultLoaders();
+    // Changes whenever the game's default loaders change (added, replaced or reset): a library
+    // made by createDefault is current while this stays the same.
+    static uint64_t getDefaultLoadersGeneration();
 
 private:
     NodeLoaderLibrary() = default;

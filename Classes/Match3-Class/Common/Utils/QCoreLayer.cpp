@@ -32,7 +32,27 @@ engine::NodeLoaderLibrary* QCoreLayer::createLoaderLibrary() {
     return library;
 }
 
-QCoreLayer* QCoreLayer::Layer(const std::string& file) { return readLayer<QCoreLayer>(file, createLoaderLibrary(), true); }
+namespace {
+
+// The library every QCoreLayer::Layer read uses, made again when the game's default loaders
+// change. Readers only look loaders up, so one library serves all reads; it stays for the
+// process (hundreds of layers are read per level).
+engine::NodeLoaderLibrary* sharedLoaderLibrary() {
+    static engine::NodeLoaderLibrary* library = nullptr;
+    static uint64_t generation = 0;
+    const uint64_t current = engine::NodeLoaderLibrary::getDefaultLoadersGeneration();
+    if (library == nullptr || generation != current) {
+        if (library != nullptr) library->release();
+        library = QCoreLayer::createLoaderLibrary();
+        library->retain();
+        generation = current;
+    }
+    return library;
+}
+
+}  // namespace
+
+QCoreLayer* QCoreLayer::Layer(const std::string& file) { return readLayer<QCoreLayer>(file, sharedLoaderLibrary(), true); }
 
 void QCoreLayer::setCbOnExit(ExitCallback callback) {
     if (!callback) {

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -77,6 +78,16 @@ TEST_F(QCoreLayerTest, AMissingFileOrAnotherRootClassGivesNullAndALogLine) {
     EXPECT_EQ(QCoreLayer::Layer("lyPlain"), nullptr);
     EXPECT_EQ(QCoreBtn::Layer("lyOuter"), nullptr);  // a layer, but no button
     EXPECT_EQ(log.count("gives no layer"), 3u);
+}
+
+TEST_F(QCoreLayerTest, ADefaultLoaderAddedAfterAReadServesTheNextRead) {
+    writeFile("lyExtra.ccbi", layout(R"({"class": "QCoreLayer", "children": [{"class": "LateExtra", "name": "late"}]})"));
+    engine::CapturingLog log;
+    ASSERT_NE(QCoreLayer::Layer("lyExtra"), nullptr);
+    EXPECT_EQ(log.count("no loader for the class \"LateExtra\""), 1u);
+    engine::NodeLoaderLibrary::addDefaultLoader("LateExtra", [] { return engine::NodeLoader::create(); });
+    ASSERT_NE(QCoreLayer::Layer("lyExtra"), nullptr);
+    EXPECT_EQ(log.count("no loader for the class \"LateExtra\""), 1u) << "the new default reads it";
 }
 
 TEST_F(QCoreLayerTest, TheFirstNodeBoundUnderANameKeepsIt) {
