@@ -14,6 +14,8 @@
 #include "Building-Class/Map/BICtlMapParse.h"
 #include "Building-Class/Map/BILyMap.h"
 #include "Building-Class/Map/BIModuleBusMgr.h"
+#include "Building-Class/Task/BICtlTaskPlot.h"
+#include "Building-Class/Task/BIIG_Task.h"
 #include "Building-Class/Task/BILyTask.h"
 #include "Common/Engine/BigFile.h"
 #include "Common/Engine/EngineSwitches.h"
@@ -124,13 +126,12 @@ public:
         summary_.seed = seed;
         auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
         dispatcher->addCustomEventListener(building::EVENT_ENTER_MAP, [this](engine::EventCustom*) { ++mapEntries_; });
+        dispatcher->addCustomEventListener(building::EVENT_BI_TASK_END, [this](engine::EventCustom*) { ++taskEnds_; });
     }
 
     BootSummary run() {
         summary_.laterRun = !KestrowFile::getInstance()->isFirstLaunchGame();
-        if (launch() && map() && levelPopup() && level() && win() && backOnMap()) {
-            // The house tasks' screens take over from here.
-        }
+        if (launch() && map() && levelPopup() && level() && win() && backOnMap()) task();
         summary_.frames = engine::Director::getInstance()->getTotalFrames();
         summary_.gameSeconds = static_cast<double>(summary_.frames) / 60.0;
         summary_.adsShown = ads_.shown();
@@ -185,6 +186,8 @@ private:
     bool map() {
         phase("map");
         summary_.starsBefore = building::PlayerData::getInstance()->getStarNum();
+        // The map may start a task's stage by itself; its controls are out until the stage ends.
+        if (!stageEnded()) return false;
         // A later run's map may open the task board at once; the player closes it to play.
         if (engine::Node* board = taskBoard()) {
             phase("task board");
@@ -261,9 +264,46 @@ private:
         summary_.starsAfterLevel = building::PlayerData::getInstance()->getStarNum();
         summary_.starsAfterTask = summary_.starsAfterLevel;
         // The map opens the task board itself when a task waits; otherwise the task button does.
-        if (taskBoard() == nullptr && !press(mapScreen()->getButton("btnTask"))) return true;
+        if (taskBoard() == nullptr && !press(mapScreen()->getButton("btnTask"))) return false;
         if (!waitFor("the task board", [] { return taskBoard() != nullptr; })) return false;
         phase("task board");
+        return true;
+    }
+
+    // Waits while a task's stage plays: until the runner ends it and the map's controls are back.
+    bool stageEnded() {
+        if (!building::CtlTaskPlot::getInstance()->isTaskRunning()) return true;
+        const int ends = taskEnds_;
+        return waitFor("the end of the task's stage", [&] {
+            building::LyMap* screen = mapScreen();
+            return taskEnds_ > ends && screen != nullptr && !screen->isScheduled(building::CtlTaskPlot::kMapInKey);
+        });
+    }
+
+    // The first row the board shows: its confirm button takes the stars (their flight), then the
+    // task's stage plays on the map until the runner ends it and spends them.
+    bool task() {
+        building::IG_Task* row = nullptr;
+        if (!waitFor("a task row on the board", [&] {
+                auto* board = dynamic_cast<building::LyTask*>(taskBoard());
+                if (board == nullptr) return false;
+                for (const auto& active : board->getActiveRows())
+                    if (active->isVisible() && active->getCoreBtn("btnOk") != nullptr) row = active.get();
+                return row != nullptr;
+            }))
+            return false;
+        const std::string name = row->getTaskName();
+        press(row->getCoreBtn("btnOk"));
+        // Short of stars (or of the room's pack) the board closes instead, and the journey ends there.
+        building::CtlTaskPlot* runner = building::CtlTaskPlot::getInstance();
+        if (!waitFor("the task's stage starting or the board closing",
+                     [runner] { return runner->isTaskRunning() || taskBoard() == nullptr; }))
+            return false;
+        if (!runner->isTaskRunning()) return true;
+        summary_.task = name;
+        phase("task");
+        if (!stageEnded()) return false;
+        summary_.starsAfterTask = building::PlayerData::getInstance()->getStarNum();
         return true;
     }
 
@@ -272,6 +312,7 @@ private:
     ScriptedAds ads_;
     BootSummary summary_;
     int mapEntries_ = 0;
+    int taskEnds_ = 0;
 };
 
 void startEngine(const BootOptions& options) {

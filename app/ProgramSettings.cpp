@@ -24,6 +24,7 @@ void resetProgramSettings() {
     AppPlatform::setUtilsClassPath(AppPlatform::kUtilsClassPath);
     CtlUserActRec::setScriptFolder("");
     M3GVar::_levelDownlad = false;
+    M3GVar::_levelServerTest = false;
     engine::LayoutReader::setCacheBypass({});
 }
 

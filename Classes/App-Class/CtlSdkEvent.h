@@ -86,6 +86,7 @@ public:
     void setAvgConNum(const int32_t* tileWords);
     void addInvalidSteps() { ++invalidSteps_; }
     void addComboPropNum() { ++comboPropNum_; }
+    int32_t getComboPropNum() const { return comboPropNum_; }
     // A special made: cascades and the player's own moves are counted apart.
     void addCreatSpeCandyNum(int32_t kind);
     // A special set off; kinds 2 to 6 outside automatic merging count as the player's.

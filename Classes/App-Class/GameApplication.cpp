@@ -67,6 +67,7 @@ void GameApplication::applyDeploymentSettings() {
     AppPlatform::setUtilsClassPath(settings.getText("platform", "utilsClassPath", AppPlatform::kUtilsClassPath));
     CtlUserActRec::setScriptFolder(settings.getText("replay", "scriptFolder", ""));
     M3GVar::_levelDownlad = settings.getFlag("levels", "levelPackCheck", false);
+    M3GVar::_levelServerTest = settings.getFlag("levels", "levelServerTest", false);
     // These layouts are looked up afresh every time: their folders change with the ads shown.
     engine::LayoutReader::setCacheBypass({"ZelInterstitialAd", "KestrowTableViewLayer", "KestrowTableViewCell"});
 }

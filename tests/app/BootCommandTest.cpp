@@ -41,12 +41,15 @@ TEST_F(BootCommandTest, AFreshFolderTakesTheWholeJourneyTheSameWayEveryTime) {
     const json11::Json summary = journey("--seed 7 --data " + first);
     std::vector<std::string> phases;
     for (const auto& phase : summary["phases"].array_items()) phases.push_back(phase.string_value());
-    ASSERT_GE(phases.size(), 6u) << summary.dump();
-    EXPECT_EQ(std::vector<std::string>(phases.begin(), phases.begin() + 6),
-              (std::vector<std::string>{"launch", "map", "level popup", "level", "win", "map"}));
+    EXPECT_EQ(phases, (std::vector<std::string>{"launch", "map", "level popup", "level", "win", "map", "task board",
+                                                "task"}))
+        << summary.dump();
     EXPECT_EQ(summary["seed"].int_value(), 7);
     EXPECT_EQ(summary["result"].string_value(), "win");
-    EXPECT_EQ(summary["starsAfterLevel"].int_value(), summary["starsBefore"].int_value() + 1);
+    EXPECT_EQ(summary["starsBefore"].int_value(), 0);
+    EXPECT_EQ(summary["starsAfterLevel"].int_value(), 1);
+    EXPECT_EQ(summary["task"].string_value(), "m1_task_d2") << "the board's first task, after the map's own";
+    EXPECT_EQ(summary["starsAfterTask"].int_value(), 0) << "its stage spent the star";
     EXPECT_GT(summary["frames"].int_value(), 0);
 
     EXPECT_EQ(journey("--seed 7 --data " + second).dump(), summary.dump()) << "the same seed takes the same journey";
@@ -61,9 +64,11 @@ TEST_F(BootCommandTest, ASecondRunOnTheKeptFolderIsALaterRun) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.out.find("phase: launch"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("the first run"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("task m1_task_d2"), std::string::npos) << first.out;
     const ProgramRun second = runProgram("--seed 7" + data);
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_NE(second.out.find("a later run"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("a later run, level 2"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find(", task "), std::string::npos) << "one star is short of the next task's two: " << second.out;
 }
 
 TEST_F(BootCommandTest, AnUnwritableDataFolderEndsWithAMessage) {

@@ -137,6 +137,16 @@ TEST_F(LevelsCommandTest, ShippedPackedFilesMatchTheirSources) {
     EXPECT_EQ(readFile(dir_ + "/levelsIndex24.png").size(), 3 * sampleLevelIds().size());
 }
 
+TEST_F(LevelsCommandTest, TheSampleLevelPackMatchesItsSources) {
+    const std::string pack = kSource + "/tests/data/levelpack25";
+    const RunResult run = marlowen("levels pack --json " + kSource + "/tools/levels/25 --set 25 --out " + dir_);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* file : {"/levels25.png", "/levelsIndex25.png"}) {
+        EXPECT_EQ(readFile(dir_ + file), readFile(pack + file))
+            << file << " is stale: run marlowen levels pack --json tools/levels/25 --set 25 --out tests/data/levelpack25";
+    }
+}
+
 TEST_F(LevelsCommandTest, ShowGivesBackEverySampleLevel) {
     const Json guideFile = parseText(readFile(kAssets + "/guide24.json"));
     std::set<int> goalKinds;

@@ -177,7 +177,7 @@ RANDOM_NAMES = ["Ada", "Bea", "Cleo", "Dora", "Elsa", "Fay", "Gwen", "Hope"]
 TASKS = {
     "m1_task_d1": task("AUTO", "icon_task_sofa.png", "TASK_D1", 1, 1, [],
                        {"look": offset("hall_cat"), "cat": build("hall_cat")}, [["look"], ["cat"]], 20),
-    "m1_task_d2": task("NORMAL", "icon_task_lamp.png", "TASK_D2", 1, 2, ["m1_task_d1"],
+    "m1_task_d2": task("NORMAL", "icon_task_lamp.png", "TASK_D2", 1, 1, ["m1_task_d1"],
                        {"look": offset("hall_sofa"), "pause": plot("EMPTY", 0.5, 0)}, [["look"], ["pause"]], 20),
     "m1_task_k1": task("NORMAL", "icon_task_table.png", "TASK_K1", 2, 3, ["m1_task_d2"],
                        {"look": offset("kitchen_table"), "table": build("kitchen_table")}, [["look"], ["table"]], 30),

@@ -131,7 +131,7 @@ void LyMapScrollView::initMapItems() {
             continue;
         }
         itemsByName_.emplace(name, item);
-        if (item->getItemType() == ITEM_TYPE_MOVEABLE) moveableItems_.insert(item);
+        if (item->getItemType() == ITEM_TYPE_MOVEABLE) moveableItems_.push_back(item);
     }
 }
 

@@ -96,7 +96,7 @@ private:
     bool canFix_ = true;
     std::optional<std::array<int32_t, 4>> windowCells_;
     std::set<MapItem*> visibleItems_;
-    std::set<MapItem*> moveableItems_;
+    std::vector<MapItem*> moveableItems_;  // in the order the items were made
     float idleTime_ = 0;
     std::vector<std::string> oldItemNames_;
     engine::RefPtr<engine::EventListenerTouchOneByOne> pressListener_;  // held past the dispatcher's reset

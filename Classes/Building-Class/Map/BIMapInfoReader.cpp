@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "kestrow_sdk/KestRowClass/Tool/KestrowTool.h"
+
 namespace building {
 namespace {
 
@@ -93,11 +95,6 @@ std::string MapInfoReader::packBaseName(const std::string& zipUrl) {
     return isPlainFileName(name) ? name : "";
 }
 
-bool MapInfoReader::isPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char c : name)
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
-    return true;
-}
+bool MapInfoReader::isPlainFileName(const std::string& name) { return KestrowTool::isPlainFileName(name); }
 
 }  // namespace building

@@ -5,6 +5,7 @@
 #include "Common/Engine/EngineAssetRules.h"
 #include "engine/assets/AudioEngine.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/layout/LayoutSwitches.h"
 #include "engine/particles/ParticleSwitches.h"
 #include "engine/scene/Sprite.h"
@@ -33,12 +34,19 @@ struct Values {
 
 Values values;
 
+void postLayoutSoundPlayed(int audioId) {
+    if (!values.pushNotificationWhenLayoutSoundPlayed) return;
+    engine::NotificationCenter::getInstance()->postNotification(EngineSwitches::kLayoutSoundNotification,
+                                                                engine::Integer::create(audioId));
+}
+
 // Points the engine's switch structures and hooks at the values above. Cheap and idempotent, so
 // every setter runs it: the engine then follows the switches however its structures were reset.
 void bindEngine() {
     engine::LayoutSwitches& layout = engine::LayoutSwitches::shared();
     layout.timelineAudio = &EngineSwitches::getLayoutAudioEnable;
     layout.timelineSoundPrefix = &EngineSwitches::getLayoutEfxPrefix;
+    layout.timelineSoundPlayed = &postLayoutSoundPlayed;
     layout.cascadeOpacity = &EngineSwitches::getLayoutOpacityEnable;
     layout.cascadeColor = &EngineSwitches::getLayoutColorEnable;
     layout.ignoreSheetNames = &EngineSwitches::getIgnoreLayoutPath;

@@ -54,7 +54,9 @@ public:
     // The layout particle loader takes its texture from "displayFrame" (default off: "texture").
     static bool isLayoutParticleUseTexturePlist();
     static void setLayoutParticleUseTexturePlist(bool enabled);
-    // Each played sound keyframe posts "LAYOUT_PLAY_SOUND" (default off).
+    // Each played sound keyframe posts this notification with the sound's audio id as an
+    // engine::Integer (default off).
+    static constexpr const char* kLayoutSoundNotification = "LAYOUT_PLAY_SOUND";
     static bool pushNotificationWhenLayoutSoundPlayed();
     static void setPushNotificationWhenLayoutSoundPlayed(bool enabled);
     // Read by nothing (default off).

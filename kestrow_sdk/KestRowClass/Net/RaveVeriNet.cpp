@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <random>
 
 #include "engine/archive/ZlibCodec.h"
 #include "engine/base/Clock.h"
@@ -19,6 +20,14 @@ namespace {
 
 constexpr int64_t kMinstdModulus = 2147483647;
 int64_t minstdState = 1;
+
+// The client's own stream for fillers and retry keys. The game draws from rand(): were every
+// filler character of an upload a rand() draw, the game that follows would depend on the length
+// of what was uploaded, and so on the install's random user id inside it.
+std::minstd_rand& clientDraws() {
+    static std::minstd_rand draws;
+    return draws;
+}
 
 void seedMinstd(const void* a, const void* b) {
     const auto spread = static_cast<int64_t>(reinterpret_cast<uintptr_t>(a)) -
@@ -56,6 +65,7 @@ RaveVeriNet* RaveVeriNet::getInstance() {
     static RaveVeriNet* instance = [] {
         seedMinstd(&minstdState, reinterpret_cast<const void*>(&RaveVeriNet::getInstance));
         std::srand(static_cast<unsigned>(engine::Clock::wallSeconds()));
+        clientDraws().seed(static_cast<std::minstd_rand::result_type>(engine::Clock::wallSeconds()));
         return new (std::nothrow) RaveVeriNet();
     }();
     return instance;
@@ -63,7 +73,7 @@ RaveVeriNet* RaveVeriNet::getInstance() {
 
 int RaveVeriNet::randomInt(int a, int b) {
     if (b < a) return a;
-    return a + static_cast<int>(std::rand() % (static_cast<int64_t>(b) - a + 1));
+    return a + static_cast<int>(static_cast<int64_t>(clientDraws()()) % (static_cast<int64_t>(b) - a + 1));
 }
 
 int RaveVeriNet::randomIntEx(int a, int b) {

@@ -19,7 +19,7 @@ public:
     // encoder and decoder of the format uses this value.
     static constexpr size_t kScramblePeriod = kestrow::PayloadScrambler::kPeriod;
 
-    // Created on first use (seeding its MINSTD generator and rand() from the clock first).
+    // Created on first use (seeding rand() and the client's own generators from the clock first).
     static RaveVeriNet* getInstance();
 
     // The code's URL prefix for codes 13, 15 to 20 and 26; "" for every other code.
@@ -38,7 +38,8 @@ public:
     // characters. The fillers carry nothing. "" only when compressing fails.
     std::string encrypt(const std::string& text);
 
-    // a + (rand() modulo (b - a + 1)); a without a draw when b is below a.
+    // a + (the client's own draw modulo (b - a + 1)), leaving rand() to the game; a without a draw
+    // when b is below a.
     static int randomInt(int a, int b);
     // n characters drawn from "a".."z", "A".."Z", "0".."9".
     static std::string randomString(int n);

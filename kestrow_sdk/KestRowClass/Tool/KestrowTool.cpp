@@ -203,6 +203,13 @@ int KestrowTool::getIntervalTimeMsecForStart(const std::string& name) {
 
 bool KestrowTool::isPath(const std::string& text) { return text.find_first_of("/\\") != std::string::npos; }
 
+bool KestrowTool::isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 std::string KestrowTool::getFileNameForPath(const std::string& path) {
     const size_t separator = path.find_last_of("/\\");
     return separator == std::string::npos ? path : path.substr(separator + 1);

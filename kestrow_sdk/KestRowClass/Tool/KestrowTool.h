@@ -65,6 +65,9 @@ public:
     static bool isPath(const std::string& text);
     // What follows the last "/" or "\"; the whole text without either.
     static std::string getFileNameForPath(const std::string& path);
+    // Whether a name taken from outside input may name a file directly inside a directory: not
+    // empty, ".", or "..", and without a separator or a control character.
+    static bool isPlainFileName(const std::string& name);
     // The text before / after the last "."; the whole text when it has none.
     static std::string getFileNameNoSuffix(const std::string& name);
     static std::string getSuffix(const std::string& name);

@@ -22,6 +22,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerCustom.h"
+#include "engine/core/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
@@ -50,7 +51,7 @@ protected:
         engine::LayoutReader::clearCache();
         AppLaunchLy::_gameLunchShowed = false;
         M3GVar::_levelDownlad = false;
-        CtlLevelDownload::getInstance()->reset();
+        CtlLevelDownload::destoryInstance();
         ad::AdUtils::destroyInstance();
         building::LaunchResourceMgr::destroyInstance();
         building::CtlMapDownload::destroyInstance();
@@ -163,7 +164,8 @@ TEST_F(AppLaunchLyTest, WithTheLevelPackSwitchLoadingWaitsForTheCheck) {
     M3GVar::_levelDownlad = true;
     AppLaunchLy* layer = launch();
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(CtlLevelDownload::getInstance()->isStarted());
+    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(CtlLevelDownload::kTimerKey,
+                                                                             CtlLevelDownload::getInstance()));
     step(50);
     EXPECT_FLOAT_EQ(layer->getPercentage(), 0.0f) << "nothing loads before the once-a-second poll";
     step(20);

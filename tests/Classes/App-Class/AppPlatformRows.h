@@ -1,29 +1,18 @@
 #pragma once
-// Every operation of AppPlatform as one row: how to call it, the Java method it must reach with
-// which arguments, and what it answers. The fake back end and the real VM run the same table.
-#include <functional>
-#include <ostream>
+// Every operation of AppPlatform as one row (support/JavaBridgeRow.h).
 #include <string>
 #include <vector>
 
 #include "App-Class/AppPlatform.h"
 #include "platform/JavaValue.h"
+#include "support/JavaBridgeRow.h"
 
 namespace appplatformrows {
 
 using platform::JavaValue;
 using Kind = JavaValue::Kind;
 
-struct Row {
-    const char* operation;
-    std::function<JavaValue(AppPlatform&)> call;
-    const char* method;
-    const char* signature;
-    std::vector<JavaValue> arguments;
-    Kind result;
-};
-
-inline void PrintTo(const Row& row, std::ostream* os) { *os << row.operation; }
+using Row = javabridge::JavaBridgeRow<AppPlatform>;
 
 // What the Java side answers in these tests.
 inline JavaValue answerFor(Kind kind) {

@@ -11,8 +11,11 @@
 #include "Common/Engine/EngineSwitches.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "Match3-Class/UI/VeeConfig.h"
+#include "Match3-Class/Common/M3GVar.h"
 #include "ResourcePack.h"
+#include "ScopedSettings.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/net/HttpClient.h"
 #include "platform/EngineHelper.h"
 #include "platform/FakeJavaBackend.h"
 
@@ -88,6 +91,26 @@ TEST_F(GameApplicationTest, TheLaunchReadsTheShippedEffectTimings) {
         EXPECT_FALSE(tables.offsets[type].empty()) << "shake " << type;
         EXPECT_EQ(tables.offsets[type].size(), tables.frames[type].size()) << "shake " << type;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameApplicationSettingsTest, TheLevelPackSwitchesComeFromTheirSettingsAndStayOffByDefault) {
+    {
+        testsupport::ScopedSettings settings;
+        settings.set("levels", "levelPackCheck", "true").set("levels", "levelServerTest", "true");
+        GameApplication::applyDeploymentSettings();
+        EXPECT_TRUE(M3GVar::_levelDownlad);
+        EXPECT_TRUE(M3GVar::_levelServerTest);
+    }
+    GameApplication::applyDeploymentSettings();
+    EXPECT_FALSE(M3GVar::_levelDownlad);
+    EXPECT_FALSE(M3GVar::_levelServerTest);
+    // What the start-up also set, put back.
+    engine::LayoutReader::setCacheBypass({});
+    engine::net::HttpClient::getInstance()->setSettings(engine::net::HttpSettings{});
 }
 
 }  // namespace

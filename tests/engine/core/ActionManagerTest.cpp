@@ -4,7 +4,12 @@
 
 #include "EngineTestFixture.h"
 #include "LifeCounter.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/base/RefPtr.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace engine;
 using namespace engine::testing;
@@ -126,4 +131,18 @@ TEST_F(ActionManagerTest, TargetWithActionsStaysAliveUntilItsActionsEnd) {
     EXPECT_EQ(counts.destroyed, 0) << "the manager holds it while it has actions";
     step(3);
     EXPECT_EQ(counts.destroyed, 1);
+}
+
+// Targets step in the order they got their first action, not in an order of their addresses.
+TEST_F(ActionManagerTest, TargetsStepInTheOrderTheyGotActionsWhateverTheirAddresses) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        nodes.push_back(Node::create());
+        scene_->addChild(nodes.back());
+    }
+    std::sort(nodes.begin(), nodes.end(), std::greater<>());  // the highest address first
+    std::vector<Node*> stepped;
+    for (Node* node : nodes) node->runAction(CallFunc::create([&stepped, node] { stepped.push_back(node); }));
+    step(1);
+    EXPECT_EQ(stepped, nodes);
 }

@@ -250,3 +250,26 @@ TEST_F(SchedulerTest, TimeScaleMultipliesTheStepOfUpdatesAndTimers) {
     EXPECT_EQ(once, 1);
     EXPECT_FLOAT_EQ(dts.front(), kFrame * 1.6f);
 }
+
+// Timers of different targets run in the order the targets were first scheduled, never in an order
+// of their addresses: a game must play the same however its objects happen to be laid out. A target
+// that left the schedule and comes back takes its place at the end.
+TEST_F(SchedulerTest, TargetsRunInTheOrderTheyWereFirstScheduledWhateverTheirAddresses) {
+    constexpr int kTargets = 40;
+    int targets[kTargets] = {};
+    std::vector<int> order;
+    for (int i = kTargets - 1; i >= 0; --i)  // the highest address first
+        scheduler.schedule([&order, i](float) { order.push_back(i); }, &targets[i], 0.0f, false, "t");
+    std::vector<int> expected;
+    for (int i = kTargets - 1; i >= 0; --i) expected.push_back(i);
+    frames(1);
+    EXPECT_EQ(order, expected);
+
+    scheduler.unschedule("t", &targets[kTargets - 1]);
+    scheduler.schedule([&order](float) { order.push_back(kTargets - 1); }, &targets[kTargets - 1], 0.0f, false, "t");
+    expected.erase(expected.begin());
+    expected.push_back(kTargets - 1);
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, expected);
+}

@@ -13,6 +13,7 @@
 #include "engine/assets/AudioEngine.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/core/EngineThreadQueue.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Sprite.h"
@@ -87,6 +88,46 @@ TEST_F(EngineSwitchesTest, SoundEffectsSwitchedOffSilenceLayoutSoundKeyframes) {
     audio()->setSoundEnabled(true);
     frames(30);
     EXPECT_EQ(played(), std::vector<std::string>{"pop.mp3"}) << "the next sound keyframe plays";
+}
+
+TEST_F(EngineSwitchesTest, PlayedSoundKeyframesPostTheirAudioIdsWhileTheSwitchIsOn) {
+    LayoutFolder folder;
+    folder.write("lySound.ccbi", LayoutFolder::layout(R"({"class": "QCoreLayer"})",
+                                                      R"([{"name": "go", "duration": 1, "sounds": [
+        {"time": 0.25, "file": "pop.mp3"}, {"time": 0.75, "file": "pop.mp3"}]}])"));
+    putSounds({"pop.mp3"});
+    std::vector<int> posted;
+    const int observer = 0;
+    engine::NotificationCenter::getInstance()->addObserver(
+        &observer, [&](engine::Ref* object) { posted.push_back(static_cast<engine::Integer*>(object)->getValue()); },
+        EngineSwitches::kLayoutSoundNotification);
+    QCoreLayer* layer = QCoreLayer::Layer("lySound");
+    ASSERT_NE(layer, nullptr);
+    runningScene()->addChild(layer);
+    auto playOnce = [&] {
+        posted.clear();
+        AudioEngine::clearCalls();
+        layer->iPlayAnim("go");
+        frames(60);
+        std::vector<int> ids;
+        for (const auto& call : AudioEngine::callsOf("play2d")) ids.push_back(call.audioId);
+        return ids;
+    };
+
+    EXPECT_EQ(playOnce().size(), 2u);
+    EXPECT_TRUE(posted.empty()) << "off by default";
+    EngineSwitches::setPushNotificationWhenLayoutSoundPlayed(true);
+    EngineSwitches::setPushNotificationWhenLayoutSoundPlayed(false);
+    EXPECT_EQ(playOnce().size(), 2u);
+    EXPECT_TRUE(posted.empty()) << "switched off again";
+    EngineSwitches::setPushNotificationWhenLayoutSoundPlayed(true);
+    const std::vector<int> ids = playOnce();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(posted, ids);
+    EngineSwitches::setLayoutAudioEnable(false);
+    EXPECT_TRUE(playOnce().empty());
+    EXPECT_TRUE(posted.empty()) << "nothing played, nothing posted";
+    engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
 }
 
 TEST_F(EngineSwitchesTest, AMissingPictureFollowsTheDefaultEmptyPicture) {

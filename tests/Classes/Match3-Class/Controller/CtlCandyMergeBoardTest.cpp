@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "App-Class/CtlSdkEvent.h"
 #include "Classes/Match3-Class/Efx/EffectFixture.h"
 #include "Match3-Class/Candy/GameCandyVer.h"
 #include "Match3-Class/Efx/EfxCandyH.h"
@@ -64,6 +65,7 @@ TEST_F(SpecialSwapBoard, TwoStripesExchangeThenGoAndTheirCellsComeBack) {
     start();
     GameCandy* dragged = candy(3, 3);
     GameCandy* other = candy(4, 3);
+    const int32_t combos = building::CtlSdkEvent::getInstance()->getComboPropNum();
     ASSERT_TRUE(CtlCandyMerge::getInstance()->processSpeMerge(Vec2(3, 3), Vec2(4, 3)));
     EXPECT_EQ(candy(3, 3), other);
     EXPECT_EQ(candy(4, 3), dragged);
@@ -74,7 +76,9 @@ TEST_F(SpecialSwapBoard, TwoStripesExchangeThenGoAndTheirCellsComeBack) {
     EXPECT_EQ(state(4, 3), GRID_STATE_BUSY);
     EXPECT_EQ(dragged->getLocalZOrder(), other->getLocalZOrder() + 1);
 
+    EXPECT_EQ(building::CtlSdkEvent::getInstance()->getComboPropNum(), combos);  // counted on arrival
     frames(3);
+    EXPECT_EQ(building::CtlSdkEvent::getInstance()->getComboPropNum(), combos + 1);
     // Both were hit; spent, they made no sweeps of their own, and the cross holds their cells
     // until its last step gives them back.
     EXPECT_EQ(candy(3, 3), nullptr);

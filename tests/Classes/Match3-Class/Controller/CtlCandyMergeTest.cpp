@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"TwoPairsNoMatch", "1 1* 2 1", {}},
         ShapeCase{"RainbowBreaksARun", "1 1 R 1* 1", {}},
         ShapeCase{"MergeTypeZeroAtBirthCellFallsThrough", "2 4m* 4 4 4", {"clear"}},
+        ShapeCase{"RainbowCellRefusedThenTheBombRuleDecides",
+                  "2 3 2 3 1\n1 1 1m 1 1*\n3 2 3 2 1", {"type 5 at 4,1 color 1"}},
         ShapeCase{"TwoGroupsInOnePass", "1 1* 1 . 2 2* 2 2", {"clear", "type 3 at 5,0 color 2"}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 

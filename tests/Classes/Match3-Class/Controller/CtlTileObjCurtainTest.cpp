@@ -122,5 +122,18 @@ TEST_F(CtlTileObjCurtainTest, StackedTopsFormSeparateCurtainsAndCellsBelowAGapBe
     EXPECT_EQ(curtains()->getTopCurtain(7), nullptr);
 }
 
+TEST_F(CtlTileObjCurtainTest, ThreeHitsInOneFrameRollTheCurtainOnce) {
+    const std::vector<std::string> rows{"1 2 3 4 1", "2 3 4 1 2", "3 4 1 2 3", "4 1 2 3 4", "1 2 3 4 1"};
+    buildWith(rows, {{{4, 2}, kTop}, {{4, 3}, kCurtain}, {{4, 4}, kCurtain}});
+    engine::RefPtr<TileObjCurtain> top(curtainAt(4, 2));
+    for (int y = 2; y <= 4; ++y) map()->beat(pos(4, y), false);
+    EXPECT_EQ(top->getCurtainLen(), 2);
+    EXPECT_FALSE(candy(4, 3)->isVisible());
+    frames(40);
+    EXPECT_EQ(top->getCurtainLen(), 2);
+    EXPECT_TRUE(locked(4, 3));
+    EXPECT_FALSE(locked(4, 4));
+}
+
 }  // namespace
 }  // namespace game_test

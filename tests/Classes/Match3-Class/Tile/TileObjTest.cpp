@@ -13,6 +13,7 @@
 #include "Match3-Class/Tile/TileObjPaper.h"
 #include "Match3-Class/Tile/TileObjPet.h"
 #include "Match3-Class/Tile/TileObjPetMask.h"
+#include "Match3-Class/UI/IG_TileMap.h"
 #include "engine/assets/AudioEngine.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture2D.h"
@@ -264,6 +265,50 @@ TEST_F(TileObjTest, AHorseRoadFindsWhereItStartsAndWhereEachCellIsEnteredFrom) {
     std::vector<std::string> played;
     for (const auto& record : engine::AnimationManager::playRecords()) played.push_back(record.timeline);
     EXPECT_EQ(played, (std::vector<std::string>{"angle copy copy"}));
+}
+
+TEST_F(TileObjTest, EachKindLiesOnItsLayerAtItsZOrder) {
+    struct Case {
+        int32_t bit;
+        int x;
+        bool staticLayer;
+        int z;
+    };
+    const Case cases[] = {{0x4, 0, false, 100},  {kMask, 1, false, 20}, {0x2, 2, false, 20},
+                          {kPet, 3, false, 10},  {0x20, 4, true, 0},    {kRoad, 5, false, 20},
+                          {0x1000, 6, false, 101}, {0x2000, 7, false, 101}};
+    std::map<std::pair<int, int>, int32_t> bits;
+    for (const Case& c : cases) bits[{c.x, 0}] = c.bit;
+    buildWith({"1 2 3 4 5 6 1 2 3", "2 3 4 5 6 1 2 3 4"}, bits);
+    IG_TileMap* view = M3GVar::_IG_TileMap;
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("bit " + std::to_string(c.bit));
+        const auto& objs = map()->getTile(pos(c.x, 0))->getTileObjs();
+        ASSERT_FALSE(objs.empty());
+        TileObj* obj = objs.front().get();
+        EXPECT_EQ(obj->getParent(), c.staticLayer ? view->getLyStaticObj() : view->getLyCandy());
+        EXPECT_EQ(obj->getLocalZOrder(), c.z);
+    }
+}
+
+TEST_F(TileObjTest, PaperAndPetMaskBreakWithTheIceSound) {
+    putResource("sound_die_tile_petice.mp3", "");
+    buildWith({"1 2"}, {{{0, 0}, 0x2}, {{1, 0}, kMask}});
+    for (int x : {0, 1}) {
+        engine::Clock::setMonotonicSeconds(10.0 + x);  // past the sound's minimum interval
+        engine::AudioEngine::reset();
+        map()->getTile(pos(x, 0))->beat();
+        const auto calls = engine::AudioEngine::callsOf("play2d");
+        ASSERT_EQ(calls.size(), 1u) << x;
+        EXPECT_EQ(calls[0].file, "sound_die_tile_petice.mp3");
+    }
+}
+
+TEST_F(TileObjTest, ARoadStartingInTheTopLeftCellReportsThatCell) {
+    CtlCandy23::getInstance()->setStartRoadPos(pos(8, 9));
+    buildWith({". ."}, {{{0, 0}, kRoad | tileBits(4, 29)}, {{1, 0}, kRoad}});
+    EXPECT_EQ(CtlCandy23::getInstance()->getStartRoadPos(), pos(0, 0));
 }
 
 }  // namespace

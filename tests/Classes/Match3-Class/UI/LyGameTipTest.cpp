@@ -89,8 +89,13 @@ TEST_F(LyGameTipTest, ATapClosesTheTipEarlyAndTheLaterEventChangesNothing) {
     ASSERT_NE(touch, nullptr);
     touch->clickCallback(touch, 0);
     EXPECT_EQ(count(timelinesOf("lyGameTip"), "in2 out"), 1u);
-    seconds(tip->iAnimTime("in2 out") + 0.02f);
+    // The board waits for the closing timeline: the scene's own entrance has not begun.
+    seconds(tip->iAnimTime("in2 out") - 0.05f);
+    EXPECT_EQ(tipOf(game), tip);
+    EXPECT_EQ(count(timelinesOf(game->getLayoutName()), "in"), 0u);
+    seconds(0.07f);
     EXPECT_EQ(tipOf(game), nullptr);
+    EXPECT_EQ(count(timelinesOf(game->getLayoutName()), "in"), 1u);
 
     enterGame();
     EXPECT_EQ(count(timelinesOf("lyGameTip"), "in2"), 0u);
@@ -112,8 +117,11 @@ TEST_F(LyGameTipTest, AWaterLevelHasItsWaterLowBeforeTheBoardStartsAndRaisedAfte
     const float low = water->getPositionY();
     EXPECT_EQ(game->getWaterY(), 0);
 
-    game->waterPlayAniUp();  // the board view's start raises it
-    seconds(1.6f);
+    // The board's start raises it, once the tip's entrance and the scene's own have ended.
+    enterGame();
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(water->getPositionY(), low);
+    seconds(6.0f);
     EXPECT_FLOAT_EQ(water->getPositionY(), low + 165);
     EXPECT_NE(game->getWaterY(), 0);
 }

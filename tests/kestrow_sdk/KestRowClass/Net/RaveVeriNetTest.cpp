@@ -21,7 +21,6 @@ bool isPayloadCharacter(char c) {
 }
 
 TEST(RaveVeriNetTest, ScrambledTextDecodesToTheOriginal) {
-    std::srand(7);
     std::string longText;
     for (int i = 0; i < 500; ++i) longText += "{\"level_id\":" + std::to_string(i) + ",\"x\":\"a+b/c\"}";
     for (const std::string& text : {std::string(""), std::string("a"), std::string("{\"level_id\":3}"), longText}) {
@@ -42,9 +41,7 @@ TEST(RaveVeriNetTest, StopsAtTheFirstZeroByte) {
 
 TEST(RaveVeriNetTest, FillersDifferButCarryNothing) {
     const std::string text(300, 'q');
-    std::srand(1);
     const std::string first = RaveVeriNet::getInstance()->encrypt(text);
-    std::srand(2);
     const std::string second = RaveVeriNet::getInstance()->encrypt(text);
     ASSERT_EQ(first.size(), second.size());
     bool fillersDiffer = false;
@@ -57,7 +54,6 @@ TEST(RaveVeriNetTest, FillersDifferButCarryNothing) {
 }
 
 TEST(RaveVeriNetTest, RandomStringDrawsFromLettersOfBothCasesAndDigits) {
-    std::srand(3);
     const std::string drawn = RaveVeriNet::randomString(2000);
     ASSERT_EQ(drawn.size(), 2000u);
     bool upper = false, lower = false, digit = false;
@@ -68,6 +64,17 @@ TEST(RaveVeriNetTest, RandomStringDrawsFromLettersOfBothCasesAndDigits) {
         EXPECT_TRUE(isPayloadCharacter(c) && c != '-' && c != '_' && c != '=') << c;
     }
     EXPECT_TRUE(upper && lower && digit);
+}
+
+// The game draws from rand(); what the client uploads, and how long it is, must not move it.
+TEST(RaveVeriNetTest, ScramblingAndRandomTextsLeaveTheGamesRandomStreamAlone) {
+    RaveVeriNet* client = RaveVeriNet::getInstance();
+    std::srand(11);
+    const int expected = std::rand();
+    std::srand(11);
+    client->encrypt(std::string(5000, 'z') + "{\"ruid\": \"prl04bw0dyeym\"}");
+    RaveVeriNet::randomString(5);
+    EXPECT_EQ(std::rand(), expected);
 }
 
 }  // namespace

@@ -1,29 +1,18 @@
 #pragma once
-// Every bridge operation of KestrowPlatform as one row: how to call it, the Java method it must
-// reach with which arguments, and what it answers. The fake back end and the real VM run the
-// same table.
-#include <functional>
+// Every bridge operation of KestrowPlatform as one row (support/JavaBridgeRow.h).
 #include <string>
 #include <vector>
 
 #include "kestrow_sdk/KestRowClass/Platform/KestrowPlatform.h"
 #include "platform/JavaValue.h"
+#include "support/JavaBridgeRow.h"
 
 namespace platformrows {
 
 using platform::JavaValue;
 using Kind = JavaValue::Kind;
 
-struct BridgeRow {
-    const char* operation;
-    std::function<JavaValue(KestrowPlatform&)> call;
-    const char* method;
-    const char* signature;
-    std::vector<JavaValue> arguments;
-    Kind result;
-};
-
-inline void PrintTo(const BridgeRow& row, std::ostream* os) { *os << row.operation; }
+using BridgeRow = javabridge::JavaBridgeRow<KestrowPlatform>;
 
 // The answer a Java side gives for a result kind in these tests.
 inline JavaValue answerFor(Kind kind) {

@@ -1,0 +1,6 @@
+#include "Match3-Class/Controller/CtlLevelTypeProcess.h"
+
+CtlLevelTypeProcess* CtlLevelTypeProcess::getInstance() {
+    static CtlLevelTypeProcess instance;
+    return &instance;
+}
