@@ -704,10 +704,15 @@ def pictures_named_by(layout_dir):
 
 # The match-three start sheets the level loads once per process, each a frame list with its
 # picture. Only the paper tile's layers are named by the game; the other sheets hold one frame.
+# The frame runs of the decorations: the snow flakes and the plain candy's death by colour.
+DECORATION_FRAMES = (["efx_snowflower_%d.png" % n for n in range(38)]
+                     + ["efx_1_%d_die_%03d.png" % (colour, n) for colour in COLORS for n in range(35)])
 START_SHEETS = {
     "candy": [], "tile": ["tile_map_paper1.png", "tile_map_paper2.png", "tile_map_paper3.png"], "goal": [],
-    "lyGame": [], "efx_a": [], "efx_b": [], "efx_c": [], "m3-pt": [], "m3-common": [],
+    "lyGame": [], "efx_a": [], "efx_b": [], "efx_c": DECORATION_FRAMES, "m3-pt": [], "m3-common": [],
 }
+# Sheets of many frames drawn in small cells.
+SMALL_CELL_SHEETS = {"m3-pt", "efx_c"}
 
 
 def sheet_plist(stem, frames, cell=CELL):
@@ -951,7 +956,7 @@ def main():
         write(os.path.join(assets, name), png(width, height, colour_of(name)))
     for stem, frames in START_SHEETS.items():
         # The particle sheet holds every frame the particle files draw, in small cells.
-        cell = PARTICLE_CELL if stem == "m3-pt" else CELL
+        cell = PARTICLE_CELL if stem in SMALL_CELL_SHEETS else CELL
         text, count = sheet_plist(stem, PARTICLE_FRAMES if stem == "m3-pt" else frames, cell)
         write(os.path.join(assets, stem + ".plist"), text)
         write(os.path.join(assets, stem + ".png"), png(cell * count, cell, colour_of(stem + ".png")))

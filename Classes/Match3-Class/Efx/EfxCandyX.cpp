@@ -4,7 +4,11 @@
 #include <string>
 
 #include "Match3-Class/Candy/GameCandy.h"
+#include "Match3-Class/Candy/GameCandy12.h"
+#include "Match3-Class/Candy/GameCandy13.h"
+#include "Match3-Class/Candy/GameCandy16.h"
 #include "Match3-Class/Candy/GameCandy25.h"
+#include "Match3-Class/Candy/GameCandy30.h"
 #include "Match3-Class/Candy/GameCandy9.h"
 #include "Match3-Class/Candy/GameCandy20.h"
 #include "Match3-Class/Common/M3GVar.h"
@@ -62,8 +66,8 @@ bool matchesGoal(WIN_CANDY kind, CtlGrid* grid) {
         case 13: return type == 7;
         case 14: return type == 25 && static_cast<GameCandy25*>(piece)->hasSeal();
         case 15: return type == 2 || type == 3;
-        // The pearl's box (hasBox, isOpen) is not modelled yet: every kind-16 piece qualifies.
-        case 18: return type == 16;
+        case 18: return type == 16 && (!static_cast<GameCandy16*>(piece)->hasBox() ||
+                                       static_cast<GameCandy16*>(piece)->isOpen());
         case 19: return type == 5;
         case 21: return type == 17 || (type == 18 && piece->getData() > 0);
         case 23: return type == 20 && static_cast<GameCandy20*>(piece)->getTurkey();
@@ -74,6 +78,21 @@ bool matchesGoal(WIN_CANDY kind, CtlGrid* grid) {
         case 32: return tile && tile->hasPet();
         default: return false;
     }
+}
+
+// Where the flyer lands: the cell's centre, or the centre of the two-by-two block it belongs to
+// (a bottle box, a closed ice box, a nest).
+engine::Vec2 aimPoint(const engine::Vec2& cell) {
+    GameCandy* piece = CtlGridMap::getInstance()->getCandy(cell);
+    switch (kindOf(piece)) {
+        case 12: return static_cast<GameCandy12*>(piece)->getXBeatPos();
+        case 13:
+            if (!static_cast<GameCandy13*>(piece)->isOpen()) return static_cast<GameCandy13*>(piece)->getXBeatPos();
+            break;
+        case 30: return static_cast<GameCandy30*>(piece)->getXBeatPos();
+        default: break;
+    }
+    return CtlGridMap::getInstance()->getGridPosition(cell);
 }
 
 }  // namespace
@@ -159,9 +178,9 @@ engine::Vec2 EfxCandyX::findPosByLevel() {
         const int32_t type = kindOf(piece);
         GameTile* tile = grid->getTile();
         const bool hittable = piece && piece->canBeatByX();
-        // Kind 13 counts whether or not it is empty until its isEmpty exists.
+        const bool fullIceBox = type == 13 && !static_cast<GameCandy13*>(piece)->isEmpty();
         if ((tile && tile->isLock()) || type == 27 ||
-            (hittable && (type == 10 || type == 12 || type == 19 || type == 25 || type == 26 || type == 28 || type == 13))) {
+            (hittable && (type == 10 || type == 12 || type == 19 || type == 25 || type == 26 || type == 28 || fullIceBox))) {
             obstacles.push_back(cell);
         } else if (hittable && type >= 2 && type <= 5) {
             specials.push_back(cell);
@@ -203,9 +222,7 @@ void EfxCandyX::start(const engine::Vec2& cell, CANDY_COLOR color) {
         removeFromParent();
         return;
     }
-    // The 2x2 pieces' own X-target points (kinds 12, 13 and 30) are not modelled yet: the aim is
-    // the cell's centre.
-    aim_ = map->getGridPosition(target_);
+    aim_ = aimPoint(target_);
     if (map->getCandy(target_)) map->fakeBeat(target_);
     if (playMove_) {
         playMoveEfx();

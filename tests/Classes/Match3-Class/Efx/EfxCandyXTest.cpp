@@ -76,6 +76,89 @@ TEST_F(EfxCandyXTest, OnlyHoneyJarsServeTheHoneyGoalWhenTheXCannotSpreadHoney) {
     EXPECT_EQ(x->findPosByWinType(static_cast<WIN_CANDY>(24)), Vec2(-1, -1)) << "findPosByLevel decides then";
 }
 
+// A target in a two-by-two block is hit at the block's centre: a bottle box, a nest, an ice box
+// while it is closed; an open ice box is hit at its cell.
+TEST_F(EfxCandyXTest, ATwoByTwoTargetIsAimedAtTheCentreOfItsBlock) {
+    struct Case {
+        const char* block;
+        int goal, kind;
+        bool openFirst;
+        Vec2 offset;
+    };
+    const Case cases[] = {{"bottle box", 6, 12, false, {45, 45}},
+                          {"nest", 27, 30, false, {45, 45}},
+                          {"closed ice box", -1, 13, false, {45, 45}},
+                          {"open ice box", -1, 13, true, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        SetUp();
+        if (c.goal >= 0) goals = {{c.goal, 3}};
+        // One block, corner 1 at (3, 5); the ice box only lives in its own cell.
+        const Vec2 cells[] = {{3, 5}, {3, 4}, {4, 4}, {4, 5}};
+        for (int corner = 1; corner <= 4; ++corner) {
+            const Vec2 cell = cells[corner - 1];
+            const int x = static_cast<int>(cell.x);
+            const int y = static_cast<int>(cell.y);
+            if (c.kind == 13) {
+                tileAt(x, y) |= 0x40 | ((corner - 1) << 25);
+                candyAt(x, y) = encodeCandyWord(1, 2, 0);
+            } else {
+                candyAt(x, y) = encodeCandyWord(c.kind, 0, (3 << 3) | corner);
+            }
+        }
+        start();
+        if (c.openFirst) {
+            map()->beat(Vec2(3, 5), false);
+            frames(16);
+        }
+        EfxCandyX* x = flyer();
+        x->start(Vec2(0, 0), CANDY_COLOR_3);
+        const Vec2 target = x->getTargetCell();
+        ASSERT_NE(std::find(std::begin(cells), std::end(cells), target), std::end(cells)) << target.x << "," << target.y;
+        const Vec2 corner1 = map()->getGridPosition(Vec2(3, 5));
+        const Vec2 expected = c.openFirst ? map()->getGridPosition(target) : corner1 + c.offset;
+        EXPECT_EQ(x->getAimPoint(), expected);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(EfxCandyXTest, AnEmptiedIceBoxCompartmentIsNoLongerAnObstacle) {
+    const Vec2 cells[] = {{3, 5}, {3, 4}, {4, 4}, {4, 5}};
+    for (int i = 0; i < 4; ++i) {
+        tileAt(static_cast<int>(cells[i].x), static_cast<int>(cells[i].y)) |= 0x40 | (i << 25);
+        candyAt(static_cast<int>(cells[i].x), static_cast<int>(cells[i].y)) = encodeCandyWord(1, 2, 0);
+    }
+    start();
+    map()->beat(Vec2(3, 5), false);  // opens
+    frames(16);
+    map()->beat(Vec2(4, 4), false);  // frees compartment 3
+    frames(7);
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        std::srand(seed);
+        const Vec2 pick = flyer()->findPosByLevel();
+        EXPECT_NE(pick, Vec2(4, 4)) << seed;
+        EXPECT_NE(std::find(std::begin(cells), std::end(cells), pick), std::end(cells)) << seed;
+    }
+}
+
+TEST_F(EfxCandyXTest, APearlGoalTakesBarePearlsAndOpenShellsOnly) {
+    goals = {{18, 3}};
+    candyAt(2, 2) = encodeCandyWord(16, 0, 1);  // closed shell
+    start();
+    EXPECT_EQ(flyer()->findPosByWinType(static_cast<WIN_CANDY>(18)), Vec2(-1, -1));
+    TearDown();
+    for (int word : {0, 3}) {  // bare, open shell
+        SetUp();
+        goals = {{18, 3}};
+        candyAt(2, 2) = encodeCandyWord(16, 0, word);
+        start();
+        EXPECT_EQ(flyer()->findPosByWinType(static_cast<WIN_CANDY>(18)), Vec2(2, 2)) << word;
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(EfxCandyXTest, TheFlyerTakesOffOnTheNextTickAndLandsOnItsTarget) {
     tileAt(2, 2) |= kTileLock;
     candyAt(4, 5) = 0;
