@@ -39,8 +39,8 @@ protected:
 TEST_P(AdPlatformUtilsJvm, ReachesTheJavaClassWithItsArgumentsAndGivesItsAnswer) {
     const BridgeRow& row = GetParam();
     const JavaValue result = row.call();
-    if (row.result == Kind::Bool) EXPECT_EQ(result, JavaValue(true));
-    if (row.result == Kind::Text) EXPECT_EQ(result, JavaValue(adbridgerows::kKey));
+    if (row.result == Kind::Bool) { EXPECT_EQ(result, JavaValue(true)); }
+    if (row.result == Kind::Text) { EXPECT_EQ(result, JavaValue(adbridgerows::kKey)); }
     EXPECT_EQ(takeJavaRecord(row.classPath), expectedRecord(row));
 }
 

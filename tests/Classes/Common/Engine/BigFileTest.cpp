@@ -174,7 +174,7 @@ TEST_F(BigFileTest, AMissingOrUnreadableIndexOrNoPackageNameLeavesTheReaderInert
         for (const engine::LogRecord& record : log.records()) {
             EXPECT_EQ(record.text.find(kKey), std::string::npos) << record.text;
         }
-        if (c.packageName.empty()) EXPECT_EQ(log.count("resource pack is disabled"), 1u);
+        if (c.packageName.empty()) { EXPECT_EQ(log.count("resource pack is disabled"), 1u); }
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(GameCandy20Test, IdleVariantsStartAtOneAndNeverRepeatTwo) {
     ASSERT_GT(idles.size(), 50u);
     EXPECT_EQ(idles.front(), "normal_1");
     for (size_t i = 1; i < idles.size(); ++i) {
-        if (idles[i - 1] != "normal_1") EXPECT_NE(idles[i], idles[i - 1]) << "at " << i;
+        if (idles[i - 1] != "normal_1") { EXPECT_NE(idles[i], idles[i - 1]) << "at " << i; }
     }
 }
 

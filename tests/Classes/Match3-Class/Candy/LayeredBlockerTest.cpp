@@ -69,7 +69,7 @@ TEST_F(LayeredBlockerTest, HoneyFromACornerRunsToTheFarEdgesThenThePieceGoes) {
         frames(kStep);
         EXPECT_TRUE(honey(0, r)) << r;
         EXPECT_EQ(honey(r, 0), r <= 8) << r;
-        if (r < 9) EXPECT_FALSE(honey(0, r + 1));
+        if (r < 9) { EXPECT_FALSE(honey(0, r + 1)); }
     }
     // The tenth step finds every direction past the map; the piece goes 0.1 s later.
     frames(kStep);

@@ -175,7 +175,7 @@ TEST_F(EfxDecorationTest, ABurstPieceSlowsAfterTwelveStepsAndFadesOutsideItsBand
         const float x = piece->getPositionX();
         piece->updateDropH(0);
         moves.push_back(x - piece->getPositionX());
-        if (step < 31) EXPECT_EQ(piece->getOpacity(), 255) << step;
+        if (step < 31) { EXPECT_EQ(piece->getOpacity(), 255) << step; }
     }
     const std::vector<float> expected = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 3, 2, 1, 0, 0};
     EXPECT_EQ(std::vector<float>(moves.begin(), moves.begin() + 18), expected);

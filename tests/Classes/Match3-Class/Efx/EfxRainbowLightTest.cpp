@@ -166,7 +166,7 @@ TEST_F(EfxRainbowLightTest, SpecialPartnersClearOnePerShippedBeatAtLevelZero) {
         frames(1);
         EXPECT_EQ(map()->getCandy(marked[i]), nullptr) << i;
         EXPECT_EQ(pieces[i]->getEfxLevel(), EFX_LEVEL_0);
-        if (i + 1 < marked.size()) EXPECT_NE(map()->getCandy(marked[i + 1]), nullptr);
+        if (i + 1 < marked.size()) { EXPECT_NE(map()->getCandy(marked[i + 1]), nullptr); }
     }
     frames(120);
     EXPECT_EQ(EfxCandyDie::_count, before);

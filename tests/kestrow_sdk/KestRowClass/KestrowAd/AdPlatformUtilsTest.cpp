@@ -45,8 +45,8 @@ TEST_P(AdPlatformUtilsTest, AMissingJavaMethodIsNotCalledAndGivesTheDefault) {
     const JavaValue result = row.call();
     EXPECT_TRUE(java.calls().empty());
     ASSERT_EQ(java.missedCalls().size(), 1u);
-    if (row.result == Kind::Bool) EXPECT_EQ(result, JavaValue(false));
-    if (row.result == Kind::Text) EXPECT_EQ(result, JavaValue(""));
+    if (row.result == Kind::Bool) { EXPECT_EQ(result, JavaValue(false)); }
+    if (row.result == Kind::Text) { EXPECT_EQ(result, JavaValue("")); }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, AdPlatformUtilsTest, ::testing::ValuesIn(adbridgerows::bridgeRows()),
