@@ -59,6 +59,15 @@ ColEfx::Route ColEfx::routeOf(GameCandy* candy) const {
     return routeOf(candy->getLogicPos(), static_cast<WIN_CANDY>(winCondition_->getCandyConditionName(candy)));
 }
 
+QCoreLayer* ColEfx::flightLayerOrLand(int32_t goalKind, int32_t goalIndex) {
+    LyGame* game = M3GVar::_lyGame;
+    QCoreLayer* layer = game != nullptr && game->getLyCol() != nullptr
+                            ? CtlGamePool::getInstance()->getLayoutLayer(FLY_MATCH_LAYOUT[goalKind], false)
+                            : nullptr;
+    if (layer == nullptr) landOne(nullptr, goalIndex);
+    return layer;
+}
+
 void ColEfx::landOne(engine::Node* flying, int32_t goalIndex) {
     if (LyGame* game = M3GVar::_lyGame) {
         if (CellGoal* goal = game->getCellGoal(goalIndex)) goal->updateLbGoal(1);

@@ -16,6 +16,7 @@
 
 class CtlWinCondition;
 class GameCandy;
+class QCoreLayer;
 class TileObj;
 
 class ColEfx : public engine::Node {
@@ -71,6 +72,10 @@ protected:
     void landOne(engine::Node* flying, int32_t goalIndex);
     // The landing as the last step of an action sequence; it keeps the flight alive until then.
     engine::FiniteTimeAction* landingCall(engine::Node* flying, int32_t goalIndex);
+    // The pooled flight layout of the goal kind, taken only while the level scene has a
+    // collection layer; without one (or without the layout) the item lands at once and null is
+    // returned.
+    QCoreLayer* flightLayerOrLand(int32_t goalKind, int32_t goalIndex);
 
     static int32_t _efxCount;
 

@@ -23,14 +23,9 @@ float ColEfxCandy16::flightSeconds(float distance) { return kPearlBands.seconds(
 void ColEfxCandy16::startFlyAnim(GameCandy* candy) {
     if (candy == nullptr) return;
     const Route route = routeOf(candy);
+    QCoreLayer* layer = flightLayerOrLand(18, route.goalIndex);
+    if (layer == nullptr) return;
     LyGame* game = M3GVar::_lyGame;
-    QCoreLayer* layer = game != nullptr && game->getLyCol() != nullptr
-                            ? CtlGamePool::getInstance()->getLayoutLayer(FLY_MATCH_LAYOUT[18], false)
-                            : nullptr;
-    if (layer == nullptr) {
-        landOne(nullptr, route.goalIndex);
-        return;
-    }
     engine::Node* flying = engine::Node::create();
     const int burst = engine::RandomEngine::shared().uniformInt(0, 2);
     if (QCoreLayer* bubble = layer->getCoreLayer("bubble")) bubble->iPlayAnim("impact_" + std::to_string(burst + 1));

@@ -1,5 +1,7 @@
 #include "Match3-Class/ColEfx/ColEfxCandy17.h"
 
+#include <vector>
+
 #include "Match3-Class/ColEfx/ColEfxBands.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
@@ -23,14 +25,9 @@ float ColEfxCandy17::flightSeconds(float distance) { return kIceBands.seconds(di
 void ColEfxCandy17::startFlyAnim(GameCandy* candy) {
     if (candy == nullptr) return;
     const Route route = routeOf(candy);
+    QCoreLayer* layer = flightLayerOrLand(21, route.goalIndex);
+    if (layer == nullptr) return;
     LyGame* game = M3GVar::_lyGame;
-    QCoreLayer* layer = game != nullptr && game->getLyCol() != nullptr
-                            ? CtlGamePool::getInstance()->getLayoutLayer(FLY_MATCH_LAYOUT[21], false)
-                            : nullptr;
-    if (layer == nullptr) {
-        landOne(nullptr, route.goalIndex);
-        return;
-    }
     engine::Node* flying = engine::Node::create();
     flying->addChild(layer);
     layer->iPlayAnim("wait");
@@ -53,15 +50,12 @@ void ColEfxCandy17::startFlyAnim(GameCandy* candy) {
                                                       engine::RemoveSelf::create()));
         }
     });
-    engine::Action* landingMotion = layer->getNodeAniByName("init1", "rootNd", goal);
-    auto* landingStep = dynamic_cast<engine::FiniteTimeAction*>(landingMotion);
-    if (landingStep != nullptr) {
-        flying->runAction(engine::Sequence::create(engine::DelayTime::create(layer->iAnimTime("wait")), setOff,
-                                                   engine::MoveTo::create(seconds, goal), landingStep,
-                                                   landingCall(flying, route.goalIndex)));
-    } else {
-        flying->runAction(engine::Sequence::create(engine::DelayTime::create(layer->iAnimTime("wait")), setOff,
-                                                   engine::MoveTo::create(seconds, goal),
-                                                   landingCall(flying, route.goalIndex)));
+    // The landing plays the layout's "init1" motion where the layout has one.
+    std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(layer->iAnimTime("wait")), setOff,
+                                                 engine::MoveTo::create(seconds, goal)};
+    if (auto* landing = dynamic_cast<engine::FiniteTimeAction*>(layer->getNodeAniByName("init1", "rootNd", goal))) {
+        steps.push_back(landing);
     }
+    steps.push_back(landingCall(flying, route.goalIndex));
+    flying->runAction(engine::Sequence::create(steps));
 }

@@ -55,14 +55,9 @@ engine::BezierConfig ColEfxPaper::curvedPath(const engine::Vec2& start, const en
 void ColEfxPaper::startFlyAnim(TileObj* tile, WIN_CANDY kind) {
     if (tile == nullptr) return;
     const Route route = routeOf(tile->getLogicPos(), kind);
+    QCoreLayer* layer = flightLayerOrLand(7, route.goalIndex);
+    if (layer == nullptr) return;
     LyGame* game = M3GVar::_lyGame;
-    QCoreLayer* layer = game != nullptr && game->getLyCol() != nullptr
-                            ? CtlGamePool::getInstance()->getLayoutLayer(FLY_MATCH_LAYOUT[7], false)
-                            : nullptr;
-    if (layer == nullptr) {
-        landOne(nullptr, route.goalIndex);
-        return;
-    }
     layer->iPlayAnim("init");
     game->addChildToLyCol(layer);
     layer->setPosition(route.start);
