@@ -111,7 +111,14 @@ void CtlLevelRecord::destroyInstance() {
     instance = nullptr;
 }
 
-CtlLevelRecord::CtlLevelRecord() { resetCtlLevelRecord(); }
+CtlLevelRecord::CtlLevelRecord() {
+    // Room for a whole board up front: no frame of play grows these.
+    constexpr size_t kCells = CtlGridMap::ROWS * CtlGridMap::COLUMNS;
+    readings_.reserve(kCells);
+    statuses_.reserve(kCells);
+    changedSlots_.reserve(kCells);
+    resetCtlLevelRecord();
+}
 
 void CtlLevelRecord::setBoardReader(BoardReader reader) { boardReader_ = std::move(reader); }
 
@@ -132,15 +139,11 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     paused_ = false;
     stopped_ = false;
     recordOpened_ = false;
-    candyDictionary_.clear();
-    tileDictionary_.clear();
-    candyIndexes_.clear();
-    tileIndexes_.clear();
+    candies_.clear();
+    tiles_.clear();
     goalHistory_.clear();
     touchHistory_.clear();
     moveHistory_.clear();
-    nextCandyIndex_ = 1;
-    nextTileIndex_ = 1;
 }
 
 std::string CtlLevelRecord::frameKey() const { return frameKeyOf(frame_); }
@@ -306,14 +309,14 @@ void CtlLevelRecord::stopRecord() {
 
 void CtlLevelRecord::writeDictionaries() {
     std::vector<std::string> candies;
-    for (const auto& [key, e] : candyDictionary_) {
-        candies.push_back("{" + member("CandyColor", e.color) + "," + member("CandyData", e.data) + "," +
-                          member("CandyIndex", e.index) + "," + member("CandyType", e.type) + "}");
+    for (const Dictionary::Entry& e : candies_.inKeyTextOrder()) {
+        candies.push_back("{" + member("CandyColor", e.b) + "," + member("CandyData", e.c) + "," +
+                          member("CandyIndex", e.index) + "," + member("CandyType", e.a) + "}");
     }
     std::vector<std::string> tiles;
-    for (const auto& [key, e] : tileDictionary_) {
-        tiles.push_back("{" + member("HoneyEffect", e.honey) + "," + member("TileAttr", e.attr) + "," +
-                        member("TileData", e.data) + "," + member("TileIndex", e.index) + "}");
+    for (const Dictionary::Entry& e : tiles_.inKeyTextOrder()) {
+        tiles.push_back("{" + member("HoneyEffect", e.c) + "," + member("TileAttr", e.a) + "," +
+                        member("TileData", e.b) + "," + member("TileIndex", e.index) + "}");
     }
     document_ += ",\"candy_idx_map\":" + listOf(candies);
     document_ += ",\"tile_idx_map\":" + listOf(tiles);
@@ -355,24 +358,29 @@ void CtlLevelRecord::resumeRecord() {
     if (!stopped_) paused_ = false;
 }
 
-size_t CtlLevelRecord::DescriptionHash::operator()(const DescriptionKey& key) const {
-    uint64_t hash = static_cast<uint32_t>(key.a);
-    hash = hash * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(key.b);
-    hash = hash * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(key.c);
-    return static_cast<size_t>(hash ^ (hash >> 29));
+int32_t CtlLevelRecord::Dictionary::indexOf(int32_t a, int32_t b, int32_t c) {
+    for (const Entry& entry : entries_) {
+        if (entry.a == a && entry.b == b && entry.c == c) return entry.index;
+    }
+    const int32_t index = static_cast<int32_t>(entries_.size()) + 1;
+    entries_.push_back({index, a, b, c});
+    return index;
 }
 
-int32_t CtlLevelRecord::getCandyIdx(int32_t kind, int32_t color, int32_t data) {
-    auto [known, isNew] = candyIndexes_.try_emplace(DescriptionKey{kind, color, data}, nextCandyIndex_);
-    if (isNew) candyDictionary_.try_emplace(descriptionKey(kind, color, data), CandyEntry{nextCandyIndex_++, kind, color, data});
-    return known->second;
+std::vector<CtlLevelRecord::Dictionary::Entry> CtlLevelRecord::Dictionary::inKeyTextOrder() const {
+    std::vector<std::pair<std::string, Entry>> keyed;
+    keyed.reserve(entries_.size());
+    for (const Entry& entry : entries_) keyed.emplace_back(descriptionKey(entry.a, entry.b, entry.c), entry);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Entry> ordered;
+    ordered.reserve(keyed.size());
+    for (const auto& [key, entry] : keyed) ordered.push_back(entry);
+    return ordered;
 }
 
-int32_t CtlLevelRecord::getTileIdx(int32_t attr, int32_t data, int32_t honey) {
-    auto [known, isNew] = tileIndexes_.try_emplace(DescriptionKey{attr, data, honey}, nextTileIndex_);
-    if (isNew) tileDictionary_.try_emplace(descriptionKey(attr, data, honey), TileEntry{nextTileIndex_++, attr, data, honey});
-    return known->second;
-}
+int32_t CtlLevelRecord::getCandyIdx(int32_t kind, int32_t color, int32_t data) { return candies_.indexOf(kind, color, data); }
+
+int32_t CtlLevelRecord::getTileIdx(int32_t attr, int32_t data, int32_t honey) { return tiles_.indexOf(attr, data, honey); }
 
 s_record_board CtlLevelRecord::readLiveBoard() {
     s_record_board board;

@@ -21,7 +21,6 @@
 #include <map>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -130,20 +129,21 @@ public:
     bool isStopped() const { return stopped_; }
 
 private:
-    struct CandyEntry {
-        int32_t index, type, color, data;
-    };
-    struct TileEntry {
-        int32_t index, attr, data, honey;
-    };
+    // Descriptions of three numbers (a piece's kind, colour, data; a tile's attribute, data,
+    // honey), each with the index it got when first seen, counted from 1.
+    class Dictionary {
+    public:
+        struct Entry {
+            int32_t index, a, b, c;
+        };
+        Dictionary() { entries_.reserve(64); }
+        int32_t indexOf(int32_t a, int32_t b, int32_t c);
+        // The entries in the text order of their keys "a-b-c", the order they are written in.
+        std::vector<Entry> inKeyTextOrder() const;
+        void clear() { entries_.clear(); }
 
-    // A piece or tile description as its dictionary knows it.
-    struct DescriptionKey {
-        int32_t a, b, c;
-        friend bool operator==(const DescriptionKey&, const DescriptionKey&) = default;
-    };
-    struct DescriptionHash {
-        size_t operator()(const DescriptionKey& key) const;
+    private:
+        std::vector<Entry> entries_;  // in index order
     };
 
     CtlLevelRecord();
@@ -183,13 +183,8 @@ private:
     bool paused_ = false;
     bool stopped_ = false;
     bool recordOpened_ = false;  // the record_info object has been opened by a first snapshot
-    // The dictionaries in key text order (their written order), and the same entries by value.
-    std::map<std::string, CandyEntry> candyDictionary_;
-    std::map<std::string, TileEntry> tileDictionary_;
-    std::unordered_map<DescriptionKey, int32_t, DescriptionHash> candyIndexes_;
-    std::unordered_map<DescriptionKey, int32_t, DescriptionHash> tileIndexes_;
-    int32_t nextCandyIndex_ = 1;
-    int32_t nextTileIndex_ = 1;
+    Dictionary candies_;
+    Dictionary tiles_;
     std::map<int32_t, std::map<std::string, int32_t>> goalHistory_;  // kind -> frame key -> remaining
     std::map<int32_t, int32_t> touchHistory_;                        // frame -> cell index
     std::map<int32_t, int32_t> moveHistory_;                         // moves left -> frame
