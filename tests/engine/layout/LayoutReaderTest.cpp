@@ -45,17 +45,6 @@ public:
     AnimationManager* manager = nullptr;
 };
 
-class RecordingLayerLoader : public NodeLoader {
-public:
-    static RecordingLayerLoader* create() {
-        auto* loader = new RecordingLayerLoader();
-        loader->autorelease();
-        return loader;
-    }
-
-protected:
-    Node* createNode(Node*, LayoutReader*) override { return RecordingLayer::create(); }
-};
 
 // The same calls recorded by a class that holds the two interfaces in the other order (and so at
 // other places within the object), with a field of its own in front of them.
@@ -71,17 +60,20 @@ public:
     void onNodeLoaded(Node*, NodeLoader*) override { events.push_back(getName() + " swapped loaded"); }
 };
 
-class SwappedLayerLoader : public NodeLoader {
+// The loader of one of the layers above.
+template <class L>
+class LoaderOf : public NodeLoader {
 public:
-    static SwappedLayerLoader* create() {
-        auto* loader = new SwappedLayerLoader();
+    static LoaderOf* create() {
+        auto* loader = new LoaderOf();
         loader->autorelease();
         return loader;
     }
 
 protected:
-    Node* createNode(Node*, LayoutReader*) override { return SwappedLayer::create(); }
+    Node* createNode(Node*, LayoutReader*) override { return L::create(); }
 };
+using RecordingLayerLoader = LoaderOf<RecordingLayer>;
 
 // An owner outside the tree that takes members declared for it.
 class Owner : public Ref, public LayoutMemberAssigner {
@@ -102,7 +94,7 @@ protected:
     LayoutReader* reader() {
         NodeLoaderLibrary* library = NodeLoaderLibrary::createDefault();
         library->registerNodeLoader("RecordingLayer", RecordingLayerLoader::create());
-        library->registerNodeLoader("SwappedLayer", SwappedLayerLoader::create());
+        library->registerNodeLoader("SwappedLayer", LoaderOf<SwappedLayer>::create());
         return LayoutReader::create(library);
     }
 
