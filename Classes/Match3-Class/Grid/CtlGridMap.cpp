@@ -11,6 +11,7 @@
 #include "Match3-Class/Controller/CtlCandyFilbert.h"
 #include "Match3-Class/Controller/CtlCandyIdel.h"
 #include "Match3-Class/Controller/CtlCandyMerge.h"
+#include "Match3-Class/Controller/GridMergeBoard.h"
 #include "Match3-Class/Controller/CtlCandyReroll.h"
 #include "Match3-Class/Controller/CtlCandy16.h"
 #include "Match3-Class/Controller/CtlCandy20.h"
@@ -84,11 +85,7 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 }  // namespace
 
-bool CtlGridMap::GridOrder::operator()(const CtlGrid* a, const CtlGrid* b) const {
-    const engine::Vec2& pa = a->getLogicPos();
-    const engine::Vec2& pb = b->getLogicPos();
-    return pa.y < pb.y || (pa.y == pb.y && pa.x < pb.x);
-}
+CtlGridMap::CtlGridMap() : levelTiles_(CtlLevelData::getInstance()->getTileMap()) {}
 
 CtlGridMap* CtlGridMap::getInstance() {
     static CtlGridMap instance;
@@ -114,7 +111,8 @@ CtlGridMap::UsedRect CtlGridMap::usedRect() {
 
 void CtlGridMap::deleteCells() {
     // Queued cells and swaps point into the cells.
-    mergeQueue_.clear();
+    mergeQueue_.fill(nullptr);
+    mergeQueued_ = 0;
     exchanges_.clear();
     for (CtlGrid*& cell : cells_) {
         delete cell;
@@ -124,10 +122,10 @@ void CtlGridMap::deleteCells() {
 
 void CtlGridMap::init() {
     deleteCells();
-    const int32_t* tiles = CtlLevelData::getInstance()->getTileMap();
-    building::CtlSdkEvent::getInstance()->setAvgConNum(tiles);
+    mergeCells_.reserve(COLUMNS * ROWS);
+    building::CtlSdkEvent::getInstance()->setAvgConNum(levelTiles_);
     for (int index = 0; index < COLUMNS * ROWS; ++index) {
-        if ((tiles[index] & kAttrExist) == 0) continue;
+        if ((levelTiles_[index] & kAttrExist) == 0) continue;
         auto* cell = new CtlGrid();
         cell->init({static_cast<float>(index % COLUMNS), static_cast<float>(index / COLUMNS)});
         cells_[index] = cell;
@@ -184,7 +182,7 @@ bool CtlGridMap::canTouchMove(const engine::Vec2& pos) const {
 
 bool CtlGridMap::isContainAttr(const engine::Vec2& pos, int32_t bits) const {
     if (!onBoard(pos)) return false;
-    return (CtlLevelData::getInstance()->getTileMap()[cellIndex(pos)] & bits) != 0;
+    return (levelTiles_[cellIndex(pos)] & bits) != 0;
 }
 
 engine::Vec2 CtlGridMap::getGridPosition(const engine::Vec2& pos) const {
@@ -259,7 +257,19 @@ void CtlGridMap::honeyEffect(const engine::Vec2& from, const engine::Vec2& to) {
 // --- Queues and moves ---------------------------------------------------------------------------
 
 void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
-    if (grid != nullptr) mergeQueue_.insert(grid);
+    if (grid == nullptr || !onBoard(grid->getLogicPos())) return;
+    CtlGrid*& slot = mergeQueue_[static_cast<size_t>(cellIndex(grid->getLogicPos()))];
+    if (slot != nullptr) return;
+    slot = grid;
+    ++mergeQueued_;
+}
+
+std::vector<CtlGrid*> CtlGridMap::getMergeQueue() const {
+    std::vector<CtlGrid*> queued;
+    for (CtlGrid* grid : mergeQueue_) {
+        if (grid != nullptr) queued.push_back(grid);
+    }
+    return queued;
 }
 
 void CtlGridMap::pushExchangeList(const s_grid_exchange& exchange) { exchanges_.push_back(exchange); }
@@ -315,12 +325,13 @@ void CtlGridMap::updateCells(float dt) {
     const UsedRect used = usedRect();
     for (int y = used.minY; y <= used.maxY; ++y) {
         for (int x = used.minX; x <= used.maxX; ++x) {
-            const CtlGrid* grid = cells_[y * COLUMNS + x];
+            const int index = y * COLUMNS + x;
+            const CtlGrid* grid = cells_[index];
             if (grid == nullptr) continue;  // every check passes a missing cell by
             const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
             if (grid->isAtRest()) {
                 // Only the collection can act on a resting cell, and only on a collect point.
-                if (isContainAttr(pos, kAttrCollect)) checkFilbertCollect(pos);
+                if ((levelTiles_[index] & kAttrCollect) != 0) checkFilbertCollect(pos);
                 continue;
             }
             checkJumpMove(pos);
@@ -496,9 +507,17 @@ void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
 // --- Matching and swaps -------------------------------------------------------------------------
 
 void CtlGridMap::checkMerge() {
-    const std::vector<CtlGrid*> cells(mergeQueue_.begin(), mergeQueue_.end());
-    mergeQueue_.clear();
-    CtlCandyMerge::getInstance()->startCheckMerge(cells);
+    if (mergeQueued_ == 0) return;
+    // The queue empties before the pass: cells the pass holds back queue again for the next one.
+    mergeCells_.clear();
+    for (CtlGrid*& queued : mergeQueue_) {
+        if (queued == nullptr) continue;
+        mergeCells_.push_back(queued->getLogicPos());
+        queued = nullptr;
+    }
+    mergeQueued_ = 0;
+    GridMergeBoard board;
+    CtlCandyMerge::getInstance()->startCheckMerge(board, mergeCells_);
 }
 
 void CtlGridMap::checkExchangeCandy() {

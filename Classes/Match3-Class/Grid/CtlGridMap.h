@@ -10,7 +10,6 @@
 // ((x + 0.5) * 90 + offset.x, (10 - y - 0.5) * 90 + offset.y). Engine thread only.
 #include <array>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "Match3-Class/Grid/GridState.h"
@@ -74,7 +73,7 @@ public:
 
     void addCheckMergeGrid(CtlGrid* grid);
     // The cells waiting for the match test, row-major.
-    std::vector<CtlGrid*> getMergeQueue() const { return {mergeQueue_.begin(), mergeQueue_.end()}; }
+    std::vector<CtlGrid*> getMergeQueue() const;
     void pushExchangeList(const s_grid_exchange& exchange);
     const std::vector<s_grid_exchange>& getExchangeList() const { return exchanges_; }
     // A swap starts: the idle time restarts and a running hint stops.
@@ -105,7 +104,7 @@ public:
     float getWinElapsed() const { return winElapsed_; }
 
 private:
-    CtlGridMap() = default;
+    CtlGridMap();
 
     struct UsedRect {
         int minX, maxX, minY, maxY;
@@ -123,16 +122,17 @@ private:
     void moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next);
     void runEndChecks();
 
-    struct GridOrder {
-        bool operator()(const CtlGrid* a, const CtlGrid* b) const;
-    };
-
     std::array<CtlGrid*, COLUMNS * ROWS> cells_{};
+    // The level's tile words, row-major; the level data keeps them in place for the whole run.
+    const int32_t* levelTiles_;
     bool needMoveCheck_ = true;
     std::vector<s_grid_exchange> exchanges_;
     engine::Vec2 offset_;
-    // Row-major, each cell once.
-    std::set<CtlGrid*, GridOrder> mergeQueue_;
+    // The queued cell of each board index (row-major), the first one queued for its position.
+    std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
+    int mergeQueued_ = 0;
+    // The positions handed to the match pass; kept so a frame's pass does not allocate.
+    std::vector<engine::Vec2> mergeCells_;
     float idleTime_ = 0;
     bool tipShown_ = false;
     // Set when the board object is made, so no per-move run happens before the first move.
