@@ -93,6 +93,10 @@ private:
     static int cellIndex(const engine::Vec2& cell) { return static_cast<int>(cell.y) * kColumns + static_cast<int>(cell.x); }
     bool isChecked(const engine::Vec2& cell) const { return checkFlag_[cellIndex(cell)]; }
     void resetPass();
+    void queueCells(const std::vector<engine::Vec2>& cells);
+    // The colour the cell joins runs with, or kNoRun when it cannot join one. The detection steps
+    // only read the board, so each cell is asked once per pass.
+    int32_t runColor(int index) const;
     // The cell may join a run of the given colour.
     bool matchesColor(const engine::Vec2& cell, int32_t color) const;
     // Room for the longest run, a full column.
@@ -119,8 +123,14 @@ private:
     static void finishSpeMerge(EFX_TYPE type, const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
                                const s_candy_mes& first, const s_candy_mes& second);
 
+    static constexpr int32_t kUnread = INT32_MIN;
+    static constexpr int32_t kNoRun = INT32_MIN + 1;
+
     MergeBoard* board_ = nullptr;
     std::array<bool, kCells> checkFlag_{};
+    // The indices of the checked cells, row-major.
+    std::vector<uint8_t> checked_;
+    mutable std::array<int32_t, kCells> runColors_{};
     std::array<bool, kCells> inHorLine_{};
     std::array<bool, kCells> inVerLine_{};
     std::array<bool, kCells> inSquare_{};
