@@ -92,14 +92,6 @@ CtlGridMap* CtlGridMap::getInstance() {
     return &instance;
 }
 
-bool CtlGridMap::onBoard(const engine::Vec2& pos) {
-    return pos.x >= 0 && pos.x < COLUMNS && pos.y >= 0 && pos.y < ROWS;
-}
-
-int CtlGridMap::cellIndex(const engine::Vec2& pos) {
-    return static_cast<int>(pos.y) * COLUMNS + static_cast<int>(pos.x);
-}
-
 CtlGridMap::UsedRect CtlGridMap::usedRect() {
     if (IG_TileMap* view = M3GVar::_IG_TileMap) {
         return {view->getMapMinX(), view->getMapMaxX(), view->getMapMinY(), view->getMapMaxY()};
@@ -143,10 +135,6 @@ void CtlGridMap::exit() {
 }
 
 // --- Position queries -------------------------------------------------------------------------
-
-CtlGrid* CtlGridMap::getCtlGrid(const engine::Vec2& pos) const {
-    return onBoard(pos) ? cells_[cellIndex(pos)] : nullptr;
-}
 
 GameTile* CtlGridMap::getTile(const engine::Vec2& pos) const {
     CtlGrid* grid = getCtlGrid(pos);

@@ -40,7 +40,7 @@ public:
     void exit();
 
     // Null outside the board or where the level has no cell.
-    CtlGrid* getCtlGrid(const engine::Vec2& pos) const;
+    CtlGrid* getCtlGrid(const engine::Vec2& pos) const { return onBoard(pos) ? cells_[cellIndex(pos)] : nullptr; }
     // The cell of index row x COLUMNS + column (0 to COLUMNS x ROWS - 1), or null.
     CtlGrid* getCtlGridAt(int index) const { return cells_[static_cast<size_t>(index)]; }
     GameTile* getTile(const engine::Vec2& pos) const;
@@ -111,8 +111,12 @@ private:
     };
     // The view's used board rectangle, or the whole board when no view is up.
     static UsedRect usedRect();
-    static bool onBoard(const engine::Vec2& pos);
-    static int cellIndex(const engine::Vec2& pos);
+    static bool onBoard(const engine::Vec2& pos) {
+        return pos.x >= 0 && pos.x < COLUMNS && pos.y >= 0 && pos.y < ROWS;
+    }
+    static int cellIndex(const engine::Vec2& pos) {
+        return static_cast<int>(pos.y) * COLUMNS + static_cast<int>(pos.x);
+    }
     void deleteCells();
     bool endFlowTookOver() const;
     void rampTimeScale(float dt);
