@@ -1,6 +1,7 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "App-Class/CtlSdkEvent.h"
@@ -83,6 +84,15 @@ float winTimeScale(float elapsed) {
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
+template <typename Bits>
+void setBit(Bits& bits, int index) {
+    bits[static_cast<size_t>(index / 64)] |= uint64_t{1} << (index % 64);
+}
+template <typename Bits>
+void clearBit(Bits& bits, int index) {
+    bits[static_cast<size_t>(index / 64)] &= ~(uint64_t{1} << (index % 64));
+}
+
 }  // namespace
 
 CtlGridMap::CtlGridMap() : levelTiles_(CtlLevelData::getInstance()->getTileMap()) {}
@@ -105,6 +115,8 @@ void CtlGridMap::deleteCells() {
     // Queued cells and swaps point into the cells.
     mergeQueue_.fill(nullptr);
     mergeQueued_ = 0;
+    awake_ = {};
+    collectPoints_ = {};
     exchanges_.clear();
     for (CtlGrid*& cell : cells_) {
         delete cell;
@@ -121,6 +133,8 @@ void CtlGridMap::init() {
         auto* cell = new CtlGrid();
         cell->init({static_cast<float>(index % COLUMNS), static_cast<float>(index / COLUMNS)});
         cells_[index] = cell;
+        if (!cell->isAtRest()) setBit(awake_, index);
+        if ((levelTiles_[index] & kAttrCollect) != 0) setBit(collectPoints_, index);
     }
     tipShown_ = false;
     needMoveCheck_ = true;
@@ -244,6 +258,15 @@ void CtlGridMap::honeyEffect(const engine::Vec2& from, const engine::Vec2& to) {
 
 // --- Queues and moves ---------------------------------------------------------------------------
 
+void CtlGridMap::onCellStateSet(const CtlGrid* grid) {
+    statePassTime_ = 0;
+    if (!onBoard(grid->getLogicPos())) return;
+    const int index = cellIndex(grid->getLogicPos());
+    if (cells_[static_cast<size_t>(index)] != grid) return;
+    if (grid->isAtRest()) clearBit(awake_, index);
+    else setBit(awake_, index);
+}
+
 void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
     if (grid == nullptr || !onBoard(grid->getLogicPos())) return;
     CtlGrid*& slot = mergeQueue_[static_cast<size_t>(cellIndex(grid->getLogicPos()))];
@@ -308,26 +331,36 @@ bool CtlGridMap::endFlowTookOver() const {
 
 // Bounces, fills, falls and collections, cell by cell from the top row down and left to right.
 // All four run on one cell before the next, so a piece handed down to the next row is moved again
-// by that row's drop step in the same frame.
+// by that row's drop step in the same frame. Cells at rest are passed by: only the collection can
+// act on them, and only on a collect point. The next cell is looked up after each visit, so a
+// cell further on that a visit wakes or puts to rest is taken as it is when its turn comes.
 void CtlGridMap::updateCells(float dt) {
     const UsedRect used = usedRect();
-    for (int y = used.minY; y <= used.maxY; ++y) {
-        for (int x = used.minX; x <= used.maxX; ++x) {
-            const int index = y * COLUMNS + x;
-            const CtlGrid* grid = cells_[index];
-            if (grid == nullptr) continue;  // every check passes a missing cell by
-            const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
-            if (grid->isAtRest()) {
-                // Only the collection can act on a resting cell, and only on a collect point.
-                if ((levelTiles_[index] & kAttrCollect) != 0) checkFilbertCollect(pos);
-                continue;
-            }
-            checkJumpMove(pos);
-            checkNeedFill(pos);
-            checkDropPosition(pos, dt);
+    for (int index = nextCellToVisit(-1); index >= 0; index = nextCellToVisit(index)) {
+        const int x = index % COLUMNS;
+        const int y = index / COLUMNS;
+        if (x < used.minX || x > used.maxX || y < used.minY || y > used.maxY) continue;
+        const CtlGrid* grid = cells_[static_cast<size_t>(index)];
+        const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
+        if (grid->isAtRest()) {
             checkFilbertCollect(pos);
+            continue;
         }
+        checkJumpMove(pos);
+        checkNeedFill(pos);
+        checkDropPosition(pos, dt);
+        checkFilbertCollect(pos);
     }
+}
+
+int CtlGridMap::nextCellToVisit(int index) const {
+    for (int word = (index + 1) / 64; word < static_cast<int>(awake_.size()); ++word) {
+        uint64_t bits = awake_[static_cast<size_t>(word)] | collectPoints_[static_cast<size_t>(word)];
+        const int first = word * 64;
+        if (index + 1 > first) bits &= ~uint64_t{0} << (index + 1 - first);
+        if (bits != 0) return first + std::countr_zero(bits);
+    }
+    return -1;
 }
 
 // The per-move runs of the last spent move happen on the first settled frame after it.

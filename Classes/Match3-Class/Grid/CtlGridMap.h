@@ -79,6 +79,9 @@ public:
     // A swap starts: the idle time restarts and a running hint stops.
     void stopTip();
     void resetStatePassTime() { statePassTime_ = 0; }
+    // A cell of this board has just been given a state: the state-pass timer restarts, and the
+    // frame's fall checks take the cell up or leave it out from now on.
+    void onCellStateSet(const CtlGrid* grid);
     // Spends one move; the previous move's per-move runs happen first if they have not yet.
     void resetSpecialCandyRun();
     void specialCandyRun();
@@ -121,12 +124,19 @@ private:
     bool endFlowTookOver() const;
     void rampTimeScale(float dt);
     void updateCells(float dt);
+    // The first cell after `index` (row-major) the fall checks visit, or -1.
+    int nextCellToVisit(int index) const;
     void runPerMoveHooksOnceSettled();
     void takePieceFrom(CtlGrid* grid, CtlGrid* source);
     void moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next);
     void runEndChecks();
 
     std::array<CtlGrid*, COLUMNS * ROWS> cells_{};
+    // Bit i of word i / 64: the cell of index i is not at rest (it bounces, fills or falls).
+    using CellBits = std::array<uint64_t, 2>;
+    CellBits awake_{};
+    // The cells on a collect point, which are visited at rest too.
+    CellBits collectPoints_{};
     // The level's tile words, row-major; the level data keeps them in place for the whole run.
     const int32_t* levelTiles_;
     bool needMoveCheck_ = true;
