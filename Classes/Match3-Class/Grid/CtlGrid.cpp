@@ -23,7 +23,7 @@ void CtlGrid::setState(GRID_STATE state) {
     if (preState_ == GRID_STATE_JUMP && candy_ != nullptr) candy_->resetJumpCount();
     preState_ = state;
     if (M3GVar::_IG_TileMap != nullptr) M3GVar::_IG_TileMap->resetSelectGrid(this);
-    CtlGridMap::getInstance()->resetStatePassTime();
+    CtlGridMap::getInstance()->onCellStateSet(this);
 }
 
 void CtlGrid::setPreState(GRID_STATE state) {
