@@ -307,16 +307,14 @@ s_tip_info CtlCandyIdel::getShowTipInfo() const {
     board_.read(*CtlGridMap::getInstance());
     const CopiedCells cells{board_};
     s_tip_info best;
-    board_scan::anyCell([&](const engine::Vec2& pos) {
-        const int x = column(pos);
-        const int y = row(pos);
+    board_scan::anyColumnAndRow([&](int x, int y) {
         if (!cells.cell(x, y).touchable) return false;
         auto offer = [&](int32_t priority, TIP_FROM_DIR dir, int fromX, int fromY) {
             if (priority >= best.priority) return;
             best.priority = priority;
             best.dir = dir;
             best.from = cellAt(fromX, fromY);
-            best.to = pos;
+            best.to = cellAt(x, y);
         };
         plainMovesInto(cells, x, y, offer);
         specialSwapsInto(cells, x, y, offer);
@@ -330,24 +328,25 @@ bool CtlCandyIdel::checkHaveEffectiveCandyExchange() const {
     const CopiedCells cells{board_};
     bool found = false;
     auto offer = [&found](int32_t, TIP_FROM_DIR, int, int) { found = true; };
-    if (board_scan::anyCell([&](const engine::Vec2& pos) {
-            plainMovesInto(cells, column(pos), row(pos), offer);
-            return found;
-        })) {
-        return true;
-    }
-    // Special swaps need no touch movability, only unlocked cells.
-    return board_scan::anyCell([&](const engine::Vec2& pos) {
-        const MoveSearchCell& own = cells.cell(column(pos), row(pos));
-        if (!own.is(MoveSearchCell::RAINBOW) && !own.is(MoveSearchCell::SPECIAL)) return false;
-        for (const auto& step : kSteps) {
-            const MoveSearchCell& partner =
-                cells.cell(column(pos) + static_cast<int>(step[0]), row(pos) + static_cast<int>(step[1]));
-            if (own.is(MoveSearchCell::RAINBOW) && partner.is(MoveSearchCell::RAINBOW_PARTNER)) return true;
-            if (own.is(MoveSearchCell::SPECIAL) && partner.is(MoveSearchCell::SPECIAL)) return true;
-        }
-        return false;
+    // Only whether there is a swap counts, so each cell is asked both questions in turn.
+    return board_scan::anyColumnAndRow([&](int x, int y) {
+        if (specialPairAt(cells, x, y)) return true;
+        plainMovesInto(cells, x, y, offer);
+        return found;
     });
+}
+
+// Special swaps need no touch movability, only unlocked cells.
+template <typename Cells>
+bool CtlCandyIdel::specialPairAt(const Cells& cells, int x, int y) {
+    const MoveSearchCell& own = cells.cell(x, y);
+    if (!own.is(MoveSearchCell::RAINBOW) && !own.is(MoveSearchCell::SPECIAL)) return false;
+    for (int side = 0; side < 4; ++side) {
+        const MoveSearchCell& partner = cells.cell(x + kStepX[side], y + kStepY[side]);
+        if (own.is(MoveSearchCell::RAINBOW) && partner.is(MoveSearchCell::RAINBOW_PARTNER)) return true;
+        if (own.is(MoveSearchCell::SPECIAL) && partner.is(MoveSearchCell::SPECIAL)) return true;
+    }
+    return false;
 }
 
 // --- Showing the hint ----------------------------------------------------------------------------

@@ -157,6 +157,10 @@ private:
     static void plainMovesInto(const Cells& cells, int x, int y, Offer&& offer);
     template <typename Cells, typename Offer>
     static void specialSwapsInto(const Cells& cells, int x, int y, Offer&& offer);
+    // Whether P = (x, y) and a neighbour hold two pieces that swap as specials (a rainbow next to
+    // kind 24 counts).
+    template <typename Cells>
+    static bool specialPairAt(const Cells& cells, int x, int y);
     static bool squareFound(const Pairs& pairs, Square square, CANDY_COLOR color);
     static int32_t rankMove(const Pairs& pairs, TIP_FROM_DIR dir, CANDY_COLOR color, int32_t mergeType);
     static bool matchesAny(const std::vector<s_forbidden>& forbidden, CANDY_COLOR color, int32_t mergeType);

@@ -35,12 +35,12 @@ uint8_t rolesOfUnlockedPiece(CANDY_TYPE kind) {
 MoveSearchCell MoveSearchCell::of(const CtlGrid* grid) {
     MoveSearchCell cell;
     if (grid == nullptr) return cell;
-    cell.locked = grid->isTileLock();
+    const CtlGrid::SwapFacts facts = grid->swapFacts();
+    cell.locked = facts.locked;
     GameCandy* piece = grid->getCandy();
-    // Merging and touch moves both need a piece.
     if (piece == nullptr) return cell;
-    cell.merges = grid->canMerge();
-    cell.touchable = grid->canTouchMove();
+    cell.merges = facts.merges;
+    cell.touchable = facts.touchable;
     cell.unlockedPiece = !cell.locked;
     if (cell.merges) {
         cell.color = piece->getColor();
@@ -64,12 +64,18 @@ void MoveSearchBoard::read(const CtlGridMap& map) {
             cells_[indexOf(x, y)] = MoveSearchCell::of(map.getCtlGridAt(y * CtlGridMap::COLUMNS + x));
         }
     }
-    // Every pair within the board and its first ring of margin; the cells beyond are empty.
+    // Pairs of neighbours from the first ring of margin (the cells beyond are empty), pairs
+    // across a cell of the board.
     for (int y = -1; y <= CtlGridMap::ROWS; ++y) {
         for (int x = -1; x <= CtlGridMap::COLUMNS; ++x) {
             const int i = indexOf(x, y);
             right_[i] = colourBitOf(pairKeyOf(cells_[i], cells_[i + 1]));
             below_[i] = colourBitOf(pairKeyOf(cells_[i], cells_[i + kStride]));
+        }
+    }
+    for (int y = 0; y < CtlGridMap::ROWS; ++y) {
+        for (int x = 0; x < CtlGridMap::COLUMNS; ++x) {
+            const int i = indexOf(x, y);
             acrossRow_[i] = colourBitOf(pairKeyOf(cells_[i - 1], cells_[i + 1]));
             acrossColumn_[i] = colourBitOf(pairKeyOf(cells_[i - kStride], cells_[i + kStride]));
         }

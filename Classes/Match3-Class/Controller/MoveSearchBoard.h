@@ -62,8 +62,8 @@ public:
     const MoveSearchCell& cell(int x, int y) const { return cells_[indexOf(x, y)]; }
 
     // The colour bit (colourBitOf) of the pair of the cell of the index with its neighbour to the
-    // right, with its neighbour below, of its neighbours left and right, and of its neighbours
-    // above and below. Indices as indexOf gives them, up to one cell into the margin.
+    // right, with its neighbour below (up to one cell into the margin), of its neighbours left
+    // and right, and of its neighbours above and below (on the board). Indices as indexOf gives.
     uint64_t pairColourRight(int index) const { return right_[index]; }
     uint64_t pairColourBelow(int index) const { return below_[index]; }
     uint64_t pairColourAcrossRow(int index) const { return acrossRow_[index]; }
