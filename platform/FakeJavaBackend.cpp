@@ -32,7 +32,10 @@ void FakeJavaBackend::answer(const JavaMethod& method, JavaValue value) {
 
 void FakeJavaBackend::handle(const JavaMethod& method, Handler handler) { handlers_[method] = std::move(handler); }
 
-void FakeJavaBackend::forget(const JavaMethod& method) { handlers_.erase(method); }
+void FakeJavaBackend::forget(const JavaMethod& method) {
+    lastFound_ = handlers_.end();
+    handlers_.erase(method);
+}
 
 bool FakeJavaBackend::hasHandler(const JavaMethod& method) const { return handlers_.count(method) > 0; }
 
@@ -50,6 +53,7 @@ void FakeJavaBackend::clearCalls() {
 }
 
 void FakeJavaBackend::reset() {
+    lastFound_ = handlers_.end();
     handlers_.clear();
     clearCalls();
     recording_ = true;
@@ -60,8 +64,13 @@ bool FakeJavaBackend::knowsClass(const std::string& classPath) const {
     return it != handlers_.end() && it->first.classPath == classPath;
 }
 
+FakeJavaBackend::Handlers::iterator FakeJavaBackend::findHandler(const JavaMethod& method) {
+    if (lastFound_ == handlers_.end() || !(lastFound_->first == method)) lastFound_ = handlers_.find(method);
+    return lastFound_;
+}
+
 std::optional<JavaValue> FakeJavaBackend::callStatic(const JavaCall& call, const JavaSignature& signature) {
-    auto found = handlers_.find(call.method);
+    auto found = findHandler(call.method);
     if (found == handlers_.end()) {
         if (recording_) engine::appendRecord(missedCalls_, call);
         diagnose(knowsClass(call.method.classPath) ? "Failed to find static method " + call.method.describe()

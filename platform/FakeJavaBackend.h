@@ -23,6 +23,10 @@ public:
         std::string description;  // "java.lang.IllegalStateException: boom"
     };
 
+    FakeJavaBackend() = default;
+    FakeJavaBackend(const FakeJavaBackend&) = delete;
+    FakeJavaBackend& operator=(const FakeJavaBackend&) = delete;
+
     static FakeJavaBackend& shared();
 
     // Every call of the method answers the value (nothing needed for a void method).
@@ -51,7 +55,13 @@ public:
 private:
     bool knowsClass(const std::string& classPath) const;
 
-    std::map<JavaMethod, Handler> handlers_;
+    using Handlers = std::map<JavaMethod, Handler>;
+    // The handler found last (a method called again and again, a log line per frame, is then
+    // found without a search); end() when none.
+    Handlers::iterator findHandler(const JavaMethod& method);
+
+    Handlers handlers_;
+    Handlers::iterator lastFound_ = handlers_.end();
     std::vector<JavaCall> calls_;
     std::vector<JavaCall> missedCalls_;
     bool recording_ = true;

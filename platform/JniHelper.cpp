@@ -71,6 +71,10 @@ const std::optional<JavaSignature>& parsedSignature(std::string_view signature,
     return cache.emplace(std::string(signature), JavaSignature::parse(signature)).first->second;
 }
 
+void assignIfOther(std::string& held, std::string_view text) {
+    if (held != text) held.assign(text);
+}
+
 }  // namespace
 
 JniHelper::CallLease::CallLease() : call_(leaseCall()) {}
@@ -86,9 +90,10 @@ JavaValue JniHelper::callStatic(std::string_view classPath, std::string_view met
 
 JavaValue JniHelper::callLeased(std::string_view classPath, std::string_view method, std::string_view signature,
                                 JavaValue::Kind result, JavaCall& call) {
-    call.method.classPath.assign(classPath);
-    call.method.name.assign(method);
-    call.method.signature.assign(signature);
+    // A call storage mostly holds the same method as its last call.
+    assignIfOther(call.method.classPath, classPath);
+    assignIfOther(call.method.name, method);
+    assignIfOther(call.method.signature, signature);
     std::optional<JavaSignature> uncached;
     const std::optional<JavaSignature>& parsed = parsedSignature(signature, uncached);
     if (const std::string problem = checkRequest(call, parsed, result); !problem.empty()) {

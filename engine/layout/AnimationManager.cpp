@@ -87,33 +87,44 @@ void AnimationManager::playTimeline(const std::string& name) {
         root_->stopAction(previous);
     }
 
-    applyStartValues(*timeline);
-    std::vector<TimelineAction::Track> tracks;
-    for (const auto& [nodeSpec, node] : nodes_) {
-        auto it = nodeSpec->keyframes.find(name);
-        if (it == nodeSpec->keyframes.end()) continue;
-        for (const auto& [property, keyframes] : it->second) {
-            if (keyframes.back().time <= 0) continue;  // the start values cover it
-            if (ActionInterval* action = TimelineTrackBuilder::build(property, keyframes))
-                tracks.push_back({node, action});
-        }
+    const TimelinePlan& plan = planOf(*timeline);
+    applyStartValues(plan);
+    if (plan.tracks.empty() && replayFinishing(*timeline)) {
+        running_ = finishing_;
+        runningName_ = name;
+        return;
     }
+    std::vector<TimelineAction::Track> tracks;
+    for (const TrackSource& source : plan.tracks)
+        if (ActionInterval* action = TimelineTrackBuilder::build(*source.property, *source.keyframes))
+            tracks.push_back({source.node, action});
     RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
     running_ = action.get();
     runningName_ = name;
     root_->runAction(action.get());
 }
 
-void AnimationManager::applyStartValues(const LayoutTimeline& timeline) {
-    for (const StartValue& start : startValuesOf(timeline)) start.animator->set(start.node, *start.value);
+bool AnimationManager::replayFinishing(const LayoutTimeline& timeline) {
+    TimelineAction* action = finishing_;
+    if (action == nullptr || !action->canReplay(this, timeline) || action->getOriginalTarget() != root_) return false;
+    // A new action would go to the end of the root's list, so only an action alone there can
+    // stand in for it; and only while the list still holds it.
+    if (root_->getNumberOfRunningActions() != 1 || root_->getActionByTag(action->getTag()) != action) return false;
+    action->replay();
+    return true;
 }
 
-// Node by node, each animated property in name order: its first keyframe in this timeline, else
-// the value the file gives the node.
-const std::vector<AnimationManager::StartValue>& AnimationManager::startValuesOf(const LayoutTimeline& timeline) {
-    auto known = startValues_.find(timeline.name);
-    if (known != startValues_.end()) return known->second;
-    std::vector<StartValue> values;
+void AnimationManager::applyStartValues(const TimelinePlan& plan) {
+    for (const StartValue& start : plan.startValues) start.animator->set(start.node, *start.value);
+}
+
+// Start values node by node, each animated property in name order: its first keyframe in this
+// timeline, else the value the file gives the node. Tracks node by node in property order, each
+// that runs past time 0 (the start values cover the others).
+const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimeline& timeline) {
+    auto known = plans_.find(&timeline);
+    if (known != plans_.end()) return known->second;
+    TimelinePlan plan;
     for (const auto& [nodeSpec, node] : nodes_) {
         auto own = nodeSpec->keyframes.find(timeline.name);
         std::set<std::string> animated;
@@ -128,10 +139,16 @@ const std::vector<AnimationManager::StartValue>& AnimationManager::startValuesOf
                 if (track != own->second.end()) value = &track->second.front().value;
             }
             if (value == nullptr) value = baseValue(*nodeSpec, property);
-            if (value != nullptr) values.push_back({animator, node, value});
+            if (value != nullptr) plan.startValues.push_back({animator, node, value});
         }
     }
-    return startValues_.emplace(timeline.name, std::move(values)).first->second;
+    for (const auto& [nodeSpec, node] : nodes_) {
+        auto own = nodeSpec->keyframes.find(timeline.name);
+        if (own == nodeSpec->keyframes.end()) continue;
+        for (const auto& [property, keyframes] : own->second)
+            if (keyframes.back().time > 0) plan.tracks.push_back({node, &property, &keyframes});
+    }
+    return plans_.emplace(&timeline, std::move(plan)).first->second;
 }
 
 void AnimationManager::reportCompletionNextFrame(const std::string& name) {
@@ -146,7 +163,10 @@ void AnimationManager::onTimelineFinished(TimelineAction* action, const std::str
         running_ = nullptr;
         runningName_.clear();
     }
+    TimelineAction* outer = finishing_;
+    finishing_ = action;
     notifyCompleted(name);
+    finishing_ = outer;
 }
 
 void AnimationManager::onTimelineStopped(TimelineAction* action) {

@@ -104,11 +104,26 @@ private:
         const json11::Json* value;
     };
 
+    // One track a timeline plays: the node, the property and its keyframes.
+    struct TrackSource {
+        Node* node;
+        const std::string* property;
+        const std::vector<LayoutKeyframe>* keyframes;
+    };
+    // What playing a timeline takes from the file, worked out at its first play (the file does
+    // not change; the animators are registered at start-up), so that a looping timeline plays
+    // without a search.
+    struct TimelinePlan {
+        std::vector<StartValue> startValues;
+        std::vector<TrackSource> tracks;
+    };
+
     AnimationManager() = default;
-    void applyStartValues(const LayoutTimeline& timeline);
-    // Worked out at the timeline's first play (the file does not change; the animators are
-    // registered at start-up), so that a looping timeline sets them without a search.
-    const std::vector<StartValue>& startValuesOf(const LayoutTimeline& timeline);
+    const TimelinePlan& planOf(const LayoutTimeline& timeline);
+    static void applyStartValues(const TimelinePlan& plan);
+    // Plays the timeline again on the action whose completion asked for it, when that action
+    // stands alone on the root as the new one would: false when it cannot.
+    bool replayFinishing(const LayoutTimeline& timeline);
     void reportCompletionNextFrame(const std::string& name);
     void notifyCompleted(const std::string& name);
     // From the driving action.
@@ -130,11 +145,12 @@ private:
     AnimationManagerDelegate* delegate_ = nullptr;
     std::function<void(const std::string&)> completedCallback_;
     TimelineAction* running_ = nullptr;
+    TimelineAction* finishing_ = nullptr;  // the action reporting its completion
     RefPtr<TimelineAction> spare_;
     std::string runningName_;
     float speed_ = 1;
     unsigned missingCount_ = 0;
-    std::unordered_map<std::string, std::vector<StartValue>> startValues_;  // by timeline name
+    std::unordered_map<const LayoutTimeline*, TimelinePlan> plans_;
 };
 
 // Node -> manager of every file one read touched.

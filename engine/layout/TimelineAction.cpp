@@ -13,6 +13,7 @@ TimelineAction* TimelineAction::create(AnimationManager* manager, const LayoutTi
     action->initWithDuration(timeline.duration);
     action->manager_ = manager;
     action->timeline_ = timeline;
+    action->source_ = &timeline;
     action->tracks_ = std::move(tracks);
     action->autorelease();
     return action;
@@ -24,10 +25,22 @@ void TimelineAction::restart(AnimationManager* manager, const LayoutTimeline& ti
     tag_ = INVALID_TAG;
     manager_ = manager;
     timeline_ = timeline;
+    source_ = &timeline;
     tracks_ = std::move(tracks);
     trackDone_.clear();
     nextCallback_ = nextSound_ = 0;
     stopped_ = false;
+}
+
+bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTimeline& timeline) const {
+    return !stopped_ && manager_.get() == manager && source_ == &timeline && tracks_.empty();
+}
+
+void TimelineAction::replay() {
+    Node* target = originalTarget_;
+    initWithDuration(timeline_.duration);
+    tag_ = INVALID_TAG;
+    startWithTarget(target);
 }
 
 TimelineAction::~TimelineAction() {
@@ -37,7 +50,9 @@ TimelineAction::~TimelineAction() {
 TimelineAction* TimelineAction::clone() const {
     std::vector<Track> tracks;
     for (const Track& track : tracks_) tracks.push_back({track.node, track.action->clone()});
-    return create(manager_.get(), timeline_, std::move(tracks));
+    TimelineAction* copy = create(manager_.get(), timeline_, std::move(tracks));
+    copy->source_ = source_;
+    return copy;
 }
 
 void TimelineAction::startWithTarget(Node* target) {

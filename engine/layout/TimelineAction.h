@@ -29,6 +29,13 @@ public:
     // autoreleased): a looping timeline need not make a new action for every loop.
     void restart(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
     bool hasTracks() const { return !tracks_.empty(); }
+    // Whether replay() can play this timeline of the manager again on this action: it plays it
+    // now, without tracks, and has not stopped.
+    bool canReplay(const AnimationManager* manager, const LayoutTimeline& timeline) const;
+    // Plays the same timeline again from its start, as a fresh action started on the same target
+    // would, while the target's action list still holds this one (a timeline replayed from its
+    // own completion): the loop goes on without a new action.
+    void replay();
 
     TimelineAction* clone() const override;
     void startWithTarget(Node* target) override;
@@ -45,6 +52,7 @@ private:
 
     RefPtr<AnimationManager> manager_;  // kept until the action stops
     LayoutTimeline timeline_;
+    const LayoutTimeline* source_ = nullptr;  // the manager's timeline that timeline_ copies
     std::vector<Track> tracks_;
     std::vector<bool> trackDone_;
     size_t nextCallback_ = 0;

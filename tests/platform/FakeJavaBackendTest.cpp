@@ -152,4 +152,30 @@ TEST_F(JniFakeBackendTest, ForgetAndResetDropHandlers) {
     EXPECT_TRUE(fake.missedCalls().empty());
 }
 
+// A method called again and again is found without a search; what answers it follows every
+// change of the handlers, also one a handler makes while it runs.
+TEST_F(JniFakeBackendTest, ARepeatedCallFollowsTheHandlersAsTheyChange) {
+    const auto country = [] {
+        return JniHelper::callStaticStringMethod(kCountry.classPath, kCountry.name, kCountry.signature);
+    };
+    fake.answer(kCountry, "gb");
+    EXPECT_EQ(country(), "gb");
+    fake.answer(kCountry, "fr");
+    EXPECT_EQ(country(), "fr");
+    fake.forget(kCountry);
+    EXPECT_EQ(country(), "");
+    EXPECT_EQ(fake.missedCalls().size(), 1u);
+
+    fake.handle(kCountry, [this](const JavaCall&) {
+        fake.forget(kCountry);
+        return JavaValue("once");
+    });
+    EXPECT_EQ(country(), "once");
+    EXPECT_EQ(country(), "");
+    fake.answer(kCountry, "de");
+    EXPECT_EQ(country(), "de");
+    fake.reset();
+    EXPECT_EQ(country(), "");
+}
+
 }  // namespace

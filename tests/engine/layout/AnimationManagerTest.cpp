@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -171,7 +172,7 @@ TEST_F(AnimationManagerTest, ReplayingFromTheCompletionLoopsWithoutRecursion) {
 }
 
 // An idle loop replays a timeline without tracks from its completion, every loop of every piece
-// of the board: the manager plays it again on an action that has stopped, not on a new one.
+// of the board: the manager plays it again on the action that just completed, not on a new one.
 TEST_F(AnimationManagerTest, ALoopWithoutTracksPlaysOnItsStoppedActionsAgain) {
     int plays = 0;
     size_t actionsMade = 0;
@@ -185,7 +186,7 @@ TEST_F(AnimationManagerTest, ALoopWithoutTracksPlaysOnItsStoppedActionsAgain) {
     manager_->playTimeline("still");
     frames(100);  // 5 s of a 0.5 s timeline
     EXPECT_EQ(plays, 10);
-    EXPECT_EQ(actionsMade, 1u);  // the first replay; from then on the two take turns
+    EXPECT_EQ(actionsMade, 0u);
     EXPECT_EQ(manager_->getRunningTimelineName(), "still");
     EXPECT_EQ(root_->getNumberOfRunningActions(), 1u);
 
@@ -196,6 +197,47 @@ TEST_F(AnimationManagerTest, ALoopWithoutTracksPlaysOnItsStoppedActionsAgain) {
     manager_->playTimeline("still");
     frames(20);
     EXPECT_EQ(plays, 12);
+}
+
+// Steps forever, noting each step.
+class StepProbe : public Action {
+public:
+    explicit StepProbe(std::vector<std::string>& log) : log_(log) { autorelease(); }
+    Action* clone() const override { return new StepProbe(log_); }
+    bool isDone() const override { return false; }
+    void step(float) override { log_.push_back("probe"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// A replayed timeline goes to the end of its root's actions, as a new action would, so the
+// order of the root's actions changes with each loop; and a replay after the root's actions were
+// taken away plays on.
+TEST_F(AnimationManagerTest, ALoopKeepsTheOrderOfTheRootsActions) {
+    std::vector<std::string> log;
+    manager_->setCompletedCallback([&](const std::string& name) {
+        log.push_back(name);
+        manager_->playTimeline(name);
+    });
+    manager_->playTimeline("still");
+    root_->runAction(new StepProbe(log));
+    frames(20);  // two loops of 0.5 s
+    const std::vector<std::string> firstEnd{"still", "probe"};
+    const std::vector<std::string> secondEnd{"probe", "still"};
+    ASSERT_EQ(log.size(), 22u);
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 9, log.begin() + 11), firstEnd);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()), secondEnd);
+
+    log.clear();
+    manager_->setCompletedCallback([&](const std::string& name) {
+        log.push_back(name);
+        root_->stopAllActions();
+        root_->runAction(new StepProbe(log));
+        manager_->playTimeline(name);
+    });
+    frames(20);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "still"), 2);
 }
 
 TEST_F(AnimationManagerTest, StartingATimelineResetsWhatItLeavesAloneToTheBaseValues) {
