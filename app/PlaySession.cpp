@@ -42,6 +42,7 @@
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomEngine.h"
 #include "engine/core/Director.h"
 #include "engine/layout/AnimationManager.h"
 #include "json/Json.h"
@@ -116,6 +117,9 @@ void PlaySession::resetProcessState() {
     PlayerData::destroyInstance();
     engine::FileUtils::getInstance().reset();
     engine::Clock::reset();
+    // Pieces that draw from the engine's generator (the penguins) must play a seed's game as a
+    // fresh process does, whatever sessions ran before in this one.
+    engine::RandomEngine::shared().seed(std::mt19937::default_seed);
     platform::FakeJavaBackend::shared().reset();
     engine::AnimationManager::setRecordingPlays(true);
     platform::FakeJavaApplication::shared().restart();

@@ -190,6 +190,18 @@ TEST_F(PlaySessionTest, TheRainbowPairLevelOpensWithTheKillAll) {
     EXPECT_LE(summary.movesUsed, summary.moveLimit);
 }
 
+// Level 6's penguins draw from the engine's generator: a later session of the process must still
+// play the seed's game as the first one did.
+TEST_F(PlaySessionTest, ALevelWithPenguinsPlaysTheSameInALaterSessionOfTheProcess) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    std::vector<std::string> runs;
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(data_);
+        runs.push_back(marlowen::summaryJson(PlaySession(optionsFor(6, 3)).run()));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
 TEST_F(PlaySessionTest, TheRandomBotDrawsTheSameSwapsFromTheSameSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
     auto swapsOf = [this](uint32_t seed) {
