@@ -44,7 +44,6 @@ private:
 
     void computeOffsets();
     size_t partAt(double now) const;
-    double localProgress(size_t index, double now, float t) const;
     void startPart(size_t index);
     // Ends the running part on its end value; false when that stopped the sequence.
     bool finishPart(size_t index, unsigned run);
