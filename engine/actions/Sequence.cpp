@@ -7,13 +7,18 @@
 namespace engine {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return create(std::span<FiniteTimeAction* const>(actions.data(), actions.size()));
+}
+
+Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
     auto* sequence = new Sequence();
     sequence->init(actions);
     sequence->autorelease();
     return sequence;
 }
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
         action->retain();
@@ -29,6 +34,7 @@ Sequence::~Sequence() {
 
 void Sequence::computeOffsets() {
     starts_.clear();
+    starts_.reserve(actions_.size());
     total_ = 0.0;
     for (FiniteTimeAction* action : actions_) {
         starts_.push_back(total_);

@@ -85,7 +85,15 @@ ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
     element->target = target;
     element->setPaused(paused);
     target->retain();
-    elements_.emplace(target, element);
+    if (spareNodes_.empty()) {
+        elements_.emplace(target, element);
+    } else {
+        ElementMap::node_type node = std::move(spareNodes_.back());
+        spareNodes_.pop_back();
+        node.key() = target;
+        node.mapped() = element;
+        elements_.insert(std::move(node));
+    }
     order_.push_back(element);
     return *element;
 }
@@ -124,7 +132,7 @@ void ActionManager::dropElementIfEmpty(Element& element) {
     element.halt |= Element::kRemoved;
     ++removedInOrder_;
     auto it = elements_.find(element.target);
-    if (it != elements_.end() && it->second == &element) elements_.erase(it);
+    if (it != elements_.end() && it->second == &element) spareNodes_.push_back(elements_.extract(it));
     if (element.stepping > 0) {
         element.afterWalk |= Element::kReleaseTarget;  // the walk still uses it
         return;

@@ -58,7 +58,9 @@ private:
 
     // An element leaves the order list (and is kept for reuse) only while no call of this manager
     // is running, so every element a running call points at stays valid.
-    std::unordered_map<const Node*, Element*> elements_;
+    using ElementMap = std::unordered_map<const Node*, Element*>;
+    ElementMap elements_;
+    std::vector<ElementMap::node_type> spareNodes_;  // map entries kept for new targets
     std::vector<Element*> order_;     // owned; targets in the order they got actions
     std::vector<Element*> spare_;     // owned; emptied elements kept for new targets
     std::vector<Action*> releasing_;  // actions being let go, a stack for nested calls

@@ -49,25 +49,41 @@ struct Scheduler::TargetRecord {
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
-    for (auto& record : recordOrder_) {
+    for (TargetRecord* record : recordOrder_) {
         for (auto& timer : record->timers) timer->cancelled = true;
         record->removed = true;
     }
+    for (TargetRecord* record : recordOrder_) delete record;
+    for (TargetRecord* record : spareRecords_) delete record;
     for (UpdateEntry* entry : updates_) delete entry;
     for (UpdateEntry* entry : pendingUpdates_) delete entry;
 }
 
 Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const {
     auto it = records_.find(target);
-    return it == records_.end() ? nullptr : it->second.get();
+    return it == records_.end() ? nullptr : it->second;
 }
 
 Scheduler::TargetRecord& Scheduler::recordFor(void* target, bool paused) {
     if (TargetRecord* record = findRecord(target)) return *record;
-    auto record = std::make_shared<TargetRecord>();
+    TargetRecord* record;
+    if (spareRecords_.empty()) {
+        record = new TargetRecord();
+    } else {
+        record = spareRecords_.back();
+        spareRecords_.pop_back();
+    }
     record->target = target;
     record->paused = paused;
-    records_.emplace(target, record);
+    if (spareRecordNodes_.empty()) {
+        records_.emplace(target, record);
+    } else {
+        RecordMap::node_type node = std::move(spareRecordNodes_.back());
+        spareRecordNodes_.pop_back();
+        node.key() = target;
+        node.mapped() = record;
+        records_.insert(std::move(node));
+    }
     recordOrder_.push_back(record);
     return *record;
 }
@@ -78,19 +94,30 @@ void Scheduler::dropRecordIfEmpty(TargetRecord& record) {
     record.removed = true;
     // The order list lets go of it at the next compaction.
     auto it = records_.find(record.target);
-    if (it != records_.end() && it->second.get() == &record) records_.erase(it);
+    if (it != records_.end() && it->second == &record) spareRecordNodes_.push_back(records_.extract(it));
     if (!updating_ && recordOrder_.size() > 2 * records_.size() + 32) compact();
 }
 
+// A removed record has no timers and no update left; it is kept for the next new target.
 void Scheduler::compact() {
-    std::erase_if(recordOrder_, [](const auto& record) { return record->removed; });
+    std::erase_if(recordOrder_, [this](TargetRecord* record) {
+        if (!record->removed) return false;
+        record->target = nullptr;
+        record->paused = record->removed = record->timerHoles = false;
+        spareRecords_.push_back(record);
+        return true;
+    });
 }
 
 // Destroys the timers moved onto the dying stack from `first` on, in order. They left their lists
 // first: a callback's captures may call back in while they go.
 void Scheduler::destroyTimersFrom(size_t first) {
     const size_t last = dyingTimers_.size();
-    for (size_t i = first; i < last; ++i) dyingTimers_[i].reset();
+    for (size_t i = first; i < last; ++i) {
+        std::unique_ptr<Timer> timer = std::move(dyingTimers_[i]);
+        timer->callback = nullptr;
+        spareTimers_.push_back(std::move(timer));
+    }
     dyingTimers_.resize(first);
 }
 
@@ -190,7 +217,16 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
         }
         return;
     }
-    auto timer = std::make_unique<Timer>();
+    std::unique_ptr<Timer> timer;
+    if (spareTimers_.empty()) {
+        timer = std::make_unique<Timer>();
+    } else {
+        timer = std::move(spareTimers_.back());
+        spareTimers_.pop_back();
+        timer->elapsed = 0;
+        timer->timesExecuted = 0;
+        timer->cancelled = false;
+    }
     timer->key = key;
     timer->callback = std::move(callback);
     timer->interval = interval;
@@ -264,7 +300,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 void Scheduler::unscheduleAll() {
     std::vector<const void*> targets;
     targets.reserve(records_.size());
-    for (auto& record : recordOrder_)
+    for (const TargetRecord* record : recordOrder_)
         if (!record->removed) targets.push_back(record->target);
     for (const void* target : targets) {
         TargetRecord* record = findRecord(target);

@@ -113,13 +113,18 @@ private:
     // Nothing is removed from a list while a pass walks it: a cancelled timer or update stays in
     // place, marked, until the walk ends, and an update added meanwhile waits in pendingUpdates_.
     // So the passes walk the lists themselves by index, without copies.
-    std::unordered_map<const void*, std::shared_ptr<TargetRecord>> records_;
-    std::vector<std::shared_ptr<TargetRecord>> recordOrder_;  // first-scheduled order
-    std::vector<UpdateEntry*> updates_;                       // owned; by priority, then arrival
-    std::vector<UpdateEntry*> pendingUpdates_;                // owned; added during the update pass
+    using RecordMap = std::unordered_map<const void*, TargetRecord*>;
+    RecordMap records_;
+    std::vector<TargetRecord*> recordOrder_;     // owned; first-scheduled order
+    std::vector<UpdateEntry*> updates_;          // owned; by priority, then arrival
+    std::vector<UpdateEntry*> pendingUpdates_;   // owned; added during the update pass
     // Timers and updates on their way out, stacks shared by nested calls.
     std::vector<std::unique_ptr<Timer>> dyingTimers_;
     std::vector<UpdateEntry*> dyingUpdates_;
+    // Kept for reuse, so that scheduling in a running game need not allocate.
+    std::vector<TargetRecord*> spareRecords_;  // owned
+    std::vector<RecordMap::node_type> spareRecordNodes_;
+    std::vector<std::unique_ptr<Timer>> spareTimers_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
     bool updateHoles_ = false;  // updates_ holds cancelled entries

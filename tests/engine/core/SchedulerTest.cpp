@@ -304,3 +304,23 @@ TEST_F(SchedulerTest, ChangesDuringAPassLeaveTheRestOfThatFrameAsItStood) {
     EXPECT_EQ(order, (std::vector<std::string>{"early", "b", "c", "t2", "t3"}));
     EXPECT_EQ(scheduler.timerCount(), 2u);
 }
+
+// Ended timers and emptied targets are kept for reuse: nothing of their state may carry over.
+TEST_F(SchedulerTest, TimersAndTargetsThatEndedLeaveNothingToLaterOnes) {
+    int paused = 0, fresh = 0;
+    scheduler.schedule([&](float) { ++fired; }, &target, 0.1f, false, "loop");
+    scheduler.schedule([](float) {}, &paused, 1.0f, false, "idle");
+    scheduler.pauseTarget(&paused);
+    frames(33);  // the loop fired five times and is half-way to the next firing
+    ASSERT_EQ(fired, 5);
+    scheduler.unschedule("loop", &target);
+    scheduler.unscheduleAllForTarget(&paused);
+    frames(1);
+
+    fired = 0;
+    scheduler.schedule([&](float) { ++fired; }, &target, 0.0f, 0, 0.25f, false, "again");
+    scheduler.schedule([&](float) { ++fired; }, &fresh, 0.1f, 2, 0.5f, false, "fresh");
+    EXPECT_EQ(firingFrames(60), (std::vector<int>{15, 30, 36, 42}));
+    EXPECT_FALSE(scheduler.isTargetPaused(&target));
+    EXPECT_EQ(scheduler.timerCount(), 0u);
+}
