@@ -85,15 +85,7 @@ ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
     element->target = target;
     element->setPaused(paused);
     target->retain();
-    if (spareNodes_.empty()) {
-        elements_.emplace(target, element);
-    } else {
-        ElementMap::node_type node = std::move(spareNodes_.back());
-        spareNodes_.pop_back();
-        node.key() = target;
-        node.mapped() = element;
-        elements_.insert(std::move(node));
-    }
+    spareNodes_.insert(elements_, target, element);
     order_.push_back(element);
     return *element;
 }
@@ -132,7 +124,7 @@ void ActionManager::dropElementIfEmpty(Element& element) {
     element.halt |= Element::kRemoved;
     ++removedInOrder_;
     auto it = elements_.find(element.target);
-    if (it != elements_.end() && it->second == &element) spareNodes_.push_back(elements_.extract(it));
+    if (it != elements_.end() && it->second == &element) spareNodes_.erase(elements_, it);
     if (element.stepping > 0) {
         element.afterWalk |= Element::kReleaseTarget;  // the walk still uses it
         return;

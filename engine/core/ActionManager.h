@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/MapNodeStore.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ private:
     // is running, so every element a running call points at stays valid.
     using ElementMap = std::unordered_map<const Node*, Element*>;
     ElementMap elements_;
-    std::vector<ElementMap::node_type> spareNodes_;  // map entries kept for new targets
+    MapNodeStore<ElementMap> spareNodes_;  // map entries kept for new targets
     std::vector<Element*> order_;     // owned; targets in the order they got actions
     std::vector<Element*> spare_;     // owned; emptied elements kept for new targets
     std::vector<Action*> releasing_;  // actions being let go, a stack for nested calls

@@ -75,15 +75,7 @@ Scheduler::TargetRecord& Scheduler::recordFor(void* target, bool paused) {
     }
     record->target = target;
     record->paused = paused;
-    if (spareRecordNodes_.empty()) {
-        records_.emplace(target, record);
-    } else {
-        RecordMap::node_type node = std::move(spareRecordNodes_.back());
-        spareRecordNodes_.pop_back();
-        node.key() = target;
-        node.mapped() = record;
-        records_.insert(std::move(node));
-    }
+    spareRecordNodes_.insert(records_, target, record);
     recordOrder_.push_back(record);
     return *record;
 }
@@ -94,7 +86,7 @@ void Scheduler::dropRecordIfEmpty(TargetRecord& record) {
     record.removed = true;
     // The order list lets go of it at the next compaction.
     auto it = records_.find(record.target);
-    if (it != records_.end() && it->second == &record) spareRecordNodes_.push_back(records_.extract(it));
+    if (it != records_.end() && it->second == &record) spareRecordNodes_.erase(records_, it);
     if (!updating_ && recordOrder_.size() > 2 * records_.size() + 32) compact();
 }
 

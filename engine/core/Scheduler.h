@@ -34,6 +34,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/MapNodeStore.h"
+
 namespace engine {
 
 class Scheduler {
@@ -123,7 +125,7 @@ private:
     std::vector<UpdateEntry*> dyingUpdates_;
     // Kept for reuse, so that scheduling in a running game need not allocate.
     std::vector<TargetRecord*> spareRecords_;  // owned
-    std::vector<RecordMap::node_type> spareRecordNodes_;
+    MapNodeStore<RecordMap> spareRecordNodes_;
     std::vector<std::unique_ptr<Timer>> spareTimers_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
