@@ -9,6 +9,8 @@
 // exactly 1, so every action ends exactly on its end value. An action whose elapsed time is
 // within kTimeEpsilon of its duration counts as finished: frame times are floats and 30 steps
 // of 1/60 s must end a 0.5 s action.
+#include <algorithm>
+
 #include "engine/actions/FiniteTimeAction.h"
 
 namespace engine {
@@ -34,7 +36,13 @@ public:
 
 protected:
     // The time accounting of step: adds the frame time and answers the progress it reaches.
-    float advance(float dt);
+    float advance(float dt) {
+        firstTick_ = false;
+        elapsed_ += std::max(dt, 0.0f);
+        done_ = elapsed_ >= duration_ - kTimeEpsilon;
+        const double progress = done_ ? 1.0 : elapsed_ / duration_;
+        return static_cast<float>(std::clamp(progress, 0.0, 1.0));
+    }
 
 private:
     double elapsed_ = 0.0;

@@ -7,13 +7,18 @@
 namespace engine {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return create(std::span<FiniteTimeAction* const>(actions.data(), actions.size()));
+}
+
+Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
     auto* sequence = new Sequence();
     sequence->init(actions);
     sequence->autorelease();
     return sequence;
 }
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
         action->retain();
@@ -29,6 +34,7 @@ Sequence::~Sequence() {
 
 void Sequence::computeOffsets() {
     starts_.clear();
+    starts_.reserve(actions_.size());
     total_ = 0.0;
     for (FiniteTimeAction* action : actions_) {
         starts_.push_back(total_);
@@ -83,25 +89,20 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-// The first part that is not over at time `now`, or the last part when all are.
-size_t Sequence::partAt(double now) const {
-    for (size_t i = 0; i + 1 < actions_.size(); ++i) {
+// The first part that is not over at time `now`, or the last part when all are. Part ends never
+// fall (durations are not negative), so when the part before the running one is over, every
+// earlier part is too and the search starts at the running part.
+inline size_t Sequence::partAt(double now) const {
+    size_t i = 0;
+    if (current_ != kNone && current_ > 0) {
+        const size_t before = current_ - 1;
+        if (!(now < starts_[before] + actions_[before]->getDuration() - kTimeEpsilon)) i = current_;
+    }
+    for (; i + 1 < actions_.size(); ++i) {
         const double end = starts_[i] + actions_[i]->getDuration();
         if (now < end - kTimeEpsilon) return i;
     }
     return actions_.size() - 1;
-}
-
-// Only the first part sees progress below 0 and only the last above 1 (overshooting easings).
-double Sequence::localProgress(size_t index, double now, float t) const {
-    const bool last = index + 1 == actions_.size();
-    if (last && t == 1.0f) return 1.0;
-    const double duration = actions_[index]->getDuration();
-    if (duration <= 0.0) return 1.0;
-    double progress = (now - starts_[index]) / duration;
-    if (index > 0) progress = std::max(progress, 0.0);
-    if (!last) progress = std::min(progress, 1.0);
-    return progress;
 }
 
 void Sequence::startPart(size_t index) {
@@ -147,8 +148,20 @@ void Sequence::update(float t) {
     }
 
     FiniteTimeAction* part = actions_[found];
-    if (part->getDuration() <= 0.0f && !justStarted) return;  // an instant runs once
-    part->update(static_cast<float>(localProgress(found, now, t)));
+    const float duration = part->getDuration();
+    if (duration <= 0.0f) {
+        if (justStarted) part->update(1.0f);  // an instant runs once
+        return;
+    }
+    // Only the first part sees progress below 0 and only the last above 1 (overshooting easings).
+    const bool last = found + 1 == actions_.size();
+    double progress = 1.0;
+    if (!last || t != 1.0f) {
+        progress = (now - starts_[found]) / duration;
+        if (found > 0) progress = std::max(progress, 0.0);
+        if (!last) progress = std::min(progress, 1.0);
+    }
+    part->update(static_cast<float>(progress));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // callback stops or restarts the sequence (removing the target, say) the sequence returns at
 // once and starts nothing more.
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
@@ -17,8 +18,14 @@ class Sequence : public ActionInterval {
 public:
     template <class... Actions>
     static Sequence* create(Actions... actions) {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        if constexpr (sizeof...(Actions) == 0) {
+            return create(std::span<FiniteTimeAction* const>());
+        } else {
+            FiniteTimeAction* const list[] = {actions...};
+            return create(std::span<FiniteTimeAction* const>(list));
+        }
     }
+    static Sequence* create(std::span<FiniteTimeAction* const> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
 
     ~Sequence() override;
@@ -37,14 +44,13 @@ public:
 
 protected:
     Sequence() = default;
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(std::span<FiniteTimeAction* const> actions);
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
     void computeOffsets();
     size_t partAt(double now) const;
-    double localProgress(size_t index, double now, float t) const;
     void startPart(size_t index);
     // Ends the running part on its end value; false when that stopped the sequence.
     bool finishPart(size_t index, unsigned run);

@@ -9,13 +9,18 @@
 namespace engine {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return create(std::span<FiniteTimeAction* const>(actions.data(), actions.size()));
+}
+
+Spawn* Spawn::create(std::span<FiniteTimeAction* const> actions) {
     auto* spawn = new Spawn();
     spawn->init(actions);
     spawn->autorelease();
     return spawn;
 }
 
-bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+bool Spawn::init(std::span<FiniteTimeAction* const> actions) {
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
         action->retain();

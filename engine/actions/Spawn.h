@@ -3,6 +3,7 @@
 // its end value and is stopped when its own time is up; instants run on the first step. The
 // longest parts see the spawn's progress unchanged, overshoot included.
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
@@ -13,8 +14,14 @@ class Spawn : public ActionInterval {
 public:
     template <class... Actions>
     static Spawn* create(Actions... actions) {
-        return create(std::vector<FiniteTimeAction*>{actions...});
+        if constexpr (sizeof...(Actions) == 0) {
+            return create(std::span<FiniteTimeAction* const>());
+        } else {
+            FiniteTimeAction* const list[] = {actions...};
+            return create(std::span<FiniteTimeAction* const>(list));
+        }
     }
+    static Spawn* create(std::span<FiniteTimeAction* const> actions);
     // Null entries are skipped.
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
 
@@ -34,7 +41,7 @@ public:
 
 protected:
     Spawn() = default;
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(std::span<FiniteTimeAction* const> actions);
 
 private:
     void computeDuration();

@@ -4,20 +4,41 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
+namespace {
+
+// Removed targets are gathered up outside the pass once this many have piled up (the pass itself
+// gathers them all at its end).
+constexpr size_t kCollectRemovedAt = 16;
+
+}  // namespace
+
+// The actions of one target. While the pass walks them (stepping > 0) a removed action leaves a
+// hole (a null entry) instead of shifting the others, so the walk goes on by index, and a target
+// that loses its last action is let go only when the walk ends.
 struct ActionManager::Element {
     struct Entry {
         Action* action;
         uint64_t addedTick;
     };
+    static constexpr uint8_t kPaused = 1;
+    static constexpr uint8_t kRemoved = 2;
+    static constexpr uint8_t kHoles = 1;
+    static constexpr uint8_t kReleaseTarget = 2;
+
     Node* target = nullptr;
-    bool paused = false;
-    bool removed = false;
+    size_t live = 0;  // entries that hold an action
+    int stepping = 0;
+    uint8_t halt = 0;       // kPaused | kRemoved: the walk stops
+    uint8_t afterWalk = 0;  // kHoles | kReleaseTarget: what the end of the walk owes
     std::vector<Entry> entries;
+
+    bool paused() const { return halt & kPaused; }
+    bool removed() const { return halt & kRemoved; }
+    void setPaused(bool paused) { halt = static_cast<uint8_t>(paused ? halt | kPaused : halt & ~kPaused); }
 
     long indexOf(const Action* action) const {
         for (size_t i = 0; i < entries.size(); ++i)
@@ -26,58 +47,110 @@ struct ActionManager::Element {
     }
 };
 
+// Marks a call of the manager as running; the last one to end gathers up removed targets.
+class ActionManager::Busy {
+public:
+    explicit Busy(ActionManager& manager) : manager_(manager) { ++manager_.busy_; }
+    ~Busy() {
+        if (--manager_.busy_ == 0 && manager_.removedInOrder_ >= kCollectRemovedAt) manager_.collectRemovedElements();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    ActionManager& manager_;
+};
+
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+    for (Element* element : order_) delete element;
+    for (Element* element : spare_) delete element;
+}
 
 ActionManager::Element* ActionManager::findElement(const Node* target) const {
     auto it = elements_.find(target);
-    return it == elements_.end() ? nullptr : it->second.get();
+    return it == elements_.end() ? nullptr : it->second;
+}
+
+ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
+    Element* element;
+    if (spare_.empty()) {
+        element = new Element();
+    } else {
+        element = spare_.back();
+        spare_.pop_back();
+    }
+    element->target = target;
+    element->setPaused(paused);
+    target->retain();
+    spareNodes_.insert(elements_, target, element);
+    order_.push_back(element);
+    return *element;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) return;
     Element* element = findElement(target);
     if (!element) {
-        auto created = std::make_shared<Element>();
-        created->target = target;
-        created->paused = paused;
-        target->retain();
-        elements_.emplace(target, created);
-        order_.push_back(created);
-        element = created.get();
-    }
-    if (element->indexOf(action) >= 0) {
+        element = &elementFor(target, paused);
+    } else if (element->indexOf(action) >= 0) {
         Log::write(LogLevel::Warning, "ActionManager", "action is already running on this target");
         return;
     }
     action->retain();
     element->entries.push_back({action, updating_ ? tick_ : 0});
+    ++element->live;
     action->startWithTarget(target);
 }
 
-std::shared_ptr<ActionManager::Element> ActionManager::share(Element& element) const {
-    auto it = elements_.find(element.target);
-    if (it != elements_.end() && it->second.get() == &element) return it->second;
-    return nullptr;
-}
-
 void ActionManager::removeActionAt(Element& element, size_t index) {
-    auto keep = share(element);  // releasing the action may run destructors that call back in
+    Busy busy(*this);  // releasing the action may run destructors that call back in
     Action* action = element.entries[index].action;
-    element.entries.erase(element.entries.begin() + static_cast<long>(index));
+    if (element.stepping > 0) {
+        element.entries[index].action = nullptr;
+        element.afterWalk |= Element::kHoles;
+    } else {
+        element.entries.erase(element.entries.begin() + static_cast<long>(index));
+    }
+    --element.live;
     action->release();
     dropElementIfEmpty(element);
 }
 
 void ActionManager::dropElementIfEmpty(Element& element) {
-    if (!element.entries.empty() || element.removed) return;
-    element.removed = true;
-    Node* target = element.target;  // the element itself may be freed below
-    auto it = elements_.find(target);
-    if (it != elements_.end() && it->second.get() == &element) elements_.erase(it);
-    if (!updating_) std::erase_if(order_, [](const auto& e) { return e->removed; });
-    target->release();  // last: the target's destructor may call back into the manager
+    if (element.live != 0 || element.removed()) return;
+    element.halt |= Element::kRemoved;
+    ++removedInOrder_;
+    auto it = elements_.find(element.target);
+    if (it != elements_.end() && it->second == &element) spareNodes_.erase(elements_, it);
+    if (element.stepping > 0) {
+        element.afterWalk |= Element::kReleaseTarget;  // the walk still uses it
+        return;
+    }
+    element.target->release();  // last: the target's destructor may call back into the manager
+}
+
+void ActionManager::endWalk(Element& element) {
+    if (element.afterWalk & Element::kHoles)
+        std::erase_if(element.entries, [](const Element::Entry& entry) { return entry.action == nullptr; });
+    const bool releaseTarget = element.afterWalk & Element::kReleaseTarget;
+    element.afterWalk = 0;
+    if (releaseTarget) element.target->release();
+}
+
+void ActionManager::collectRemovedElements() {
+    std::erase_if(order_, [this](Element* element) {
+        if (!element->removed()) return false;
+        element->entries.clear();
+        element->target = nullptr;
+        element->live = 0;
+        element->halt = 0;
+        spare_.push_back(element);
+        return true;
+    });
+    removedInOrder_ = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -85,26 +158,40 @@ void ActionManager::removeAction(Action* action) {
     Element* element = findElement(action->getOriginalTarget());
     if (!element || element->indexOf(action) < 0) {
         element = nullptr;
-        for (auto& candidate : order_)
-            if (!candidate->removed && candidate->indexOf(action) >= 0) element = candidate.get();
+        for (Element* candidate : order_)
+            if (!candidate->removed() && candidate->indexOf(action) >= 0) element = candidate;
     }
     if (!element) return;
     removeActionAt(*element, static_cast<size_t>(element->indexOf(action)));
 }
 
 void ActionManager::removeAllActions() {
-    auto elements = order_;
-    for (auto& element : elements)
-        if (!element->removed) removeAllActionsFromTarget(element->target);
+    Busy busy(*this);
+    const size_t count = order_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Element& element = *order_[i];
+        if (!element.removed()) removeAllActionsFromTarget(element.target);
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = findElement(target);
     if (!element) return;
-    auto keep = share(*element);
-    auto entries = std::move(element->entries);
-    element->entries.clear();
-    for (auto& entry : entries) entry.action->release();
+    Busy busy(*this);
+    // Every action leaves the target first; then they are let go, in order.
+    const size_t first = releasing_.size();
+    for (const auto& entry : element->entries)
+        if (entry.action) releasing_.push_back(entry.action);
+    const size_t last = releasing_.size();
+    if (element->stepping > 0) {
+        for (auto& entry : element->entries) entry.action = nullptr;
+        element->afterWalk |= Element::kHoles;
+    } else {
+        element->entries.clear();
+    }
+    element->live = 0;
+    for (size_t i = first; i < last; ++i) releasing_[i]->release();
+    releasing_.resize(first);
     dropElementIfEmpty(*element);
 }
 
@@ -112,7 +199,8 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     Element* element = findElement(target);
     if (!element) return;
     for (size_t i = 0; i < element->entries.size(); ++i) {
-        if (element->entries[i].action->getTag() == tag) {
+        Action* action = element->entries[i].action;
+        if (action && action->getTag() == tag) {
             removeActionAt(*element, i);
             return;
         }
@@ -122,101 +210,86 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Element* element = findElement(target);
     if (!element) return;
-    RefPtr<Node> keep(target);
-    std::vector<Action*> matching;
-    for (auto& entry : element->entries)
-        if (entry.action->getTag() == tag) matching.push_back(entry.action);
-    for (Action* action : matching) {
-        long index = element->indexOf(action);
+    Busy busy(*this);
+    target->retain();
+    const size_t first = releasing_.size();
+    for (const auto& entry : element->entries)
+        if (entry.action && entry.action->getTag() == tag) releasing_.push_back(entry.action);
+    const size_t last = releasing_.size();
+    for (size_t i = first; i < last; ++i) {
+        long index = element->indexOf(releasing_[i]);
         if (index >= 0) removeActionAt(*element, static_cast<size_t>(index));
     }
+    releasing_.resize(first);
+    target->release();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Element* element = findElement(target);
     if (!element) return nullptr;
     for (const auto& entry : element->entries)
-        if (entry.action->getTag() == tag) return entry.action;
+        if (entry.action && entry.action->getTag() == tag) return entry.action;
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Element* element = findElement(target);
-    return element ? element->entries.size() : 0;
+    return element ? element->live : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const auto& [target, element] : elements_) count += element->entries.size();
+    for (const auto& [target, element] : elements_) count += element->live;
     return count;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* element = findElement(target)) element->paused = true;
+    if (Element* element = findElement(target)) element->setPaused(true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* element = findElement(target)) element->paused = false;
+    if (Element* element = findElement(target)) element->setPaused(false);
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
     const Element* element = findElement(target);
-    return element && element->paused;
+    return element && element->paused();
 }
 
-// The common case of a target with one action, without the copy of its list.
-void ActionManager::stepSingle(Element& element, float dt) {
-    const Element::Entry entry = element.entries.front();
-    if (entry.addedTick == tick_) return;
-    RefPtr<Action> action(entry.action);
-    action->step(dt);
-    if (!action->isDone()) return;
-    if (element.indexOf(action.get()) < 0) return;  // removed during its own step
+// A done action that its step did not remove: stopped, then dropped unless stop() removed it.
+void ActionManager::finishAction(Element& element, size_t index, Action* action) {
     action->stop();
-    long index = element.indexOf(action.get());
-    if (index >= 0) removeActionAt(element, static_cast<size_t>(index));
+    if (element.entries[index].action == action) removeActionAt(element, index);
 }
 
 void ActionManager::update(float dt) {
-    bool outermost = !updating_;
+    const bool outermost = !updating_;
     updating_ = true;
+    ++busy_;
     ++tick_;
-    // Targets only leave the order list below, after the pass: walking it by index up to its length
-    // now visits exactly the targets that had actions when the pass began. Each target's actions
-    // are taken as they stand into storage kept from frame to frame (a nested pass takes its own).
-    std::vector<Action*> nested;
-    std::vector<Action*>& actions = outermost ? scratch_ : nested;
+    // Targets only leave the order list once no call is running: walking it by index up to its
+    // length now visits exactly the targets that had actions when the pass began. Within a target
+    // the walk goes by index too: actions added meanwhile sit past the walked range (and carry
+    // this tick), removed ones leave holes until the walk ends.
     const size_t targetCount = order_.size();
     for (size_t t = 0; t < targetCount; ++t) {
-        Element* element = order_[t].get();
-        if (element->removed || element->paused) continue;
-        RefPtr<Node> keepTarget(element->target);
-        if (element->entries.size() == 1) {
-            stepSingle(*element, dt);
-            continue;
-        }
-        actions.clear();
-        for (const auto& entry : element->entries) {
-            if (entry.addedTick != tick_) actions.push_back(entry.action);
-        }
-        for (Action* listed : actions) {
-            if (element->removed || element->paused) break;
-            const long at = element->indexOf(listed);
-            if (at < 0 || element->entries[static_cast<size_t>(at)].addedTick == tick_) continue;
-            RefPtr<Action> action(listed);
+        Element& element = *order_[t];
+        if (element.halt != 0) continue;
+        ++element.stepping;
+        const size_t count = element.entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            Action* action = element.entries[i].action;
+            if (action == nullptr || element.entries[i].addedTick == tick_) continue;
+            action->retain();
             action->step(dt);
-            if (!action->isDone()) continue;
-            if (element->indexOf(action.get()) < 0) continue;  // removed during its own step
-            action->stop();
-            long index = element->indexOf(action.get());
-            if (index >= 0) removeActionAt(*element, static_cast<size_t>(index));
+            if (action->isDone() && element.entries[i].action == action) finishAction(element, i, action);
+            action->release();
+            if (element.halt != 0) break;
         }
+        if (--element.stepping == 0 && element.afterWalk != 0) endWalk(element);
     }
-    actions.clear();
-    if (outermost) {
-        updating_ = false;
-        std::erase_if(order_, [](const auto& e) { return e->removed; });
-    }
+    if (outermost) updating_ = false;
+    if (--busy_ == 0 && removedInOrder_ > 0) collectRemovedElements();
 }
 
 }  // namespace engine

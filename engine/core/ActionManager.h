@@ -7,11 +7,12 @@
 // action of every unpaused target is stepped with step(dt) in the order the actions were added;
 // one that reports isDone() afterwards is stopped with stop() and dropped. An action added during
 // a frame's step first steps in the next frame. Removing an action does not call stop().
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/MapNodeStore.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -46,18 +47,28 @@ public:
 
 private:
     struct Element;
+    class Busy;
 
     Element* findElement(const Node* target) const;
-    std::shared_ptr<Element> share(Element& element) const;
+    Element& elementFor(Node* target, bool paused);
+    void finishAction(Element& element, size_t index, Action* action);
+    void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);
     void dropElementIfEmpty(Element& element);
-    void stepSingle(Element& element, float dt);
+    void collectRemovedElements();
 
-    std::unordered_map<const Node*, std::shared_ptr<Element>> elements_;
-    std::vector<std::shared_ptr<Element>> order_;  // targets in the order they got actions
+    // An element leaves the order list (and is kept for reuse) only while no call of this manager
+    // is running, so every element a running call points at stays valid.
+    using ElementMap = std::unordered_map<const Node*, Element*>;
+    ElementMap elements_;
+    MapNodeStore<ElementMap> spareNodes_;  // map entries kept for new targets
+    std::vector<Element*> order_;     // owned; targets in the order they got actions
+    std::vector<Element*> spare_;     // owned; emptied elements kept for new targets
+    std::vector<Action*> releasing_;  // actions being let go, a stack for nested calls
+    size_t removedInOrder_ = 0;       // removed elements still in order_
     uint64_t tick_ = 0;
+    int busy_ = 0;  // calls of this manager running now (nested through callbacks)
     bool updating_ = false;
-    std::vector<Action*> scratch_;  // the actions of the target being stepped
 };
 
 }  // namespace engine

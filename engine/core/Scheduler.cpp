@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -26,50 +27,168 @@ struct Scheduler::UpdateEntry {
     uint64_t createdTick = 0;
 };
 
+// While the timer pass walks a record's timers (walking > 0), a cancelled timer stays in the list
+// until the walk ends.
 struct Scheduler::TargetRecord {
     const void* target = nullptr;
     bool paused = false;
     bool removed = false;
-    std::vector<std::shared_ptr<Timer>> timers;
-    std::shared_ptr<UpdateEntry> update;
+    bool timerHoles = false;
+    int walking = 0;
+    size_t liveTimers = 0;
+    std::vector<std::unique_ptr<Timer>> timers;
+    UpdateEntry* update = nullptr;  // owned by updates_ or pendingUpdates_
+
+    long indexOf(const std::string& key) const {
+        for (size_t i = 0; i < timers.size(); ++i)
+            if (!timers[i]->cancelled && timers[i]->key == key) return static_cast<long>(i);
+        return -1;
+    }
 };
 
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
-    for (auto& record : recordOrder_) {
+    for (TargetRecord* record : recordOrder_) {
         for (auto& timer : record->timers) timer->cancelled = true;
         record->removed = true;
     }
+    for (TargetRecord* record : recordOrder_) delete record;
+    for (TargetRecord* record : spareRecords_) delete record;
+    for (UpdateEntry* entry : updates_) delete entry;
+    for (UpdateEntry* entry : pendingUpdates_) delete entry;
 }
 
 Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const {
     auto it = records_.find(target);
-    return it == records_.end() ? nullptr : it->second.get();
+    return it == records_.end() ? nullptr : it->second;
 }
 
 Scheduler::TargetRecord& Scheduler::recordFor(void* target, bool paused) {
     if (TargetRecord* record = findRecord(target)) return *record;
-    auto record = std::make_shared<TargetRecord>();
+    TargetRecord* record;
+    if (spareRecords_.empty()) {
+        record = new TargetRecord();
+    } else {
+        record = spareRecords_.back();
+        spareRecords_.pop_back();
+    }
     record->target = target;
     record->paused = paused;
-    records_.emplace(target, record);
+    spareRecordNodes_.insert(records_, target, record);
     recordOrder_.push_back(record);
     return *record;
 }
 
 void Scheduler::dropRecordIfEmpty(TargetRecord& record) {
-    if (!record.timers.empty() || record.update) return;
+    if (record.liveTimers != 0 || record.update) return;
     if (record.removed) return;
     record.removed = true;
     // The order list lets go of it at the next compaction.
     auto it = records_.find(record.target);
-    if (it != records_.end() && it->second.get() == &record) records_.erase(it);
+    if (it != records_.end() && it->second == &record) spareRecordNodes_.erase(records_, it);
     if (!updating_ && recordOrder_.size() > 2 * records_.size() + 32) compact();
 }
 
+// A removed record has no timers and no update left; it is kept for the next new target.
 void Scheduler::compact() {
-    std::erase_if(recordOrder_, [](const auto& record) { return record->removed; });
+    std::erase_if(recordOrder_, [this](TargetRecord* record) {
+        if (!record->removed) return false;
+        record->target = nullptr;
+        record->paused = record->removed = record->timerHoles = false;
+        spareRecords_.push_back(record);
+        return true;
+    });
+}
+
+// Destroys the timers moved onto the dying stack from `first` on, in order. They left their lists
+// first: a callback's captures may call back in while they go.
+void Scheduler::destroyTimersFrom(size_t first) {
+    const size_t last = dyingTimers_.size();
+    for (size_t i = first; i < last; ++i) {
+        std::unique_ptr<Timer> timer = std::move(dyingTimers_[i]);
+        timer->callback = nullptr;
+        spareTimers_.push_back(std::move(timer));
+    }
+    dyingTimers_.resize(first);
+}
+
+void Scheduler::cancelTimer(TargetRecord& record, size_t index) {
+    record.timers[index]->cancelled = true;
+    --record.liveTimers;
+    if (record.walking > 0) {
+        record.timerHoles = true;
+    } else {
+        const size_t first = dyingTimers_.size();
+        dyingTimers_.push_back(std::move(record.timers[index]));
+        record.timers.erase(record.timers.begin() + static_cast<long>(index));
+        destroyTimersFrom(first);
+    }
+    dropRecordIfEmpty(record);
+}
+
+void Scheduler::cancelAllTimers(TargetRecord& record) {
+    for (auto& timer : record.timers) timer->cancelled = true;
+    record.liveTimers = 0;
+    if (record.walking > 0) {
+        record.timerHoles = !record.timers.empty();
+        return;
+    }
+    const size_t first = dyingTimers_.size();
+    for (auto& timer : record.timers) dyingTimers_.push_back(std::move(timer));
+    record.timers.clear();
+    destroyTimersFrom(first);
+}
+
+// Once the walk of a record's timers ends, the cancelled ones leave it.
+void Scheduler::removeCancelledTimers(TargetRecord& record) {
+    record.timerHoles = false;
+    const size_t first = dyingTimers_.size();
+    for (auto& timer : record.timers)
+        if (timer->cancelled) dyingTimers_.push_back(std::move(timer));
+    std::erase(record.timers, nullptr);
+    destroyTimersFrom(first);
+}
+
+// The entry stays where it is while the update pass runs, and goes when the pass ends.
+void Scheduler::cancelUpdate(TargetRecord& record) {
+    UpdateEntry* entry = std::exchange(record.update, nullptr);
+    entry->cancelled = true;
+    if (updateDepth_ > 0) {
+        updateHoles_ = true;
+        return;
+    }
+    std::erase(updates_, entry);
+    delete entry;
+}
+
+void Scheduler::insertUpdate(UpdateEntry* entry) {
+    auto position = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
+                                     [](int p, const UpdateEntry* e) { return p < e->priority; });
+    updates_.insert(position, entry);
+}
+
+// After the update pass: cancelled entries go, and those added meanwhile take their places in
+// the order they came. The lists are whole again before any entry is destroyed.
+void Scheduler::settleUpdates() {
+    const size_t first = dyingUpdates_.size();
+    if (updateHoles_) {
+        updateHoles_ = false;
+        for (UpdateEntry* entry : updates_)
+            if (entry->cancelled) dyingUpdates_.push_back(entry);
+        std::erase_if(updates_, [](const UpdateEntry* entry) { return entry->cancelled; });
+    }
+    for (UpdateEntry* entry : pendingUpdates_) {
+        if (entry->cancelled) {
+            dyingUpdates_.push_back(entry);
+        } else {
+            insertUpdate(entry);
+        }
+    }
+    pendingUpdates_.clear();
+    const size_t last = dyingUpdates_.size();
+    for (size_t i = first; i < last; ++i) delete dyingUpdates_[i];
+    dyingUpdates_.resize(first);
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned int repeat, float delay,
@@ -78,18 +197,28 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     TargetRecord& record = recordFor(target, paused);
     interval = std::max(interval, 0.0f);
     delay = std::max(delay, 0.0f);
-    for (auto& timer : record.timers) {
-        if (timer->key != key) continue;
+    const long pending = record.indexOf(key);
+    if (pending >= 0) {
         // Pending key: keep the callback and the elapsed time.
-        timer->interval = interval;
-        timer->repeat = repeat;
-        if (timer->timesExecuted == 0) {
-            timer->delay = delay;
-            timer->inDelay = delay > 0;
+        Timer& timer = *record.timers[static_cast<size_t>(pending)];
+        timer.interval = interval;
+        timer.repeat = repeat;
+        if (timer.timesExecuted == 0) {
+            timer.delay = delay;
+            timer.inDelay = delay > 0;
         }
         return;
     }
-    auto timer = std::make_shared<Timer>();
+    std::unique_ptr<Timer> timer;
+    if (spareTimers_.empty()) {
+        timer = std::make_unique<Timer>();
+    } else {
+        timer = std::move(spareTimers_.back());
+        spareTimers_.pop_back();
+        timer->elapsed = 0;
+        timer->timesExecuted = 0;
+        timer->cancelled = false;
+    }
     timer->key = key;
     timer->callback = std::move(callback);
     timer->interval = interval;
@@ -98,6 +227,7 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     timer->inDelay = delay > 0;
     timer->createdTick = updating_ ? tick_ : 0;
     record.timers.push_back(std::move(timer));
+    ++record.liveTimers;
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, bool paused, const std::string& key) {
@@ -111,47 +241,38 @@ void Scheduler::scheduleOnce(Callback callback, void* target, float delay, bool 
 void Scheduler::unschedule(const std::string& key, const void* target) {
     TargetRecord* record = findRecord(target);
     if (!record) return;
-    auto& timers = record->timers;
-    auto it = std::find_if(timers.begin(), timers.end(), [&](const auto& t) { return t->key == key; });
-    if (it == timers.end()) return;
-    (*it)->cancelled = true;
-    timers.erase(it);
-    dropRecordIfEmpty(*record);
+    const long index = record->indexOf(key);
+    if (index >= 0) cancelTimer(*record, static_cast<size_t>(index));
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     const TargetRecord* record = findRecord(target);
-    if (!record) return false;
-    return std::any_of(record->timers.begin(), record->timers.end(),
-                       [&](const auto& t) { return t->key == key; });
+    return record && record->indexOf(key) >= 0;
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback callback) {
     if (!callback || target == nullptr) return;
     TargetRecord& record = recordFor(target, paused);
-    if (record.update) {
-        // Replace rather than mutate: the old callback may be the one running right now.
-        record.update->cancelled = true;
-        std::erase(updates_, record.update);
-    }
-    auto entry = std::make_shared<UpdateEntry>();
+    // Replace rather than mutate: the old callback may be the one running right now.
+    if (record.update) cancelUpdate(record);
+    auto* entry = new UpdateEntry();
     entry->target = target;
     entry->priority = priority;
     entry->callback = std::move(callback);
     entry->paused = record.paused;
     entry->createdTick = updating_ ? tick_ : 0;
-    auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                     [](int p, const auto& e) { return p < e->priority; });
-    updates_.insert(position, entry);
-    record.update = std::move(entry);
+    record.update = entry;
+    if (updateDepth_ > 0) {
+        pendingUpdates_.push_back(entry);
+    } else {
+        insertUpdate(entry);
+    }
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
     TargetRecord* record = findRecord(target);
     if (!record || !record->update) return;
-    record->update->cancelled = true;
-    std::erase(updates_, record->update);
-    record->update.reset();
+    cancelUpdate(*record);
     dropRecordIfEmpty(*record);
 }
 
@@ -163,27 +284,21 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 void Scheduler::unscheduleAllForTarget(const void* target) {
     TargetRecord* record = findRecord(target);
     if (!record) return;
-    for (auto& timer : record->timers) timer->cancelled = true;
-    record->timers.clear();
-    if (record->update) {
-        record->update->cancelled = true;
-        std::erase(updates_, record->update);
-        record->update.reset();
-    }
+    cancelAllTimers(*record);
+    if (record->update) cancelUpdate(*record);
     dropRecordIfEmpty(*record);
 }
 
 void Scheduler::unscheduleAll() {
     std::vector<const void*> targets;
     targets.reserve(records_.size());
-    for (auto& record : recordOrder_)
+    for (const TargetRecord* record : recordOrder_)
         if (!record->removed) targets.push_back(record->target);
     for (const void* target : targets) {
         TargetRecord* record = findRecord(target);
         if (!record) continue;
         if (record->update && record->update->priority == PRIORITY_SYSTEM) {
-            for (auto& timer : record->timers) timer->cancelled = true;
-            record->timers.clear();
+            cancelAllTimers(*record);
             continue;
         }
         unscheduleAllForTarget(target);
@@ -212,7 +327,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 size_t Scheduler::timerCount() const {
     size_t count = 0;
-    for (const auto& [target, record] : records_) count += record->timers.size();
+    for (const auto& [target, record] : records_) count += record->liveTimers;
     return count;
 }
 
@@ -230,17 +345,15 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::runUpdates(float dt) {
-    // The updates as they stand now; one added meanwhile waits for the next update. The storage is
-    // kept from frame to frame, except in a nested update, which takes its own.
-    std::vector<std::shared_ptr<UpdateEntry>> nested;
-    auto& entries = updateDepth_++ == 0 ? updateScratch_ : nested;
-    entries.assign(updates_.begin(), updates_.end());
-    for (auto& entry : entries) {
-        if (entry->cancelled || entry->paused || entry->createdTick == tick_) continue;
-        entry->callback(dt);
+    // The updates as they stand now; one added meanwhile waits for the next update.
+    ++updateDepth_;
+    const size_t count = updates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        UpdateEntry& entry = *updates_[i];
+        if (entry.cancelled || entry.paused || entry.createdTick == tick_) continue;
+        entry.callback(dt);
     }
-    entries.clear();
-    --updateDepth_;
+    if (--updateDepth_ == 0) settleUpdates();
 }
 
 namespace {
@@ -261,44 +374,43 @@ bool fire(TimerT& timer, float amount, unsigned int forever, Remove&& remove) {
 void Scheduler::runTimers(float dt) {
     // Records are only dropped from the order list by compact(), outside update: walking it by
     // index up to today's length visits exactly the records that stood when the pass began.
-    std::vector<std::shared_ptr<Timer>> nested;
-    auto& timers = timerDepth_++ == 0 ? timerScratch_ : nested;
     const size_t recordCount = recordOrder_.size();
     for (size_t r = 0; r < recordCount; ++r) {
-        TargetRecord* record = recordOrder_[r].get();
-        if (record->removed || record->paused || record->timers.empty()) continue;
-        timers.assign(record->timers.begin(), record->timers.end());
-        for (auto& timerPtr : timers) {
-            if (record->removed || record->paused) break;
-            Timer& timer = *timerPtr;
-            if (timer.cancelled || timer.createdTick == tick_) continue;
-            auto remove = [&] {
-                timer.cancelled = true;
-                std::erase(record->timers, timerPtr);
-                dropRecordIfEmpty(*record);
-            };
-            timer.elapsed += dt;
-            while (!timer.cancelled && !record->paused) {
-                if (timer.inDelay) {
-                    if (timer.elapsed + TIME_TOLERANCE < timer.delay) break;
-                    timer.elapsed -= timer.delay;
-                    timer.inDelay = false;
-                    if (!fire(timer, timer.delay, REPEAT_FOREVER, remove) || timer.interval <= 0) break;
-                } else if (timer.interval <= 0) {
-                    float amount = static_cast<float>(timer.elapsed);
-                    timer.elapsed = 0;
-                    fire(timer, amount, REPEAT_FOREVER, remove);
-                    break;
-                } else {
-                    if (timer.elapsed + TIME_TOLERANCE < timer.interval) break;
-                    timer.elapsed -= timer.interval;
-                    if (!fire(timer, timer.interval, REPEAT_FOREVER, remove)) break;
-                }
+        TargetRecord& record = *recordOrder_[r];
+        if (record.removed || record.paused || record.liveTimers == 0) continue;
+        runTimersOf(record, dt);
+    }
+}
+
+// The record's timers as they stand now, walked in place: one made meanwhile carries this tick.
+void Scheduler::runTimersOf(TargetRecord& record, float dt) {
+    ++record.walking;
+    const size_t count = record.timers.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (record.removed || record.paused) break;
+        Timer& timer = *record.timers[i];
+        if (timer.cancelled || timer.createdTick == tick_) continue;
+        auto remove = [&] { cancelTimer(record, i); };
+        timer.elapsed += dt;
+        while (!timer.cancelled && !record.paused) {
+            if (timer.inDelay) {
+                if (timer.elapsed + TIME_TOLERANCE < timer.delay) break;
+                timer.elapsed -= timer.delay;
+                timer.inDelay = false;
+                if (!fire(timer, timer.delay, REPEAT_FOREVER, remove) || timer.interval <= 0) break;
+            } else if (timer.interval <= 0) {
+                float amount = static_cast<float>(timer.elapsed);
+                timer.elapsed = 0;
+                fire(timer, amount, REPEAT_FOREVER, remove);
+                break;
+            } else {
+                if (timer.elapsed + TIME_TOLERANCE < timer.interval) break;
+                timer.elapsed -= timer.interval;
+                if (!fire(timer, timer.interval, REPEAT_FOREVER, remove)) break;
             }
         }
-        timers.clear();
     }
-    --timerDepth_;
+    if (--record.walking == 0 && record.timerHoles) removeCancelledTimers(record);
 }
 
 }  // namespace engine

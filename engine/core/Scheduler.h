@@ -34,6 +34,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/MapNodeStore.h"
+
 namespace engine {
 
 class Scheduler {
@@ -98,20 +100,37 @@ private:
     TargetRecord* findRecord(const void* target) const;
     TargetRecord& recordFor(void* target, bool paused);
     void dropRecordIfEmpty(TargetRecord& record);
+    void cancelTimer(TargetRecord& record, size_t index);
+    void cancelAllTimers(TargetRecord& record);
+    void removeCancelledTimers(TargetRecord& record);
+    void destroyTimersFrom(size_t first);
+    void cancelUpdate(TargetRecord& record);
+    void insertUpdate(UpdateEntry* entry);
+    void settleUpdates();
     void runUpdates(float dt);
     void runTimers(float dt);
+    void runTimersOf(TargetRecord& record, float dt);
     void compact();
 
-    std::unordered_map<const void*, std::shared_ptr<TargetRecord>> records_;
-    std::vector<std::shared_ptr<TargetRecord>> recordOrder_;  // first-scheduled order
-    std::vector<std::shared_ptr<UpdateEntry>> updates_;       // by priority, then arrival
+    // Nothing is removed from a list while a pass walks it: a cancelled timer or update stays in
+    // place, marked, until the walk ends, and an update added meanwhile waits in pendingUpdates_.
+    // So the passes walk the lists themselves by index, without copies.
+    using RecordMap = std::unordered_map<const void*, TargetRecord*>;
+    RecordMap records_;
+    std::vector<TargetRecord*> recordOrder_;     // owned; first-scheduled order
+    std::vector<UpdateEntry*> updates_;          // owned; by priority, then arrival
+    std::vector<UpdateEntry*> pendingUpdates_;   // owned; added during the update pass
+    // Timers and updates on their way out, stacks shared by nested calls.
+    std::vector<std::unique_ptr<Timer>> dyingTimers_;
+    std::vector<UpdateEntry*> dyingUpdates_;
+    // Kept for reuse, so that scheduling in a running game need not allocate.
+    std::vector<TargetRecord*> spareRecords_;  // owned
+    MapNodeStore<RecordMap> spareRecordNodes_;
+    std::vector<std::unique_ptr<Timer>> spareTimers_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
-    // Storage of the passes, reused from frame to frame.
-    std::vector<std::shared_ptr<UpdateEntry>> updateScratch_;
-    std::vector<std::shared_ptr<Timer>> timerScratch_;
+    bool updateHoles_ = false;  // updates_ holds cancelled entries
     int updateDepth_ = 0;
-    int timerDepth_ = 0;
     uint64_t tick_ = 0;
 };
 

@@ -146,3 +146,42 @@ TEST_F(ActionManagerTest, TargetsStepInTheOrderTheyGotActionsWhateverTheirAddres
     step(1);
     EXPECT_EQ(stepped, nodes);
 }
+
+// The actions of a target are walked in place: removing one the walk has passed must not make it
+// skip the next.
+TEST_F(ActionManagerTest, RemovingAnEarlierSiblingMidStepKeepsTheRestOfTheFrame) {
+    auto* node = Node::create();
+    scene_->addChild(node);
+    RefPtr<ProbeAction> first = ProbeAction::create(1.0f);
+    RefPtr<ProbeAction> remover = ProbeAction::create(1.0f, [&](ProbeAction* self) {
+        if (self->steps == 1) self->getTarget()->stopAction(first);
+    });
+    RefPtr<ProbeAction> last = ProbeAction::create(1.0f);
+    node->runAction(first);
+    node->runAction(remover);
+    node->runAction(last);
+    step(1);
+    EXPECT_EQ(first->steps, 1);
+    EXPECT_EQ(remover->steps, 1);
+    EXPECT_EQ(last->steps, 1);
+    step(1);
+    EXPECT_EQ(first->steps, 1);
+    EXPECT_EQ(last->steps, 2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+}
+
+// A target that lost all its actions leaves its storage for later targets, without its state.
+TEST_F(ActionManagerTest, ATargetThatGetsActionsLaterIsNotPausedByAnEarlierOne) {
+    auto* paused = Node::create();
+    scene_->addChild(paused);
+    paused->runAction(ProbeAction::create(1.0f));
+    paused->pause();
+    paused->stopAllActions();
+    step(1);
+    auto* later = Node::create();
+    scene_->addChild(later);
+    RefPtr<ProbeAction> action = ProbeAction::create(1.0f);
+    later->runAction(action);
+    step(2);
+    EXPECT_EQ(action->steps, 2);
+}

@@ -273,3 +273,54 @@ TEST_F(SchedulerTest, TargetsRunInTheOrderTheyWereFirstScheduledWhateverTheirAdd
     frames(1);
     EXPECT_EQ(order, expected);
 }
+
+// The passes walk the lists in place: an update or timer that leaves, or one that arrives in front
+// of the running one, must not make the rest of the frame skip or repeat anything.
+TEST_F(SchedulerTest, ChangesDuringAPassLeaveTheRestOfThatFrameAsItStood) {
+    std::vector<std::string> order;
+    int a = 0, b = 0, c = 0, early = 0;
+    scheduler.scheduleUpdate(&a, 0, false, [&](float) { order.push_back("a"); });
+    scheduler.scheduleUpdate(&b, 0, false, [&](float) {
+        order.push_back("b");
+        if (order.size() > 2) return;
+        scheduler.unscheduleUpdate(&a);
+        scheduler.scheduleUpdate(&early, -10, false, [&](float) { order.push_back("early"); });
+    });
+    scheduler.scheduleUpdate(&c, 0, false, [&](float) { order.push_back("c"); });
+
+    scheduler.schedule([&](float) { order.push_back("t1"); }, &target, 0.0f, false, "t1");
+    scheduler.schedule(
+        [&](float) {
+            order.push_back("t2");
+            scheduler.unschedule("t1", &target);
+        },
+        &target, 0.0f, false, "t2");
+    scheduler.schedule([&](float) { order.push_back("t3"); }, &target, 0.0f, false, "t3");
+
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "t1", "t2", "t3"}));
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "b", "c", "t2", "t3"}));
+    EXPECT_EQ(scheduler.timerCount(), 2u);
+}
+
+// Ended timers and emptied targets are kept for reuse: nothing of their state may carry over.
+TEST_F(SchedulerTest, TimersAndTargetsThatEndedLeaveNothingToLaterOnes) {
+    int paused = 0, fresh = 0;
+    scheduler.schedule([&](float) { ++fired; }, &target, 0.1f, false, "loop");
+    scheduler.schedule([](float) {}, &paused, 1.0f, false, "idle");
+    scheduler.pauseTarget(&paused);
+    frames(33);  // the loop fired five times and is half-way to the next firing
+    ASSERT_EQ(fired, 5);
+    scheduler.unschedule("loop", &target);
+    scheduler.unscheduleAllForTarget(&paused);
+    frames(1);
+
+    fired = 0;
+    scheduler.schedule([&](float) { ++fired; }, &target, 0.0f, 0, 0.25f, false, "again");
+    scheduler.schedule([&](float) { ++fired; }, &fresh, 0.1f, 2, 0.5f, false, "fresh");
+    EXPECT_EQ(firingFrames(60), (std::vector<int>{15, 30, 36, 42}));
+    EXPECT_FALSE(scheduler.isTargetPaused(&target));
+    EXPECT_EQ(scheduler.timerCount(), 0u);
+}
