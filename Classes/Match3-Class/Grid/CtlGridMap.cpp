@@ -114,7 +114,7 @@ CtlGridMap::UsedRect CtlGridMap::usedRect() {
 void CtlGridMap::deleteCells() {
     // Queued cells and swaps point into the cells.
     mergeQueue_.fill(nullptr);
-    mergeQueued_ = 0;
+    mergeQueued_ = {};
     awake_ = {};
     collectPoints_ = {};
     exchanges_.clear();
@@ -272,7 +272,7 @@ void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
     CtlGrid*& slot = mergeQueue_[static_cast<size_t>(cellIndex(grid->getLogicPos()))];
     if (slot != nullptr) return;
     slot = grid;
-    ++mergeQueued_;
+    setBit(mergeQueued_, cellIndex(grid->getLogicPos()));
 }
 
 std::vector<CtlGrid*> CtlGridMap::getMergeQueue() const {
@@ -520,7 +520,7 @@ void CtlGridMap::checkJumpMove(const engine::Vec2& pos) {
 
 void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
     CtlGrid* grid = getCtlGrid(pos);
-    if (grid == nullptr || !grid->canTouchMove() || !isContainAttr(pos, kAttrCollect)) return;
+    if (grid == nullptr || !isContainAttr(pos, kAttrCollect) || !grid->canTouchMove()) return;
     GameCandy* candy = grid->getCandy();
     if (candy->getType() == kFilbertKind) static_cast<GameCandyFilbert*>(candy)->collect();
 }
@@ -528,15 +528,17 @@ void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
 // --- Matching and swaps -------------------------------------------------------------------------
 
 void CtlGridMap::checkMerge() {
-    if (mergeQueued_ == 0) return;
+    if ((mergeQueued_[0] | mergeQueued_[1]) == 0) return;
     // The queue empties before the pass: cells the pass holds back queue again for the next one.
     mergeCells_.clear();
-    for (CtlGrid*& queued : mergeQueue_) {
-        if (queued == nullptr) continue;
-        mergeCells_.push_back(queued->getLogicPos());
-        queued = nullptr;
+    for (size_t word = 0; word < mergeQueued_.size(); ++word) {
+        for (uint64_t bits = mergeQueued_[word]; bits != 0; bits &= bits - 1) {
+            CtlGrid*& queued = mergeQueue_[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+            mergeCells_.push_back(queued->getLogicPos());
+            queued = nullptr;
+        }
     }
-    mergeQueued_ = 0;
+    mergeQueued_ = {};
     GridMergeBoard board;
     CtlCandyMerge::getInstance()->startCheckMerge(board, mergeCells_);
 }

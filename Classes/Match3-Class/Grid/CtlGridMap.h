@@ -144,7 +144,7 @@ private:
     engine::Vec2 offset_;
     // The queued cell of each board index (row-major), the first one queued for its position.
     std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
-    int mergeQueued_ = 0;
+    CellBits mergeQueued_{};
     // The positions handed to the match pass; kept so a frame's pass does not allocate.
     std::vector<engine::Vec2> mergeCells_;
     float idleTime_ = 0;
