@@ -97,11 +97,6 @@ void clearBit(Bits& bits, int index) {
 
 CtlGridMap::CtlGridMap() : levelTiles_(CtlLevelData::getInstance()->getTileMap()) {}
 
-CtlGridMap* CtlGridMap::getInstance() {
-    static CtlGridMap instance;
-    return &instance;
-}
-
 CtlGridMap::UsedRect CtlGridMap::usedRect() {
     if (IG_TileMap* view = M3GVar::_IG_TileMap) {
         return {view->getMapMinX(), view->getMapMaxX(), view->getMapMinY(), view->getMapMaxY()};

@@ -32,7 +32,11 @@ public:
     static constexpr int ROWS = 10;
     static constexpr float CELL_SIZE = 90.0f;
 
-    static CtlGridMap* getInstance();
+    // Inline: the board's cells ask for it on every state change.
+    static CtlGridMap* getInstance() {
+        static CtlGridMap instance;
+        return &instance;
+    }
 
     // Per level: a cell for every position whose tile word has bit 0x1, timers and queues cleared.
     void init();
