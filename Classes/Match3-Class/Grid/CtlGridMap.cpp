@@ -539,10 +539,14 @@ void CtlGridMap::checkMerge() {
 }
 
 void CtlGridMap::checkExchangeCandy() {
-    std::vector<s_grid_exchange> pending = std::move(exchanges_);
-    exchanges_.clear();
-    std::vector<s_grid_exchange> kept;
-    for (const s_grid_exchange& exchange : pending) {
+    if (exchanges_.empty()) return;
+    // The swaps settled here are taken out of the list first; the runs below may queue new ones.
+    std::vector<s_grid_exchange>& pending = pendingExchanges_;
+    pending.clear();
+    pending.swap(exchanges_);
+    size_t kept = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const s_grid_exchange exchange = pending[i];
         CtlGrid* a = getCtlGrid(exchange.from);
         CtlGrid* b = getCtlGrid(exchange.to);
         if (a == nullptr || b == nullptr) continue;
@@ -553,7 +557,7 @@ void CtlGridMap::checkExchangeCandy() {
             continue;
         }
         if (a->getState() == GRID_STATE_EXCHANGE && b->getState() == GRID_STATE_EXCHANGE) {
-            kept.push_back(exchange);
+            pending[kept++] = exchange;
             continue;
         }
         // A match took at least one of the two cells: the move is spent.
@@ -565,8 +569,10 @@ void CtlGridMap::checkExchangeCandy() {
         }
     }
     // Swaps queued while settling come after the ones still running.
-    kept.insert(kept.end(), exchanges_.begin(), exchanges_.end());
-    exchanges_ = std::move(kept);
+    pending.resize(kept);
+    pending.insert(pending.end(), exchanges_.begin(), exchanges_.end());
+    pending.swap(exchanges_);
+    pending.clear();
 }
 
 // --- The settled board --------------------------------------------------------------------------

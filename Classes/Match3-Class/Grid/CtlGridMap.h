@@ -145,6 +145,8 @@ private:
     const int32_t* levelTiles_;
     bool needMoveCheck_ = true;
     std::vector<s_grid_exchange> exchanges_;
+    // The swaps being settled by the frame's check, kept so that a running swap does not allocate.
+    std::vector<s_grid_exchange> pendingExchanges_;
     engine::Vec2 offset_;
     // The queued cell of each board index (row-major), the first one queued for its position.
     std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
