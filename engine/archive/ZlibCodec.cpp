@@ -13,7 +13,9 @@ constexpr int kWindowBits = 15;
 constexpr int kGzipWrapper = 16;
 constexpr int kDetectWrapper = 32;
 constexpr size_t kInflateChunk = 64 * 1024;
-// zlib's default level; libdeflate goes up to 12.
+// zlib's default level; libdeflate goes up to 12. At the default, libdeflate's 6 is also the
+// fastest of its levels that packs no play record larger than zlib's 6 does (its 5 packs some
+// up to 2% larger).
 constexpr int kDefaultLevel = 6;
 constexpr int kMaxLevel = 12;
 

@@ -1,5 +1,7 @@
 #include "kestrow_sdk/KestRowClass/Tool/PayloadScrambler.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -10,6 +12,15 @@
 namespace kestrow {
 
 namespace {
+
+// Every byte as itself, except the base64 characters "+" and "/", written as "-" and "_".
+constexpr std::array<char, 256> kUrlSafe = [] {
+    std::array<char, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char>(c);
+    table['+'] = '-';
+    table['/'] = '_';
+    return table;
+}();
 
 void swapPairs(std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); i += 2) std::swap(text[i], text[i + 1]);
@@ -25,15 +36,17 @@ std::string PayloadScrambler::scramble(const std::string& text, const FillerSour
         std::cout << "compress failed!" << std::endl;
         return "";
     }
-    std::string base64 = engine::archive::Base64::encode(*gzip);
-    swapPairs(base64);
-
-    std::string out;
-    out.reserve(base64.size() + base64.size() / period + 1);
-    for (size_t i = 0; i < base64.size(); ++i) {
-        if (i % period == 0) out += filler();
-        const char c = base64[i];
-        out += c == '+' ? '-' : c == '/' ? '_' : c;
+    const std::string base64 = engine::archive::Base64::encode(*gzip);
+    const size_t size = base64.size();
+    // One pass into storage of the final size: a filler, then up to `period` characters, each
+    // base64 character taken from its pair neighbour (i ^ 1; a last unpaired one stays).
+    std::string out(size + (size + period - 1) / period, '\0');
+    char* next = out.data();
+    for (size_t i = 0; i < size;) {
+        *next++ = filler();
+        for (const size_t end = std::min(size, i + period); i < end; ++i) {
+            *next++ = kUrlSafe[static_cast<unsigned char>(base64[(i ^ 1) < size ? i ^ 1 : i])];
+        }
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -81,6 +82,28 @@ TEST_F(KestrowToolTest, TheScramblingWorksForAnyPeriod) {
         EXPECT_EQ(PayloadScrambler::unscramble(payload, period), text) << period;
         if (period != P) {
             EXPECT_NE(PayloadScrambler::unscramble(payload, P), text) << period;
+        }
+    }
+}
+
+// The fillers come from the caller's random source: exactly one draw per started period, each
+// character where it was drawn, in the order drawn.
+TEST_F(KestrowToolTest, OneFillerIsDrawnPerPeriodAndStandsWhereItWasDrawn) {
+    for (size_t period : {1u, 3u, 8u, 13u}) {
+        for (const std::string& text : {std::string("a"), longText().substr(0, 37 * period)}) {
+            SCOPED_TRACE(testing::Message() << "period " << period << ", " << text.size() << " bytes");
+            std::string drawn;
+            const auto filler = [&drawn] {
+                drawn += "!*~"[drawn.size() % 3];
+                return drawn.back();
+            };
+            const std::string payload = PayloadScrambler::scramble(text, filler, period);
+            const size_t characters = payload.size() - drawn.size();
+            EXPECT_EQ(drawn.size(), (characters + period - 1) / period);
+            EXPECT_EQ(static_cast<size_t>(std::count_if(payload.begin(), payload.end(),
+                                                        [](char c) { return c == '!' || c == '*' || c == '~'; })),
+                      drawn.size());
+            for (size_t k = 0; k < drawn.size(); ++k) EXPECT_EQ(payload[k * (period + 1)], drawn[k]) << k;
         }
     }
 }
