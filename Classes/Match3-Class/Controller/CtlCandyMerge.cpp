@@ -46,7 +46,10 @@ constexpr int kSquareMasks[4][4][2] = {
 
 // The cells of a group's lines in line order, a cell shared by two lines taken once.
 std::vector<Vec2> uniqueCells(const std::vector<s_candyLine>& group) {
+    size_t total = 0;
+    for (const s_candyLine& line : group) total += line.cells.size();
     std::vector<Vec2> cells;
+    cells.reserve(total);
     for (const s_candyLine& line : group) {
         for (const Vec2& cell : line.cells) {
             if (!contains(cells, cell)) cells.push_back(cell);
@@ -196,7 +199,10 @@ Vec2 CtlCandyMerge::firstCommonCell(const std::vector<Vec2>& a, const std::vecto
 
 void CtlCandyMerge::makeLineGroup() {
     while (!lines_.empty()) {
-        std::vector<s_candyLine> group{std::move(lines_.front())};
+        // Moved in, not listed in braces: a braced list would copy the line and its cells.
+        std::vector<s_candyLine> group;
+        group.reserve(lines_.size());
+        group.push_back(std::move(lines_.front()));
         lines_.erase(lines_.begin());
         // The group grows while it is walked: every line joined is itself matched against the rest.
         for (size_t member = 0; member < group.size(); ++member) {

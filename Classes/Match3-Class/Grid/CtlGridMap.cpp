@@ -97,11 +97,6 @@ void clearBit(Bits& bits, int index) {
 
 CtlGridMap::CtlGridMap() : levelTiles_(CtlLevelData::getInstance()->getTileMap()) {}
 
-CtlGridMap* CtlGridMap::getInstance() {
-    static CtlGridMap instance;
-    return &instance;
-}
-
 CtlGridMap::UsedRect CtlGridMap::usedRect() {
     if (IG_TileMap* view = M3GVar::_IG_TileMap) {
         return {view->getMapMinX(), view->getMapMaxX(), view->getMapMinY(), view->getMapMaxY()};
@@ -114,7 +109,7 @@ CtlGridMap::UsedRect CtlGridMap::usedRect() {
 void CtlGridMap::deleteCells() {
     // Queued cells and swaps point into the cells.
     mergeQueue_.fill(nullptr);
-    mergeQueued_ = 0;
+    mergeQueued_ = {};
     awake_ = {};
     collectPoints_ = {};
     exchanges_.clear();
@@ -272,7 +267,7 @@ void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
     CtlGrid*& slot = mergeQueue_[static_cast<size_t>(cellIndex(grid->getLogicPos()))];
     if (slot != nullptr) return;
     slot = grid;
-    ++mergeQueued_;
+    setBit(mergeQueued_, cellIndex(grid->getLogicPos()));
 }
 
 std::vector<CtlGrid*> CtlGridMap::getMergeQueue() const {
@@ -520,7 +515,7 @@ void CtlGridMap::checkJumpMove(const engine::Vec2& pos) {
 
 void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
     CtlGrid* grid = getCtlGrid(pos);
-    if (grid == nullptr || !grid->canTouchMove() || !isContainAttr(pos, kAttrCollect)) return;
+    if (grid == nullptr || !isContainAttr(pos, kAttrCollect) || !grid->canTouchMove()) return;
     GameCandy* candy = grid->getCandy();
     if (candy->getType() == kFilbertKind) static_cast<GameCandyFilbert*>(candy)->collect();
 }
@@ -528,24 +523,30 @@ void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
 // --- Matching and swaps -------------------------------------------------------------------------
 
 void CtlGridMap::checkMerge() {
-    if (mergeQueued_ == 0) return;
+    if ((mergeQueued_[0] | mergeQueued_[1]) == 0) return;
     // The queue empties before the pass: cells the pass holds back queue again for the next one.
     mergeCells_.clear();
-    for (CtlGrid*& queued : mergeQueue_) {
-        if (queued == nullptr) continue;
-        mergeCells_.push_back(queued->getLogicPos());
-        queued = nullptr;
+    for (size_t word = 0; word < mergeQueued_.size(); ++word) {
+        for (uint64_t bits = mergeQueued_[word]; bits != 0; bits &= bits - 1) {
+            CtlGrid*& queued = mergeQueue_[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+            mergeCells_.push_back(queued->getLogicPos());
+            queued = nullptr;
+        }
     }
-    mergeQueued_ = 0;
+    mergeQueued_ = {};
     GridMergeBoard board;
     CtlCandyMerge::getInstance()->startCheckMerge(board, mergeCells_);
 }
 
 void CtlGridMap::checkExchangeCandy() {
-    std::vector<s_grid_exchange> pending = std::move(exchanges_);
-    exchanges_.clear();
-    std::vector<s_grid_exchange> kept;
-    for (const s_grid_exchange& exchange : pending) {
+    if (exchanges_.empty()) return;
+    // The swaps settled here are taken out of the list first; the runs below may queue new ones.
+    std::vector<s_grid_exchange>& pending = pendingExchanges_;
+    pending.clear();
+    pending.swap(exchanges_);
+    size_t kept = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const s_grid_exchange exchange = pending[i];
         CtlGrid* a = getCtlGrid(exchange.from);
         CtlGrid* b = getCtlGrid(exchange.to);
         if (a == nullptr || b == nullptr) continue;
@@ -556,7 +557,7 @@ void CtlGridMap::checkExchangeCandy() {
             continue;
         }
         if (a->getState() == GRID_STATE_EXCHANGE && b->getState() == GRID_STATE_EXCHANGE) {
-            kept.push_back(exchange);
+            pending[kept++] = exchange;
             continue;
         }
         // A match took at least one of the two cells: the move is spent.
@@ -568,8 +569,10 @@ void CtlGridMap::checkExchangeCandy() {
         }
     }
     // Swaps queued while settling come after the ones still running.
-    kept.insert(kept.end(), exchanges_.begin(), exchanges_.end());
-    exchanges_ = std::move(kept);
+    pending.resize(kept);
+    pending.insert(pending.end(), exchanges_.begin(), exchanges_.end());
+    pending.swap(exchanges_);
+    pending.clear();
 }
 
 // --- The settled board --------------------------------------------------------------------------

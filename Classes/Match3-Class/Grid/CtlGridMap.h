@@ -32,7 +32,11 @@ public:
     static constexpr int ROWS = 10;
     static constexpr float CELL_SIZE = 90.0f;
 
-    static CtlGridMap* getInstance();
+    // Inline: the board's cells ask for it on every state change.
+    static CtlGridMap* getInstance() {
+        static CtlGridMap instance;
+        return &instance;
+    }
 
     // Per level: a cell for every position whose tile word has bit 0x1, timers and queues cleared.
     void init();
@@ -141,10 +145,12 @@ private:
     const int32_t* levelTiles_;
     bool needMoveCheck_ = true;
     std::vector<s_grid_exchange> exchanges_;
+    // The swaps being settled by the frame's check, kept so that a running swap does not allocate.
+    std::vector<s_grid_exchange> pendingExchanges_;
     engine::Vec2 offset_;
     // The queued cell of each board index (row-major), the first one queued for its position.
     std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
-    int mergeQueued_ = 0;
+    CellBits mergeQueued_{};
     // The positions handed to the match pass; kept so a frame's pass does not allocate.
     std::vector<engine::Vec2> mergeCells_;
     float idleTime_ = 0;
