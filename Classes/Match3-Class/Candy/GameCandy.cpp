@@ -75,9 +75,6 @@ bool GameCandy::canMergeBase() { return canMerge_; }
 bool GameCandy::isNormalCandyType() { return normalKind_; }
 int32_t GameCandy::getMergeType() { return mergeType_; }
 engine::Vec2 GameCandy::getLogicPos() { return logicPos_; }
-CANDY_COLOR GameCandy::getColor() { return color_; }
-CANDY_TYPE GameCandy::getType() { return type_; }
-int32_t GameCandy::getData() { return data_; }
 void GameCandy::setSpe(bool spent) { spe_ = spent; }
 
 int32_t GameCandy::getBeatScore() {

@@ -48,9 +48,10 @@ public:
     virtual bool isNormalCandyType();
     virtual int32_t getMergeType();
     virtual engine::Vec2 getLogicPos();
-    virtual CANDY_COLOR getColor();
-    virtual CANDY_TYPE getType();
-    virtual int32_t getData();
+    // Final and inline: read on every cell of every frame by the board's passes and the play record.
+    virtual CANDY_COLOR getColor() final { return color_; }
+    virtual CANDY_TYPE getType() final { return type_; }
+    virtual int32_t getData() final { return data_; }
     virtual void setSpe(bool spent);
     // The kind's score, plus the tile's for kinds that beat it; 0 on a locked tile.
     virtual int32_t getBeatScore();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 #include <utility>
 
 #include "Match3-Class/Candy/GameCandy.h"
@@ -43,6 +44,61 @@ std::string listOf(const std::vector<std::string>& items) {
 
 std::string member(const char* name, int32_t value) { return std::string("\"") + name + "\":" + std::to_string(value); }
 
+// A piece's data as recorded, for a piece whose kind is known.
+inline int32_t recordedCandyData(GameCandy* candy, int32_t type) {
+    const int32_t data = candy->getData();
+    switch (type) {
+        case 25: return data * 2 + (static_cast<GameCandy25*>(candy)->hasSeal() ? 1 : 0);
+        case 9: {
+            const auto* penguinBox = static_cast<GameCandy9*>(candy);
+            const bool open = penguinBox->isOpen();
+            const bool penguin = penguinBox->hasPenguin();
+            if (open && penguin) return data | 0x3;
+            return penguin ? 1 : open ? 2 : 0;
+        }
+        case 12: return data * 8 + static_cast<GameCandy12*>(candy)->getSquareDir();
+        case 19: return data * 2 + (static_cast<GameCandy19*>(candy)->getSkinNum() != 0 ? 1 : 0);
+        case 18: return data * 2 + (static_cast<GameCandy18*>(candy)->getGroupType() != 0 ? 1 : 0);
+        default: return data;
+    }
+}
+
+// The hits the tile's objects still take, summed over its hit stack.
+inline int32_t recordedTileData(const GameTile* tile) {
+    int32_t sum = 0;
+    for (TileObj* obj : tile->beatTileObjs()) sum += obj->getTileObjData();
+    return sum;
+}
+
+// One cell of the live board as the record reads it.
+inline s_record_cell readCell(const CtlGrid& grid, int32_t index) {
+    s_record_cell cell;
+    cell.index = index;
+    if (GameTile* tile = grid.getTile()) {
+        cell.hasTile = 1;
+        cell.tileAttr = static_cast<int32_t>(tile->getTileAttr());
+        cell.tileData = recordedTileData(tile);
+        cell.honey = tile->hasHoney() ? 1 : 0;
+    }
+    GameCandy* candy = grid.getCandy();
+    if (candy == nullptr) return cell;
+    int32_t type = candy->getType();
+    // An ice block is recorded as the piece frozen inside it.
+    if (type == 28) {
+        if (GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) {
+            candy = inside;
+            type = candy->getType();
+        }
+    }
+    cell.hasCandy = 1;
+    cell.candyType = type;
+    cell.candyColor = candy->getColor();
+    cell.candyData = recordedCandyData(candy, type);
+    cell.x = static_cast<int32_t>(candy->getPositionX());
+    cell.y = static_cast<int32_t>(candy->getPositionY());
+    return cell;
+}
+
 }  // namespace
 
 CtlLevelRecord* CtlLevelRecord::getInstance() {
@@ -55,7 +111,14 @@ void CtlLevelRecord::destroyInstance() {
     instance = nullptr;
 }
 
-CtlLevelRecord::CtlLevelRecord() { resetCtlLevelRecord(); }
+CtlLevelRecord::CtlLevelRecord() {
+    // Room for a whole board up front: no frame of play grows these.
+    constexpr size_t kCells = CtlGridMap::ROWS * CtlGridMap::COLUMNS;
+    readings_.reserve(kCells);
+    statuses_.reserve(kCells);
+    changedSlots_.reserve(kCells);
+    resetCtlLevelRecord();
+}
 
 void CtlLevelRecord::setBoardReader(BoardReader reader) { boardReader_ = std::move(reader); }
 
@@ -68,21 +131,19 @@ void CtlLevelRecord::init(int32_t levelId) {
 void CtlLevelRecord::resetCtlLevelRecord() {
     frame_ = -1;
     levelId_ = 0;
-    previous_.clear();
-    current_.clear();
-    previousCells_.clear();
-    board_.cells.clear();
+    readings_.clear();
+    statuses_.clear();
+    changedSlots_.clear();
+    board_ = s_record_board{};
     document_.clear();
     paused_ = false;
     stopped_ = false;
     recordOpened_ = false;
-    candyDictionary_.clear();
-    tileDictionary_.clear();
+    candies_.clear();
+    tiles_.clear();
     goalHistory_.clear();
     touchHistory_.clear();
     moveHistory_.clear();
-    nextCandyIndex_ = 1;
-    nextTileIndex_ = 1;
 }
 
 std::string CtlLevelRecord::frameKey() const { return frameKeyOf(frame_); }
@@ -91,71 +152,111 @@ void CtlLevelRecord::recordLevel() {
     ++frame_;
     if (paused_ || stopped_) return;
 
+    const size_t previousCount = readings_.size();
+    changedSlots_.clear();
+    size_t count = 0;
     if (boardReader_) {
         board_ = boardReader_();
+        count = board_.cells.size();
+        for (size_t slot = 0; slot < count; ++slot) noteCell(slot, board_.cells[slot]);
     } else {
-        readLiveBoard(board_);
+        count = noteLiveCells();
+        readLiveGoals(board_);
     }
-    takeSnapshot(board_);
+    readings_.resize(count);
+    statuses_.resize(count);
+
     if (!recordOpened_) {
         writeFirstSnapshot(board_);
     } else {
-        if (current_.size() == previous_.size()) writeChanges();
+        // Changes are written only between boards of the same size.
+        if (count == previousCount) writeChanges();
         noteGoalsAndMoves(board_);
     }
-    std::swap(previous_, current_);
-    std::swap(previousCells_, board_.cells);
 }
 
-void CtlLevelRecord::takeSnapshot(const s_record_board& board) {
-    const size_t count = board.cells.size();
-    current_.resize(count);
-    const bool comparable = previousCells_.size() == count && previous_.size() == count;
-    cellsChanged_ = !comparable;
-    for (size_t i = 0; i < count; ++i) {
-        const s_record_cell& cell = board.cells[i];
-        const s_record_cell* before = comparable && previousCells_[i].index == cell.index ? &previousCells_[i] : nullptr;
-        // A cell read as in the previous frame is recorded as then (most cells of most frames).
-        if (before != nullptr && *before == cell) {
-            current_[i] = previous_[i];
-            continue;
-        }
-        GridStatus status;
-        status.cellIndex = cell.index;
-        // A description read as in the previous frame keeps its dictionary index: a falling
-        // piece only changes its position.
-        if (cell.hasTile) {
-            const bool same = before != nullptr && before->hasTile && before->tileAttr == cell.tileAttr &&
-                              before->tileData == cell.tileData && before->honey == cell.honey;
-            status.tileIndex = same ? previous_[i].tileIndex : getTileIdx(cell.tileAttr, cell.tileData, cell.honey);
-        }
-        if (cell.hasCandy) {
-            const bool same = before != nullptr && before->hasCandy && before->candyType == cell.candyType &&
-                              before->candyColor == cell.candyColor && before->candyData == cell.candyData;
-            status.candyIndex =
-                same ? previous_[i].candyIndex : getCandyIdx(cell.candyType, cell.candyColor, cell.candyData);
-            status.x = cell.x;
-            status.y = cell.y;
-        }
-        current_[i] = status;
-        if (!comparable || !isAbsoluteEqual(status, previous_[i])) cellsChanged_ = true;
+size_t CtlLevelRecord::noteLiveCells() {
+    const CtlGridMap* map = CtlGridMap::getInstance();
+    const size_t known = readings_.size();
+    size_t slot = 0;
+    for (int32_t index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
+        const CtlGrid* grid = map->getCtlGridAt(index);
+        if (grid == nullptr) continue;
+        const s_record_cell cell = readCell(*grid, index);
+        // Only a cell read otherwise than in the previous frame needs any more work.
+        if (slot >= known || !(readings_[slot] == cell)) noteCell(slot, cell);
+        ++slot;
     }
+    return slot;
 }
 
-void CtlLevelRecord::appendCell(std::string& out, const GridStatus& cell) {
-    char text[5 * 12];
-    char* end = text;
+void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
+    if (slot >= readings_.size()) {
+        readings_.push_back(cell);
+        statuses_.push_back(statusOf(cell, nullptr, GridStatus{}));
+        changedSlots_.push_back(slot);
+        return;
+    }
+    s_record_cell& reading = readings_[slot];
+    const bool sameCell = reading.index == cell.index;
+    // A cell read as in the previous frame is recorded as then (most cells of most frames).
+    if (sameCell && reading == cell) return;
+    GridStatus& recorded = statuses_[slot];
+    const GridStatus status = statusOf(cell, sameCell ? &reading : nullptr, recorded);
+    reading = cell;
+    if (isAbsoluteEqual(status, recorded)) return;
+    recorded = status;
+    changedSlots_.push_back(slot);
+}
+
+GridStatus CtlLevelRecord::statusOf(const s_record_cell& cell, const s_record_cell* before,
+                                    const GridStatus& recorded) {
+    GridStatus status;
+    status.cellIndex = cell.index;
+    // A description read as in the previous frame keeps its dictionary index: a falling piece
+    // only changes its position.
+    if (cell.hasTile) {
+        const bool same = before != nullptr && before->hasTile && before->tileAttr == cell.tileAttr &&
+                          before->tileData == cell.tileData && before->honey == cell.honey;
+        status.tileIndex = same ? recorded.tileIndex : getTileIdx(cell.tileAttr, cell.tileData, cell.honey);
+    }
+    if (cell.hasCandy) {
+        const bool same = before != nullptr && before->hasCandy && before->candyType == cell.candyType &&
+                          before->candyColor == cell.candyColor && before->candyData == cell.candyData;
+        status.candyIndex = same ? recorded.candyIndex : getCandyIdx(cell.candyType, cell.candyColor, cell.candyData);
+        status.x = cell.x;
+        status.y = cell.y;
+    }
+    return status;
+}
+
+char* CtlLevelRecord::formatCell(char* out, const GridStatus& cell) {
     for (int32_t value : {cell.cellIndex, cell.tileIndex, cell.candyIndex, cell.x, cell.y}) {
-        end = std::to_chars(end, end + 11, value).ptr;
-        *end++ = '|';
+        out = std::to_chars(out, out + 11, value).ptr;
+        *out++ = '|';
     }
-    out.append(text, end);
+    return out;
+}
+
+template <typename Slots>
+void CtlLevelRecord::appendCells(std::string& out, const Slots& slots) const {
+    // Formatted in blocks, each appended at once.
+    char text[4096];
+    char* end = text;
+    for (size_t slot : slots) {
+        if (end + kCellTextMax > text + sizeof(text)) {
+            out.append(text, static_cast<size_t>(end - text));
+            end = text;
+        }
+        end = formatCell(end, statuses_[slot]);
+    }
+    out.append(text, static_cast<size_t>(end - text));
 }
 
 void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
-    std::string cells;
-    for (const GridStatus& cell : current_) appendCell(cells, cell);
-    document_ += ",\"record_info\":{\"" + frameKey() + "\":\"" + cells + "\"";
+    document_ += ",\"record_info\":{\"" + frameKey() + "\":\"";
+    appendCells(document_, std::views::iota(size_t{0}, statuses_.size()));
+    document_ += '"';
     recordOpened_ = true;
 
     for (const s_record_goal& goal : board.goals) {
@@ -166,17 +267,12 @@ void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
 }
 
 void CtlLevelRecord::writeChanges() {
-    if (!cellsChanged_) return;
-    size_t i = 0;
-    while (i < current_.size() && isAbsoluteEqual(current_[i], previous_[i])) ++i;
-    if (i == current_.size()) return;
+    if (changedSlots_.empty()) return;
     // Written straight onto the document.
     document_ += ",\"";
     document_ += frameKey();
     document_ += "\":\"";
-    for (; i < current_.size(); ++i) {
-        if (!isAbsoluteEqual(current_[i], previous_[i])) appendCell(document_, current_[i]);
-    }
+    appendCells(document_, changedSlots_);
     document_ += '"';
 }
 
@@ -213,14 +309,14 @@ void CtlLevelRecord::stopRecord() {
 
 void CtlLevelRecord::writeDictionaries() {
     std::vector<std::string> candies;
-    for (const auto& [key, e] : candyDictionary_) {
-        candies.push_back("{" + member("CandyColor", e.color) + "," + member("CandyData", e.data) + "," +
-                          member("CandyIndex", e.index) + "," + member("CandyType", e.type) + "}");
+    for (const Dictionary::Entry& e : candies_.inKeyTextOrder()) {
+        candies.push_back("{" + member("CandyColor", e.b) + "," + member("CandyData", e.c) + "," +
+                          member("CandyIndex", e.index) + "," + member("CandyType", e.a) + "}");
     }
     std::vector<std::string> tiles;
-    for (const auto& [key, e] : tileDictionary_) {
-        tiles.push_back("{" + member("HoneyEffect", e.honey) + "," + member("TileAttr", e.attr) + "," +
-                        member("TileData", e.data) + "," + member("TileIndex", e.index) + "}");
+    for (const Dictionary::Entry& e : tiles_.inKeyTextOrder()) {
+        tiles.push_back("{" + member("HoneyEffect", e.c) + "," + member("TileAttr", e.a) + "," +
+                        member("TileData", e.b) + "," + member("TileIndex", e.index) + "}");
     }
     document_ += ",\"candy_idx_map\":" + listOf(candies);
     document_ += ",\"tile_idx_map\":" + listOf(tiles);
@@ -262,17 +358,29 @@ void CtlLevelRecord::resumeRecord() {
     if (!stopped_) paused_ = false;
 }
 
-int32_t CtlLevelRecord::getCandyIdx(int32_t kind, int32_t color, int32_t data) {
-    auto [entry, isNew] = candyDictionary_.try_emplace(descriptionKey(kind, color, data));
-    if (isNew) entry->second = CandyEntry{nextCandyIndex_++, kind, color, data};
-    return entry->second.index;
+int32_t CtlLevelRecord::Dictionary::indexOf(int32_t a, int32_t b, int32_t c) {
+    for (const Entry& entry : entries_) {
+        if (entry.a == a && entry.b == b && entry.c == c) return entry.index;
+    }
+    const int32_t index = static_cast<int32_t>(entries_.size()) + 1;
+    entries_.push_back({index, a, b, c});
+    return index;
 }
 
-int32_t CtlLevelRecord::getTileIdx(int32_t attr, int32_t data, int32_t honey) {
-    auto [entry, isNew] = tileDictionary_.try_emplace(descriptionKey(attr, data, honey));
-    if (isNew) entry->second = TileEntry{nextTileIndex_++, attr, data, honey};
-    return entry->second.index;
+std::vector<CtlLevelRecord::Dictionary::Entry> CtlLevelRecord::Dictionary::inKeyTextOrder() const {
+    std::vector<std::pair<std::string, Entry>> keyed;
+    keyed.reserve(entries_.size());
+    for (const Entry& entry : entries_) keyed.emplace_back(descriptionKey(entry.a, entry.b, entry.c), entry);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Entry> ordered;
+    ordered.reserve(keyed.size());
+    for (const auto& [key, entry] : keyed) ordered.push_back(entry);
+    return ordered;
 }
+
+int32_t CtlLevelRecord::getCandyIdx(int32_t kind, int32_t color, int32_t data) { return candies_.indexOf(kind, color, data); }
+
+int32_t CtlLevelRecord::getTileIdx(int32_t attr, int32_t data, int32_t honey) { return tiles_.indexOf(attr, data, honey); }
 
 s_record_board CtlLevelRecord::readLiveBoard() {
     s_record_board board;
@@ -282,37 +390,15 @@ s_record_board CtlLevelRecord::readLiveBoard() {
 
 void CtlLevelRecord::readLiveBoard(s_record_board& board) {
     board.cells.clear();
-    board.goals.clear();
     const CtlGridMap* map = CtlGridMap::getInstance();
-    for (int index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
-        CtlGrid* grid = map->getCtlGridAt(index);
-        if (grid == nullptr) continue;
-        s_record_cell& cell = board.cells.emplace_back();
-        cell.index = index;
-        if (GameTile* tile = grid->getTile()) {
-            cell.hasTile = true;
-            cell.tileAttr = static_cast<int32_t>(tile->getTileAttr());
-            cell.tileData = getTileData(tile);
-            cell.honey = tile->hasHoney() ? 1 : 0;
-        }
-        GameCandy* candy = grid->getCandy();
-        if (candy == nullptr) continue;
-        int32_t type = candy->getType();
-        // An ice block is recorded as the piece frozen inside it.
-        if (type == 28) {
-            if (GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) {
-                candy = inside;
-                type = candy->getType();
-            }
-        }
-        cell.hasCandy = true;
-        cell.candyType = type;
-        cell.candyColor = candy->getColor();
-        cell.candyData = candyDataOf(candy, type);
-        cell.x = static_cast<int32_t>(candy->getPositionX());
-        cell.y = static_cast<int32_t>(candy->getPositionY());
+    for (int32_t index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
+        if (const CtlGrid* grid = map->getCtlGridAt(index)) board.cells.push_back(readCell(*grid, index));
     }
+    readLiveGoals(board);
+}
 
+void CtlLevelRecord::readLiveGoals(s_record_board& board) {
+    board.goals.clear();
     const std::vector<int32_t>& remaining = CtlWinCondition::getInstance()->getConditionNumArray();
     for (const s_win_condition& goal : *CtlLevelData::getInstance()->getWinCondition()) {
         const int32_t index = CtlWinCondition::getInstance()->getConditionIndex(goal.kind);
@@ -324,29 +410,9 @@ void CtlLevelRecord::readLiveBoard(s_record_board& board) {
 
 int32_t CtlLevelRecord::getCandyData(GameCandy* candy) { return candyDataOf(candy, candy->getType()); }
 
-int32_t CtlLevelRecord::candyDataOf(GameCandy* candy, int32_t type) {
-    const int32_t data = candy->getData();
-    switch (type) {
-        case 25: return data * 2 + (static_cast<GameCandy25*>(candy)->hasSeal() ? 1 : 0);
-        case 9: {
-            const auto* penguinBox = static_cast<GameCandy9*>(candy);
-            const bool open = penguinBox->isOpen();
-            const bool penguin = penguinBox->hasPenguin();
-            if (open && penguin) return data | 0x3;
-            return penguin ? 1 : open ? 2 : 0;
-        }
-        case 12: return data * 8 + static_cast<GameCandy12*>(candy)->getSquareDir();
-        case 19: return data * 2 + (static_cast<GameCandy19*>(candy)->getSkinNum() != 0 ? 1 : 0);
-        case 18: return data * 2 + (static_cast<GameCandy18*>(candy)->getGroupType() != 0 ? 1 : 0);
-        default: return data;
-    }
-}
+int32_t CtlLevelRecord::candyDataOf(GameCandy* candy, int32_t type) { return recordedCandyData(candy, type); }
 
-int32_t CtlLevelRecord::getTileData(GameTile* tile) {
-    int32_t sum = 0;
-    for (TileObj* obj : tile->beatTileObjs()) sum += obj->getTileObjData();
-    return sum;
-}
+int32_t CtlLevelRecord::getTileData(GameTile* tile) { return recordedTileData(tile); }
 
 bool CtlLevelRecord::isAbsoluteEqual(const GridStatus& a, const GridStatus& b) {
     return a.cellIndex == b.cellIndex && a.tileIndex == b.tileIndex && a.candyIndex == b.candyIndex && a.x == b.x &&

@@ -16,9 +16,11 @@
 // where a cell is "cell index|tile index|piece index|x|y|" and a frame key is the frame number
 // followed by "f".
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -37,21 +39,25 @@ struct GridStatus {
 };
 
 // What the record reads of one cell of the board (the live board view, or a test's board).
+// Every member is 32 bits wide, so a reading has no padding and compares as one block of bytes.
 struct s_record_cell {
     int32_t index = 0;
-    bool hasTile = false;
+    int32_t hasTile = 0;    // 1 with a tile, else 0
     int32_t tileAttr = 0;
     int32_t tileData = 0;   // as getTileData gives it
     int32_t honey = 0;      // 1 with honey, else 0
-    bool hasCandy = false;  // the piece itself, or the piece inside an ice block
+    int32_t hasCandy = 0;   // 1 with a piece: the piece itself, or the piece inside an ice block
     int32_t candyType = 0;
     int32_t candyColor = 0;
     int32_t candyData = 0;  // as getCandyData gives it
     int32_t x = 0;
     int32_t y = 0;
 
-    friend bool operator==(const s_record_cell&, const s_record_cell&) = default;
+    friend bool operator==(const s_record_cell& a, const s_record_cell& b) {
+        return std::memcmp(&a, &b, sizeof(s_record_cell)) == 0;
+    }
 };
+static_assert(std::has_unique_object_representations_v<s_record_cell>, "a reading compares as bytes");
 
 // One goal of the level with its remaining count.
 struct s_record_goal {
@@ -123,42 +129,62 @@ public:
     bool isStopped() const { return stopped_; }
 
 private:
-    struct CandyEntry {
-        int32_t index, type, color, data;
-    };
-    struct TileEntry {
-        int32_t index, attr, data, honey;
+    // Descriptions of three numbers (a piece's kind, colour, data; a tile's attribute, data,
+    // honey), each with the index it got when first seen, counted from 1.
+    class Dictionary {
+    public:
+        struct Entry {
+            int32_t index, a, b, c;
+        };
+        Dictionary() { entries_.reserve(64); }
+        int32_t indexOf(int32_t a, int32_t b, int32_t c);
+        // The entries in the text order of their keys "a-b-c", the order they are written in.
+        std::vector<Entry> inKeyTextOrder() const;
+        void clear() { entries_.clear(); }
+
+    private:
+        std::vector<Entry> entries_;  // in index order
     };
 
     CtlLevelRecord();
 
     std::string frameKey() const;
-    // The board's cells as recorded into current_; a cell read exactly as in the previous frame
-    // keeps its recorded form without a dictionary look-up. Notes whether any recorded cell
-    // differs from the previous frame's.
-    void takeSnapshot(const s_record_board& board);
+    // Records this frame's reading of the cell in `slot` (slots follow the board's row order).
+    // A cell read exactly as in the previous frame keeps its recorded form without any other
+    // work; a changed recorded form is noted for writeChanges.
+    void noteCell(size_t slot, const s_record_cell& cell);
+    // Notes every cell of the live board; returns how many there are.
+    size_t noteLiveCells();
+    // The live board's goals and moves left, into `board` (its cells are left alone).
+    static void readLiveGoals(s_record_board& board);
+    // The recorded form of a cell; `before` is the previous reading of its slot when that was of
+    // the same cell, `recorded` that reading's recorded form.
+    GridStatus statusOf(const s_record_cell& cell, const s_record_cell* before, const GridStatus& recorded);
     void writeFirstSnapshot(const s_record_board& board);
     void writeChanges();
     void noteGoalsAndMoves(const s_record_board& board);
-    static void appendCell(std::string& out, const GridStatus& cell);
+    // Room for one cell's text: five numbers of at most 11 characters, each followed by '|'.
+    static constexpr size_t kCellTextMax = 5 * 12;
+    // Writes a cell's text at `out`; returns its end.
+    static char* formatCell(char* out, const GridStatus& cell);
+    // Appends the text of the cells in `slots` (slot numbers in order).
+    template <typename Slots>
+    void appendCells(std::string& out, const Slots& slots) const;
     void writeDictionaries();
     void writeHistories();
 
     int32_t frame_ = -1;
     int32_t levelId_ = 0;
-    std::vector<GridStatus> previous_;
-    std::vector<GridStatus> current_;
-    s_record_board board_;                    // this frame's reading
-    std::vector<s_record_cell> previousCells_;  // the previous frame's reading, cell by cell
-    bool cellsChanged_ = true;                  // current_ differs from previous_ somewhere
+    s_record_board board_;                // this frame's goals and moves (and cells, from a reader)
+    std::vector<s_record_cell> readings_;  // the last recorded reading of each slot
+    std::vector<GridStatus> statuses_;     // the last recorded form of each slot
+    std::vector<size_t> changedSlots_;     // this frame's slots whose recorded form changed, in order
     std::string document_;
     bool paused_ = false;
     bool stopped_ = false;
     bool recordOpened_ = false;  // the record_info object has been opened by a first snapshot
-    std::map<std::string, CandyEntry> candyDictionary_;
-    std::map<std::string, TileEntry> tileDictionary_;
-    int32_t nextCandyIndex_ = 1;
-    int32_t nextTileIndex_ = 1;
+    Dictionary candies_;
+    Dictionary tiles_;
     std::map<int32_t, std::map<std::string, int32_t>> goalHistory_;  // kind -> frame key -> remaining
     std::map<int32_t, int32_t> touchHistory_;                        // frame -> cell index
     std::map<int32_t, int32_t> moveHistory_;                         // moves left -> frame

@@ -77,5 +77,32 @@ TEST_F(CtlLevelRecordBoardTest, RecordsTheBoardItsGoalsAndMovesFromTheFirstFrame
     EXPECT_EQ(document["move_step"].string_value(), "0f|20|");
 }
 
+TEST_F(CtlLevelRecordBoardTest, ChangesInsideAPieceOrATileAreRecorded) {
+    build({"1 2L .", "2H k28"});
+    CtlGameInput::getInstance()->enableInput(false, INPUT_CONTROL_TUTORIAL);
+    startUpdate();
+    frames(2);
+    // Neither the cells' pieces nor their tiles are replaced: the lock breaks in place and a
+    // piece moves on the view.
+    map()->getTile(pos(1, 0))->beat();
+    GameCandy* moved = candy(0, 1);
+    moved->setPosition(moved->getPositionX() + 10, moved->getPositionY() - 3);
+    const std::string expected = cellText(1, 0, 4, 2) + cellText(0, 1, 3, 2);
+    frames(2);
+
+    record()->stopRecord();
+    std::string error;
+    const json11::Json document = json11::Json::parse(record()->getDocument(), error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(document["record_info"]["2f"].string_value(), expected);
+    EXPECT_EQ(document["record_info"].object_items().size(), 3u);
+    const json11::Json::array& tiles = document["tile_idx_map"].array_items();
+    ASSERT_EQ(tiles.size(), 4u);
+    // Key text order: 1-0-0, 129-0-1, 5-0-0 (the broken lock, new), 5-1-0.
+    EXPECT_EQ(tiles[2]["TileIndex"].int_value(), 4);
+    EXPECT_EQ(tiles[2]["TileAttr"].int_value(), 5) << "the lock's cell keeps its attribute";
+    EXPECT_EQ(tiles[2]["TileData"].int_value(), 0) << "with no hit left";
+}
+
 }  // namespace
 }  // namespace game_test

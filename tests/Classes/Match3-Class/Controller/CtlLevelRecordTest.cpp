@@ -104,6 +104,50 @@ TEST_F(CtlLevelRecordTest, UnchangedFramesWriteNothingWhileTheFrameCounterAdvanc
     EXPECT_EQ(record()->getDocument(), afterFirst + ",\"6f\":\"0|0|2|45|855|\"");
 }
 
+TEST_F(CtlLevelRecordTest, AChangeOfAnyReadFieldIsWrittenAndOnlyAChangedRecordedFormIs) {
+    struct Case {
+        const char* name;
+        void (*change)(s_record_cell&);
+        const char* written;  // the second frame's entry; "" for none
+    };
+    const std::vector<Case> cases = {
+        {"x", [](s_record_cell& c) { c.x = 50; }, "0|1|1|50|855|"},
+        {"y", [](s_record_cell& c) { c.y = 800; }, "0|1|1|45|800|"},
+        {"piece kind", [](s_record_cell& c) { c.candyType = 5; }, "0|1|2|45|855|"},
+        {"piece colour", [](s_record_cell& c) { c.candyColor = 3; }, "0|1|2|45|855|"},
+        {"piece data", [](s_record_cell& c) { c.candyData = 4; }, "0|1|2|45|855|"},
+        {"piece gone", [](s_record_cell& c) { c.hasCandy = 0; }, "0|1|0|0|0|"},
+        {"tile attribute", [](s_record_cell& c) { c.tileAttr = 5; }, "0|2|1|45|855|"},
+        {"tile data", [](s_record_cell& c) { c.tileData = 1; }, "0|2|1|45|855|"},
+        {"honey", [](s_record_cell& c) { c.honey = 1; }, "0|2|1|45|855|"},
+        {"tile gone", [](s_record_cell& c) { c.hasTile = 0; }, "0|0|1|45|855|"},
+    };
+    for (const Case& c : cases) {
+        s_record_cell cell = candyCell(0, 1, 2, 0, 45, 855);
+        cell.hasTile = 1;
+        cell.tileAttr = 1;
+        s_record_cell empty = tileCell(1, 1, 0, 0);
+        board_.cells = {cell, empty};
+        record()->init(1);
+        frames(1);
+        c.change(board_.cells[0]);
+        // Read, but not recorded: the position of a cell without a piece.
+        board_.cells[1].x = 7;
+        frames(2);  // the end goes under the last frame's key
+        const Json info = closedDocument()["record_info"];
+        EXPECT_EQ(info["1f"].string_value(), c.written) << c.name;
+        EXPECT_EQ(info.object_items().size(), 3u) << c.name << ": the first frame, one change and the end";
+    }
+
+    // A reading that differs only where the record does not look writes nothing.
+    board_.cells = {tileCell(0, 1, 0, 0)};
+    record()->init(1);
+    frames(1);
+    board_.cells[0].candyType = 9;
+    frames(2);
+    EXPECT_EQ(closedDocument()["record_info"].object_items().size(), 2u);
+}
+
 TEST_F(CtlLevelRecordTest, EqualPiecesShareADictionaryIndexInKeyTextOrder) {
     board_.cells = {candyCell(0, 2, 1, 0, 0, 0), candyCell(1, 10, 1, 0, 0, 0), candyCell(2, 2, 1, 0, 0, 0),
                     candyCell(3, 2, 1, 5, 0, 0)};
