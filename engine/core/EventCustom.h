@@ -8,14 +8,21 @@ namespace engine {
 
 class EventCustom : public Event {
 public:
-    explicit EventCustom(std::string eventName) : Event(Type::CUSTOM), eventName_(std::move(eventName)) {}
+    explicit EventCustom(std::string eventName)
+        : Event(Type::CUSTOM), ownName_(std::move(eventName)), name_(&ownName_) {}
 
-    const std::string& getEventName() const { return eventName_; }
+    const std::string& getEventName() const { return *name_; }
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }
 
 private:
-    std::string eventName_;
+    friend class EventDispatcher;
+    // The dispatcher's event for a name its caller holds for the whole dispatch: not copied.
+    struct BorrowedName {};
+    EventCustom(BorrowedName, const std::string& eventName) : Event(Type::CUSTOM), name_(&eventName) {}
+
+    std::string ownName_;
+    const std::string* name_;
     void* userData_ = nullptr;
 };
 

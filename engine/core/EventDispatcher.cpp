@@ -65,6 +65,9 @@ bool EventDispatcher::addListener(EventListener* listener) {
     listener->registered_ = true;
     listener->arrival_ = ++arrivalCounter_;
     listeners_.push_back(listener);
+    ListenersOfId& ofId = listenersById_[listener->listenerID_];
+    ofId.registered.push_back(listener);
+    ofId.sorted = false;
     return true;
 }
 
@@ -106,6 +109,11 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (listener == nullptr || !listener->registered_) return;
     listener->registered_ = false;
     std::erase(listeners_, listener);
+    // An id keeps its entry (and storage) when its last listener goes: ids are few and come back.
+    if (auto ofId = listenersById_.find(listener->listenerID_); ofId != listenersById_.end()) {
+        std::erase(ofId->second.registered, listener);
+        ofId->second.sorted = false;
+    }
     if (listener->node_) {
         auto it = nodeListeners_.find(listener->node_);
         if (it != nodeListeners_.end()) {
@@ -120,10 +128,11 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+    const auto ofId = listenersById_.find(eventName);
+    if (ofId == listenersById_.end()) return;
     std::vector<EventListener*> matching;
-    for (EventListener* listener : listeners_)
-        if (listener->getType() == EventListener::Type::CUSTOM && listener->listenerID_ == eventName)
-            matching.push_back(listener);
+    for (EventListener* listener : ofId->second.registered)
+        if (listener->getType() == EventListener::Type::CUSTOM) matching.push_back(listener);
     for (EventListener* listener : matching) removeEventListener(listener);
 }
 
@@ -148,6 +157,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 void EventDispatcher::removeAllEventListeners() {
     auto listeners = listeners_;
     for (EventListener* listener : listeners) removeEventListener(listener);
+    if (listeners_.empty()) listenersById_.clear();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
@@ -167,57 +177,118 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
 }
 
 bool EventDispatcher::hasEventListener(const EventListener::ListenerID& listenerID) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const EventListener* l) { return l->listenerID_ == listenerID; });
+    const auto ofId = listenersById_.find(listenerID);
+    return ofId != listenersById_.end() && !ofId->second.registered.empty();
 }
 
-// Rank of every node with listeners in the running scene; a higher rank is nearer the top.
-std::unordered_map<const Node*, size_t> EventDispatcher::sceneGraphOrder() const {
-    struct Item {
-        const Node* node;
-        float globalZ;
-    };
-    std::vector<Item> drawOrder;
-    auto visit = [&](auto&& self, const Node* node) -> void {
-        const auto& children = node->getChildren();
-        size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i]);
-        if (nodeListeners_.count(node)) drawOrder.push_back({node, node->getGlobalZOrder()});
-        for (; i < children.size(); ++i) self(self, children[i]);
-    };
-    if (const Scene* scene = Director::getInstance()->getRunningScene()) visit(visit, scene);
-    std::stable_sort(drawOrder.begin(), drawOrder.end(),
-                     [](const Item& a, const Item& b) { return a.globalZ < b.globalZ; });
-    std::unordered_map<const Node*, size_t> rank;
-    for (size_t i = 0; i < drawOrder.size(); ++i) rank[drawOrder[i].node] = i + 1;
-    return rank;
-}
+// The listeners of one dispatch, in call order: retained while it runs and released after it (a
+// listener removed meanwhile may go then). Each depth of nested dispatch keeps its own list,
+// whose storage serves the next dispatches at that depth.
+class EventDispatcher::DispatchList {
+public:
+    DispatchList(EventDispatcher& dispatcher, const EventListener::ListenerID& listenerID)
+        : dispatcher_(dispatcher), listeners_(listAtDepth(dispatcher)) {
+        ++dispatcher_.dispatchDepth_;
+        dispatcher_.collectOrdered(listenerID, listeners_);
+        for (EventListener* listener : listeners_) listener->retain();
+    }
+    ~DispatchList() {
+        for (EventListener* listener : listeners_) listener->release();
+        listeners_.clear();
+        --dispatcher_.dispatchDepth_;
+    }
+    DispatchList(const DispatchList&) = delete;
+    DispatchList& operator=(const DispatchList&) = delete;
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(const EventListener::ListenerID& listenerID) const {
-    std::vector<EventListener*> below, sceneGraph, above;
-    for (EventListener* listener : listeners_) {
-        if (listener->listenerID_ != listenerID) continue;
+    const std::vector<EventListener*>& listeners() const { return listeners_; }
+
+private:
+    static std::vector<EventListener*>& listAtDepth(EventDispatcher& dispatcher) {
+        auto& lists = dispatcher.dispatchLists_;
+        if (dispatcher.dispatchDepth_ == lists.size()) lists.push_back(std::make_unique<std::vector<EventListener*>>());
+        return *lists[dispatcher.dispatchDepth_];
+    }
+
+    EventDispatcher& dispatcher_;
+    std::vector<EventListener*>& listeners_;
+};
+
+void EventDispatcher::sortFixedPriorities(ListenersOfId& listeners) {
+    listeners.below.clear();
+    listeners.sceneGraph.clear();
+    listeners.above.clear();
+    for (EventListener* listener : listeners.registered) {
         if (listener->node_) {
-            sceneGraph.push_back(listener);
+            listeners.sceneGraph.push_back(listener);
         } else {
-            (listener->fixedPriority_ < 0 ? below : above).push_back(listener);
+            (listener->fixedPriority_ < 0 ? listeners.below : listeners.above).push_back(listener);
         }
     }
     auto byPriority = [](const EventListener* a, const EventListener* b) { return a->fixedPriority_ < b->fixedPriority_; };
-    std::stable_sort(below.begin(), below.end(), byPriority);
-    std::stable_sort(above.begin(), above.end(), byPriority);
-    if (!sceneGraph.empty()) {
-        auto rank = sceneGraphOrder();
-        auto rankOf = [&](const EventListener* l) {
-            auto it = rank.find(l->node_);
-            return it == rank.end() ? size_t{0} : it->second;
-        };
-        std::stable_sort(sceneGraph.begin(), sceneGraph.end(),
-                         [&](const EventListener* a, const EventListener* b) { return rankOf(a) > rankOf(b); });
+    std::stable_sort(listeners.below.begin(), listeners.below.end(), byPriority);
+    std::stable_sort(listeners.above.begin(), listeners.above.end(), byPriority);
+    listeners.sorted = true;
+}
+
+void EventDispatcher::collectOrdered(const EventListener::ListenerID& listenerID, std::vector<EventListener*>& out) {
+    out.clear();
+    const auto ofId = listenersById_.find(listenerID);
+    if (ofId == listenersById_.end()) return;
+    ListenersOfId& listeners = ofId->second;
+    if (!listeners.sorted) sortFixedPriorities(listeners);
+    out.insert(out.end(), listeners.below.begin(), listeners.below.end());
+    if (!listeners.sceneGraph.empty()) appendInSceneGraphOrder(listeners.sceneGraph, out);
+    out.insert(out.end(), listeners.above.begin(), listeners.above.end());
+}
+
+// A node's draw path, root first: at each level its child's place among the children, 2i + 1, and
+// last the node's own place among its children, 2n for n children with a negative z drawn before
+// it. Comparing two paths element by element compares when the nodes are drawn.
+bool EventDispatcher::writeDrawPath(const Node* node, const Node* scene) {
+    const size_t begin = drawPaths_.size();
+    const auto& children = node->getChildren();
+    uint32_t drawnBefore = 0;
+    while (drawnBefore < children.size() && children[drawnBefore]->getLocalZOrder() < 0) ++drawnBefore;
+    drawPaths_.push_back(2 * drawnBefore);
+    for (const Node* parent = node->getParent(); parent != nullptr; node = parent, parent = parent->getParent()) {
+        const auto& siblings = parent->getChildren();
+        const auto place = std::find(siblings.begin(), siblings.end(), node);
+        if (place == siblings.end()) return false;
+        drawPaths_.push_back(2 * static_cast<uint32_t>(place - siblings.begin()) + 1);
     }
-    below.insert(below.end(), sceneGraph.begin(), sceneGraph.end());
-    below.insert(below.end(), above.begin(), above.end());
-    return below;
+    if (node != scene) return false;
+    std::reverse(drawPaths_.begin() + static_cast<std::ptrdiff_t>(begin), drawPaths_.end());
+    return true;
+}
+
+// Topmost first: higher global z first; within a global z the node drawn later first; listeners
+// of one node, and those of nodes outside the running scene (last), in order of registration.
+void EventDispatcher::appendInSceneGraphOrder(const std::vector<EventListener*>& listeners,
+                                              std::vector<EventListener*>& out) {
+    drawPlaces_.clear();
+    drawPaths_.clear();
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        EventListener* listener = listeners[i];
+        const auto begin = static_cast<uint32_t>(drawPaths_.size());
+        const bool inScene = scene != nullptr && writeDrawPath(listener->node_, scene);
+        if (!inScene) drawPaths_.resize(begin);
+        drawPlaces_.push_back({listener, listener->node_->getGlobalZOrder(), begin,
+                               static_cast<uint32_t>(drawPaths_.size()), static_cast<uint32_t>(i), inScene});
+    }
+    const uint32_t* paths = drawPaths_.data();
+    std::sort(drawPlaces_.begin(), drawPlaces_.end(), [paths](const DrawPlace& a, const DrawPlace& b) {
+        if (a.inScene != b.inScene) return a.inScene;
+        if (a.inScene) {
+            if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+            const uint32_t* aPath = paths + a.pathBegin;
+            const uint32_t* bPath = paths + b.pathBegin;
+            const auto [aAt, bAt] = std::mismatch(aPath, paths + a.pathEnd, bPath, paths + b.pathEnd);
+            if (aAt != paths + a.pathEnd && bAt != paths + b.pathEnd) return *aAt > *bAt;
+        }
+        return a.registration < b.registration;
+    });
+    for (const DrawPlace& place : drawPlaces_) out.push_back(place.listener);
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
@@ -227,9 +298,8 @@ void EventDispatcher::dispatchEvent(Event* event) {
         if (!touchEvent->getTouches().empty()) dispatchTouch(*touchEvent, touchEvent->getTouches().front());
         return;
     }
-    auto ordered = orderedListeners(listenerIDFor(event));
-    std::vector<RefPtr<EventListener>> keep(ordered.begin(), ordered.end());
-    for (EventListener* listener : ordered) {
+    const DispatchList ordered(*this, listenerIDFor(event));
+    for (EventListener* listener : ordered.listeners()) {
         if (!isAvailable(listener)) continue;
         event->setCurrentTarget(listener->node_);
         listener->handle(event);
@@ -239,16 +309,16 @@ void EventDispatcher::dispatchEvent(Event* event) {
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
-    EventCustom event(eventName);
+    EventCustom event(EventCustom::BorrowedName{}, eventName);
     event.setUserData(userData);
     dispatchEvent(&event);
 }
 
 void EventDispatcher::dispatchTouch(EventTouch& event, Touch* touch) {
-    auto ordered = orderedListeners(EventListenerTouchOneByOne::LISTENER_ID);
-    std::vector<RefPtr<EventListener>> keep(ordered.begin(), ordered.end());
+    static const EventListener::ListenerID touchID = EventListenerTouchOneByOne::LISTENER_ID;
+    const DispatchList ordered(*this, touchID);
     RefPtr<Touch> keepTouch(touch);
-    for (EventListener* base : ordered) {
+    for (EventListener* base : ordered.listeners()) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
         if (!isAvailable(listener)) continue;
         event.setCurrentTarget(listener->node_);

@@ -14,7 +14,9 @@
 // deliver one finger at a world point in design units, y upwards; tap() is began then ended.
 // keyPressed/keyReleased(code) deliver keys; pressBackKey() presses and releases KEY_BACK.
 // Touches go only to one-by-one listeners, routed as EventListenerTouchOneByOne describes.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,8 +81,32 @@ public:
     void clearTouches();
 
 private:
-    std::vector<EventListener*> orderedListeners(const EventListener::ListenerID& listenerID) const;
-    std::unordered_map<const Node*, size_t> sceneGraphOrder() const;
+    // The listeners of one id in order of registration, and their call order apart from the
+    // scene graph, sorted again after a listener of the id comes or goes.
+    struct ListenersOfId {
+        std::vector<EventListener*> registered;
+        std::vector<EventListener*> below;       // fixed priority < 0, lowest first
+        std::vector<EventListener*> sceneGraph;  // in order of registration
+        std::vector<EventListener*> above;       // fixed priority > 0, lowest first
+        bool sorted = false;
+    };
+    // A scene-graph listener with where its node is drawn: the path of draw places from the
+    // running scene down (see appendInSceneGraphOrder), or none when it is not in that scene.
+    struct DrawPlace {
+        EventListener* listener;
+        float globalZ;
+        uint32_t pathBegin;
+        uint32_t pathEnd;
+        uint32_t registration;
+        bool inScene;
+    };
+
+    // Fills `out` with the listeners of the id in call order.
+    void collectOrdered(const EventListener::ListenerID& listenerID, std::vector<EventListener*>& out);
+    static void sortFixedPriorities(ListenersOfId& listeners);
+    void appendInSceneGraphOrder(const std::vector<EventListener*>& listeners, std::vector<EventListener*>& out);
+    bool writeDrawPath(const Node* node, const Node* scene);
+    class DispatchList;
     bool addListener(EventListener* listener);
     void dispatchTouch(EventTouch& event, Touch* touch);
     void finishTouch(int id, const Vec2& worldPoint, bool cancelled);
@@ -88,6 +114,11 @@ private:
 
     std::vector<EventListener*> listeners_;  // retained, in order of registration
     std::unordered_map<const Node*, std::vector<EventListener*>> nodeListeners_;
+    std::unordered_map<EventListener::ListenerID, ListenersOfId> listenersById_;
+    std::vector<std::unique_ptr<std::vector<EventListener*>>> dispatchLists_;  // one per nesting depth
+    size_t dispatchDepth_ = 0;
+    std::vector<DrawPlace> drawPlaces_;  // scratch of appendInSceneGraphOrder
+    std::vector<uint32_t> drawPaths_;
     std::map<int, Touch*> activeTouches_;  // retained
     unsigned long arrivalCounter_ = 0;
     bool enabled_ = true;

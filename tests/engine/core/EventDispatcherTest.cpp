@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineTestFixture.h"
@@ -159,6 +163,83 @@ TEST_F(EventDispatcherTest, TouchesRouteTopmostFirstByGlobalZThenLocalZThenArriv
     dispatcher()->touchBegan(1, Vec2::ZERO);
     EXPECT_EQ(journal, (std::vector<std::string>{"began globalTop", "began lateSameZ", "began highChild", "began high",
                                                  "began belowParent", "began low"}));
+}
+
+// The draw-order rule spelt out: visit the running scene (children with a negative z before their
+// parent, the others after it), sort by global z keeping that order, call the topmost first;
+// listeners of one node in order of registration. Nodes outside the scene are not called.
+std::vector<std::string> topmostFirst(Scene* scene, const std::vector<std::pair<Node*, std::string>>& listeners) {
+    std::vector<const Node*> drawOrder;
+    auto visit = [&](auto&& self, const Node* node) -> void {
+        const auto& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i]);
+        drawOrder.push_back(node);
+        for (; i < children.size(); ++i) self(self, children[i]);
+    };
+    visit(visit, scene);
+    std::stable_sort(drawOrder.begin(), drawOrder.end(),
+                     [](const Node* a, const Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
+    std::map<const Node*, size_t> rank;
+    for (size_t i = 0; i < drawOrder.size(); ++i) rank[drawOrder[i]] = i + 1;
+    std::vector<std::pair<size_t, std::string>> called;
+    for (const auto& [node, label] : listeners)
+        if (rank.count(node)) called.emplace_back(rank[node], label);
+    std::stable_sort(called.begin(), called.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> labels;
+    for (const auto& entry : called) labels.push_back(entry.second);
+    return labels;
+}
+
+TEST_F(EventDispatcherTest, SceneGraphListenersAreCalledInDrawOrderInTreesOfEveryShape) {
+    std::mt19937 random(7);
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        RefPtr<Node> outside(Node::create());  // a tree that is not in the running scene
+        std::vector<Node*> nodes{scene_, outside.get()};
+        for (int i = 0; i < 40; ++i) {
+            Node* node = named("n" + std::to_string(i), nodes[pick(0, static_cast<int>(nodes.size()) - 1)], pick(-2, 2));
+            if (pick(0, 4) == 0) node->setGlobalZOrder(static_cast<float>(pick(-1, 1)));
+            nodes.push_back(node);
+        }
+        std::vector<std::pair<Node*, std::string>> listeners;
+        auto listenOn = [&](Node* node) {
+            const std::string label = "L" + std::to_string(listeners.size());
+            EventListenerCustom* listener = custom("ORDER", label);
+            dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+            listeners.emplace_back(node, label);
+            return listener;
+        };
+        std::vector<EventListenerCustom*> added;
+        for (int i = 0; i < 30; ++i) added.push_back(listenOn(nodes[pick(0, static_cast<int>(nodes.size()) - 1)]));
+        dispatcher()->addEventListenerWithFixedPriority(custom("ORDER", "fixed -1"), -1);
+        auto heard = [&] {
+            journal.clear();
+            dispatcher()->dispatchCustomEvent("ORDER");
+            std::erase(journal, std::string("fixed -1"));
+            return journal;
+        };
+        EXPECT_EQ(heard(), topmostFirst(scene_, listeners));
+
+        // The order follows what changed since the last dispatch: the tree and the listeners.
+        for (int i = 0; i < 6; ++i) {
+            Node* node = nodes[pick(2, static_cast<int>(nodes.size()) - 1)];
+            if (node->getParent()) node->setLocalZOrder(pick(-2, 2));
+            nodes[pick(2, static_cast<int>(nodes.size()) - 1)]->setGlobalZOrder(static_cast<float>(pick(-1, 1)));
+        }
+        listenOn(named("late", nodes[pick(0, static_cast<int>(nodes.size()) - 1)], pick(-1, 1)));
+        EXPECT_EQ(heard(), topmostFirst(scene_, listeners));
+        const size_t gone = static_cast<size_t>(pick(0, static_cast<int>(added.size()) - 1));
+        dispatcher()->removeEventListener(added[gone]);
+        listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(gone));
+        step();  // the removed listener is freed
+        EXPECT_EQ(heard(), topmostFirst(scene_, listeners));
+
+        dispatcher()->removeCustomEventListeners("ORDER");
+        scene_->removeAllChildren();
+        outside->removeAllChildren();
+    }
 }
 
 TEST_F(EventDispatcherTest, OnlyClaimersFollowATouchAndANonSwallowingClaimLetsItThrough) {
