@@ -60,6 +60,17 @@ bool CtlGrid::canTouchMove() const {
     return openWith(GridMask::TOUCH) && candy_ != nullptr && candy_->canMoveBase();
 }
 
+CtlGrid::SwapFacts CtlGrid::swapFacts() const {
+    SwapFacts facts;
+    facts.locked = isTileLock();
+    if (candy_ == nullptr) return facts;
+    const bool fake = isFakeTile();
+    facts.merges = hasBit(GridMask::MERGE) && !fake && (tile_ == nullptr || tile_->canMergeBase()) &&
+                   candy_->canMergeBase();
+    facts.touchable = hasBit(GridMask::TOUCH) && !fake && !facts.locked && candy_->canMoveBase();
+    return facts;
+}
+
 bool CtlGrid::canMerge() const {
     if (!hasBit(GridMask::MERGE) || isFakeTile()) return false;
     if (tile_ != nullptr && !tile_->canMergeBase()) return false;
