@@ -20,6 +20,11 @@ std::unordered_map<GLProgram*, GLProgramState*>& sharedStates() {
     return shared.states;
 }
 
+uint64_t nextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
 void releaseTexture(const GLProgramState::UniformValue& value) {
     if (const auto* texture = std::get_if<GLProgramState::TextureUniform>(&value); texture && texture->texture) {
         texture->texture->release();
@@ -56,6 +61,8 @@ void GLProgramState::clearSharedStates() {
     for (auto& [program, state] : states) state->release();
 }
 
+GLProgramState::GLProgramState() : serial_(nextSerial()) {}
+
 GLProgramState::~GLProgramState() {
     for (const auto& [name, value] : uniforms_) releaseTexture(value);
     if (program_ != nullptr) program_->release();
@@ -68,16 +75,33 @@ void GLProgramState::setGLProgram(GLProgram* program) {
     program_ = program;
 }
 
-void GLProgramState::set(const std::string& name, UniformValue value) {
+void GLProgramState::assign(UniformValue& stored, UniformValue value) {
     if (const auto* texture = std::get_if<TextureUniform>(&value); texture && texture->texture) {
         texture->texture->retain();
     }
-    auto [it, inserted] = uniforms_.try_emplace(name, value);
-    if (!inserted) {
-        releaseTexture(it->second);
-        it->second = std::move(value);
-    }
+    releaseTexture(stored);
+    stored = std::move(value);
+}
+
+void GLProgramState::set(const std::string& name, UniformValue value) {
+    assign(uniforms_[name], std::move(value));
     ++setCounts_[name];
+}
+
+void GLProgramState::setUniformFloat(UniformSlot& slot, std::string_view name, float value) {
+    if (slot.state_ != serial_) {
+        // Neither map ever drops an entry, so their places stay valid as long as the state.
+        const std::string key(name);
+        slot.value_ = &uniforms_[key];
+        slot.setCount_ = &setCounts_[key];
+        slot.state_ = serial_;
+    }
+    if (auto* stored = std::get_if<float>(slot.value_)) {
+        *stored = value;
+    } else {
+        assign(*slot.value_, value);
+    }
+    ++*slot.setCount_;
 }
 
 void GLProgramState::setUniformInt(const std::string& name, int value) { set(name, value); }

@@ -2,8 +2,10 @@
 // A program with the values of its uniforms. Headless nothing reaches a GPU: every set is kept
 // (the latest value per name, and the number of sets) so tests can read what a node would draw
 // with. Texture uniforms retain their texture.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/assets/Texture2D.h"
@@ -22,6 +24,16 @@ public:
         bool operator==(const TextureUniform& o) const { return texture == o.texture && name == o.name; }
     };
     using UniformValue = std::variant<int, float, Vec2, Vec3, Vec4, TextureUniform>;
+    // Where one uniform's value and set count live in one state. A caller that sets a uniform
+    // every frame keeps one, so the name is looked up once; an empty slot, or one of another
+    // state, is filled by the next set through it.
+    class UniformSlot {
+    private:
+        friend class GLProgramState;
+        uint64_t state_ = 0;  // the serial of the state it belongs to; 0 for none
+        UniformValue* value_ = nullptr;
+        int* setCount_ = nullptr;
+    };
 
     // Null without a program.
     static GLProgramState* create(GLProgram* program);
@@ -44,6 +56,8 @@ public:
     void setUniformVec4(const std::string& name, const Vec4& value);
     void setUniformTexture(const std::string& name, Texture2D* texture);
     void setUniformTexture(const std::string& name, GLuint textureName);
+    // The same as by name, the name looked up only when the slot is not this state's.
+    void setUniformFloat(UniformSlot& slot, std::string_view name, float value);
 
     // The latest value under the name, or null.
     const UniformValue* getUniform(const std::string& name) const;
@@ -59,8 +73,11 @@ public:
     GLProgramState* clone() const;
 
 private:
-    GLProgramState() = default;
+    GLProgramState();
     void set(const std::string& name, UniformValue value);
+    static void assign(UniformValue& stored, UniformValue value);
+
+    const uint64_t serial_;
 
     GLProgram* program_ = nullptr;
     std::map<std::string, UniformValue> uniforms_;

@@ -96,8 +96,8 @@ void CensHalfLaser::update(float dt) {
 
 void CensHalfLaser::updateParameters(engine::GLProgramState* state) {
     if (state) {
-        state->setUniformFloat("u_time", time_);
-        state->setUniformFloat("u_fade", fade_);
+        state->setUniformFloat(timeSlot_, "u_time", time_);
+        state->setUniformFloat(fadeSlot_, "u_fade", fade_);
     }
     const float scale = getScaleX();
     const float whole = std::floor(scale);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -52,4 +53,6 @@ private:
     engine::Texture2D* mask2_ = nullptr;
     engine::Texture2D* noise_ = nullptr;
     engine::Texture2D* noise2_ = nullptr;
+    engine::GLProgramState::UniformSlot timeSlot_;
+    engine::GLProgramState::UniformSlot fadeSlot_;
 };

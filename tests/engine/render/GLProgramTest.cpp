@@ -72,3 +72,31 @@ TEST_F(GLProgramTest, ProgramStatesRecordTheirUniforms) {
     EXPECT_NE(GLProgramState::getOrCreateWithGLProgram(program), state);
     EXPECT_EQ(GLProgramState::getOrCreateWithGLProgramName("nothing"), nullptr);
 }
+
+// A slot keeps to the state it was filled by: used with another state it finds its uniform there
+// by name and writes nowhere else.
+TEST_F(GLProgramTest, ASlotSetsLikeTheNameAndKeepsToItsOwnState) {
+    writePng("mask.png", 3, 3);
+    auto* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
+    GLProgramState* first = GLProgramState::create(program);
+    auto* mask = engine::TextureCache::getInstance()->addImage("mask.png");
+    first->setUniformTexture("u_time", mask);
+    const unsigned held = mask->getReferenceCount();
+    GLProgramState::UniformSlot slot;
+    first->setUniformFloat(slot, "u_time", 0.25f);
+    EXPECT_EQ(mask->getReferenceCount(), held - 1) << "the texture set before is let go";
+    first->setUniformFloat(slot, "u_time", 0.5f);
+    EXPECT_EQ(std::get<float>(*first->getUniform("u_time")), 0.5f);
+    EXPECT_EQ(first->getUniformSetCount("u_time"), 3);
+
+    GLProgramState* second = first->clone();
+    second->setUniformFloat(slot, "u_time", 2.0f);
+    EXPECT_EQ(std::get<float>(*second->getUniform("u_time")), 2.0f);
+    EXPECT_EQ(second->getUniformSetCount("u_time"), 2);
+    EXPECT_EQ(std::get<float>(*first->getUniform("u_time")), 0.5f);
+    EXPECT_EQ(first->getUniformSetCount("u_time"), 3);
+    first->setUniformFloat(slot, "u_fade", 1.0f);
+    EXPECT_EQ(std::get<float>(*first->getUniform("u_time")), 0.5f) << "a slot taken back finds its name";
+    EXPECT_EQ(std::get<float>(*first->getUniform("u_fade")), 1.0f);
+    EXPECT_EQ(second->getUniform("u_fade"), nullptr);
+}
