@@ -146,7 +146,8 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, c
     std::string storage;
     const std::string& name = withExtension(file, storage);
     owner_ = owner;
-    managers_ = std::make_shared<AnimationManagerMap>();
+    // A fresh map for every read; the one of a reader that has not read yet serves if nobody holds it.
+    if (!managers_->empty() || managers_.use_count() != 1) managers_ = std::make_shared<AnimationManagerMap>();
     topManager_ = nullptr;
 
     std::shared_ptr<const LayoutDocument> document = loadDocument(name);
