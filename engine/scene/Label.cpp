@@ -3,31 +3,57 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 namespace engine {
 namespace {
 
-// Code points per line; bytes 10xxxxxx continue a character.
-std::vector<size_t> lineLengths(const std::string& text) {
-    std::vector<size_t> lengths(1, 0);
+// Bytes 10xxxxxx continue a character.
+bool startsCharacter(unsigned char c) { return (c & 0xC0) != 0x80; }
+
+// The text's lines measured in code points, without keeping each line's length.
+struct LineMeasure {
+    size_t lines = 1;
+    size_t longest = 0;
+    size_t characters = 0;
+};
+
+LineMeasure measureLines(const std::string& text) {
+    LineMeasure measure;
+    size_t current = 0;
     for (unsigned char c : text) {
         if (c == '\n') {
-            lengths.push_back(0);
-        } else if ((c & 0xC0) != 0x80) {
-            ++lengths.back();
+            measure.longest = std::max(measure.longest, current);
+            current = 0;
+            ++measure.lines;
+        } else if (startsCharacter(c)) {
+            ++current;
+            ++measure.characters;
         }
     }
-    return lengths;
+    measure.longest = std::max(measure.longest, current);
+    return measure;
 }
 
-size_t longest(const std::vector<size_t>& lengths) { return *std::max_element(lengths.begin(), lengths.end()); }
+// Calls visit with each line's length in code points, first line first.
+template <class Visit>
+void forEachLineLength(const std::string& text, Visit visit) {
+    size_t current = 0;
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            visit(current);
+            current = 0;
+        } else if (startsCharacter(c)) {
+            ++current;
+        }
+    }
+    visit(current);
+}
 
 // The byte length of the first n code points.
 size_t bytesOfCharacters(const std::string& text, size_t n) {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+        if (startsCharacter(static_cast<unsigned char>(text[i]))) {
             if (count == n) return i;
             ++count;
         }
@@ -151,12 +177,11 @@ float Label::nominalFontSize() const {
 
 void Label::updateLayout() {
     const float fontSize = nominalFontSize();
-    const std::vector<size_t> lines = lineLengths(text_);
+    const LineMeasure lines = measureLines(text_);
     const float advance = fontSize / 2;
-    const float textWidth = float(longest(lines)) * advance;
-    const float textHeight = float(lines.size()) * fontSize;
-    size_t characters = 0;
-    for (size_t length : lines) characters += length;
+    const float textWidth = float(lines.longest) * advance;
+    const float textHeight = float(lines.lines) * fontSize;
+    const size_t characters = lines.characters;
     renderingFontSize_ = fontSize;
     shownCharacters_ = characters;
     Size size(dimensions_.width > 0 ? dimensions_.width : textWidth,
@@ -182,7 +207,9 @@ void Label::updateLayout() {
             if (dimensions_.width > 0 && advance > 0) {
                 const float perLine = std::max(1.0f, std::floor(dimensions_.width / advance));
                 float wrapped = 0;
-                for (size_t length : lines) wrapped += std::max(1.0f, std::ceil(float(length) / perLine));
+                forEachLineLength(text_, [&](size_t length) {
+                    wrapped += std::max(1.0f, std::ceil(float(length) / perLine));
+                });
                 size.height = wrapped * fontSize;
             }
             break;

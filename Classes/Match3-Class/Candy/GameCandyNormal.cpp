@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kParticleKey = "Candy_normal_piece";
-constexpr const char* kParticleRemoveKey = "tP1-remove";
 constexpr float kParticleDelay = 0.1f;
 constexpr float kParticleLife = 4.0f;
 
@@ -32,6 +31,44 @@ bool isLineEffect(EFX_TYPE type) {
         default:
             return false;
     }
+}
+
+// The names a plain candy's death and merge effects ask for. Deaths come in dozens per cascade;
+// the names are made once, the per-colour ones once per colour.
+struct EffectNames {
+    const std::string particleKey{"Candy_normal_piece"};
+    const std::string particleRemoveKey{"tP1-remove"};
+    const std::string collectTimeline{"collect"};
+    const std::string impactTimeline{"impact"};
+    const std::string burstFiles[2]{"pt_s_candy_3_1.json", "pt_s_candy_3_2.json"};
+    const std::string mergeTimeline{"1"};
+};
+
+const EffectNames& effectNames() {
+    static const EffectNames names;
+    return names;
+}
+
+struct ColourEffectNames {
+    std::string breakLayers[2];  // "Candy_Die_1_<colour>_0.ccbi", "..._1.ccbi"
+    std::string burstFrames[2];  // "pt_s_candy_<colour>_1.png", "..._2.png"
+    std::string mergeLayer;      // "Candy_he_1_<colour>.ccbi"
+};
+
+// The file names spell the colour by its number, as GameCandyNormal::colorName does.
+const ColourEffectNames& colourEffectNames(CANDY_COLOR colour) {
+    static std::map<int, ColourEffectNames> made;
+    const int key = static_cast<int>(colour);
+    auto found = made.find(key);
+    if (found != made.end()) return found->second;
+    const std::string name = std::to_string(key);
+    ColourEffectNames names;
+    for (int i = 0; i < 2; ++i) {
+        names.breakLayers[i] = "Candy_Die_1_" + name + "_" + std::to_string(i) + ".ccbi";
+        names.burstFrames[i] = "pt_s_candy_" + name + "_" + std::to_string(i + 1) + ".png";
+    }
+    names.mergeLayer = "Candy_he_1_" + name + ".ccbi";
+    return made.emplace(key, std::move(names)).first->second;
 }
 
 }  // namespace
@@ -104,18 +141,18 @@ void GameCandyNormal::showDeadEfx() {
     }
     if (show) showBreakLayers(pooledOnly);
     // A candy that counts for a goal flies to its counter instead of bursting.
-    if (!goalCounted_) scheduleOnce([this](float) { showBreakParticles(); }, kParticleDelay, kParticleKey);
+    if (!goalCounted_) scheduleOnce([this](float) { showBreakParticles(); }, kParticleDelay, effectNames().particleKey);
 }
 
 void GameCandyNormal::showBreakLayers(bool pooledOnly) {
     LyGame* game = M3GVar::_lyGame;
     if (!game) return;
-    const std::string timeline = goalCounted_ ? "collect" : "impact";
-    const std::string stem = "Candy_Die_1_" + colorName();
+    const std::string& timeline = goalCounted_ ? effectNames().collectTimeline : effectNames().impactTimeline;
+    const ColourEffectNames& names = colourEffectNames(color_);
     CtlGamePool* pool = CtlGamePool::getInstance();
     engine::Node* layers[] = {game->getLyEfxDown(), game->getLyEfxDownOne()};
     for (int i = 0; i < 2; ++i) {
-        QCoreLayer* layer = pool->getLayoutLayer(stem + "_" + std::to_string(i) + ".ccbi", pooledOnly);
+        QCoreLayer* layer = pool->getLayoutLayer(names.breakLayers[i], pooledOnly);
         if (!layer || !layers[i]) continue;
         layers[i]->addChild(layer);
         layer->setPosition(cellCentre());
@@ -126,35 +163,34 @@ void GameCandyNormal::showBreakLayers(bool pooledOnly) {
 void GameCandyNormal::showBreakParticles() {
     LyGame* game = M3GVar::_lyGame;
     if (!game || !game->getLyEfxUpOne()) return;
-    const std::string frameStem = "pt_s_candy_" + colorName() + "_";
-    const std::pair<const char*, std::string> bursts[] = {
-        {"pt_s_candy_3_1.json", frameStem + "1.png"},
-        {"pt_s_candy_3_2.json", frameStem + "2.png"},
-    };
-    for (const auto& [file, frame] : bursts) {
-        QuorParticleSystemQuad* particle = ParticleTool::getSingleCustomParticle(file, frame);
+    const EffectNames& names = effectNames();
+    const ColourEffectNames& frames = colourEffectNames(color_);
+    for (int i = 0; i < 2; ++i) {
+        QuorParticleSystemQuad* particle =
+            ParticleTool::getSingleCustomParticle(names.burstFiles[i], frames.burstFrames[i]);
         if (!particle) continue;
         particle->setPosition(cellCentre());
         game->getLyEfxUpOne()->addChild(particle);
         // The systems never remove themselves; left alone they would pile up on the layer for
         // the rest of the level.
         particle->scheduleOnce([particle](float) { particle->removeFromParent(); }, kParticleLife,
-                               kParticleRemoveKey);
+                               names.particleRemoveKey);
     }
 }
 
 void GameCandyNormal::showMoveEfx() {
     LyGame* game = M3GVar::_lyGame;
     if (!game || !game->getLyEfxUpOne()) return;
-    QCoreLayer* layer = CtlGamePool::getInstance()->getLayoutLayer("Candy_he_1_" + colorName() + ".ccbi", false);
+    const std::string& timeline = effectNames().mergeTimeline;
+    QCoreLayer* layer = CtlGamePool::getInstance()->getLayoutLayer(colourEffectNames(color_).mergeLayer, false);
     if (!layer) return;
     // Candies nearer the new special draw above those farther away.
     const int distance = static_cast<int>(std::abs(moveTarPos_.x - logicPos_.x) + std::abs(moveTarPos_.y - logicPos_.y));
     layer->setPosition(cellCentre());
     game->getLyEfxUpOne()->addChild(layer, 10 - distance);
-    layer->iPlayAnim("1");
+    layer->iPlayAnim(timeline);
     const engine::Vec2 target = CtlGridMap::getInstance()->getGridPosition(moveTarPos_);
     layer->runAction(engine::Sequence::create(
-        engine::EaseBackIn::create(engine::MoveTo::create(layer->iAnimTime("1"), target)),
+        engine::EaseBackIn::create(engine::MoveTo::create(layer->iAnimTime(timeline), target)),
         engine::CallFunc::create([layer] { layer->removeFromParent(); })));
 }

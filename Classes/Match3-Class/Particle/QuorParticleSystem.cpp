@@ -624,10 +624,12 @@ void QuorParticleSystem::emitRadiusMotion(int start, int end) {
 
 void QuorParticleSystem::update(float dt) {
     emitForStep(dt);
-    age(dt);
-    if (!removeDeadParticles()) return;
-    // The motion and look passes only touch live particles: a system that shows none (a count
-    // factor of 0, or between bursts) skips them.
+    // The ageing, removal, motion and look passes only touch live particles: a system that shows
+    // none (a count factor of 0, or between bursts) goes straight to the frame's end.
+    if (particleCount_ > 0) {
+        age(dt);
+        if (!removeDeadParticles()) return;
+    }
     if (particleCount_ > 0) {
         if (emitterMode_ == Mode::RADIUS)
             moveRadius(dt);

@@ -32,7 +32,7 @@ TEST(LabelTest, OverflowModesShapeTheContent) {
         Size dimensions;
         Size contentSize;
         float renderingFontSize;
-        const char* shown;
+        const char* shown;  // null: not checked
     };
     const Case cases[] = {
         {"none grows with the text", Label::Overflow::NONE, "abcdefgh", Size(0, 0), Size(40, 10), 10, "abcdefgh"},
@@ -43,6 +43,10 @@ TEST(LabelTest, OverflowModesShapeTheContent) {
          Size(15, 10), 10, "\xC3\xA9\xC3\xA9\xC3\xA9"},
         {"resize height wraps", Label::Overflow::RESIZE_HEIGHT, "abcdefgh", Size(20, 10), Size(20, 20), 10,
          "abcdefgh"},
+        {"none takes the longest line and counts an empty last one", Label::Overflow::NONE, "ab\ncdef\n", Size(0, 0),
+         Size(20, 30), 10, nullptr},
+        {"resize height wraps each line apart", Label::Overflow::RESIZE_HEIGHT, "abcdefgh\nab\n", Size(20, 10),
+         Size(20, 40), 10, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,7 +55,7 @@ TEST(LabelTest, OverflowModesShapeTheContent) {
         label->setString(c.text);
         EXPECT_EQ(label->getContentSize(), c.contentSize);
         EXPECT_EQ(label->getRenderingFontSize(), c.renderingFontSize);
-        EXPECT_EQ(label->getShownString(), c.shown);
+        if (c.shown != nullptr) EXPECT_EQ(label->getShownString(), c.shown);
     }
     engine::Director::getInstance()->reset();
 }

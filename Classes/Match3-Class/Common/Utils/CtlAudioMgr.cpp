@@ -1,6 +1,7 @@
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -65,6 +66,25 @@ const std::map<int, std::string>* extraSoundsOf(WIN_CANDY kind) {
     }
 }
 
+// The combo sounds' file names, made once: "sound_play_combo<n>.mp3" for the cascade (1 to 12)
+// and "sound_play_combo0_<n>.mp3" for the swap (1 to 5).
+template <int Count>
+std::array<std::string, Count> numberedNames(const char* stem) {
+    std::array<std::string, Count> names;
+    for (int i = 0; i < Count; ++i) names[i] = stem + std::to_string(i + 1) + ".mp3";
+    return names;
+}
+
+const std::string& cascadeSoundName(int step) {
+    static const auto names = numberedNames<CtlAudioMgr::kMaxFallComb>("sound_play_combo");
+    return names[step - 1];
+}
+
+const std::string& mergeSoundName(int step) {
+    static const auto names = numberedNames<CtlAudioMgr::kMergeSoundCount>("sound_play_combo0_");
+    return names[step - 1];
+}
+
 int64_t monotonicMicros() { return std::llround(engine::Clock::monotonicSeconds() * 1e6); }
 
 }  // namespace
@@ -81,7 +101,9 @@ void CtlAudioMgr::destroyInstance() {
 
 CtlAudioMgr::CtlAudioMgr()
     : musicEnabled_(PlayerData::getInstance()->getBackgroundMusicEnabled()),
-      soundEnabled_(PlayerData::getInstance()->getSoundEffectEnabled()) {
+      soundEnabled_(PlayerData::getInstance()->getSoundEffectEnabled()),
+      fallGate_(&lastPlayed_["playFallAudio"]),
+      mergeGate_(&lastPlayed_["playFallAudio1"]) {
     EngineSwitches::setLayoutAudioEnable(soundEnabled_);
 }
 
@@ -225,7 +247,10 @@ int CtlAudioMgr::playEffect(const std::string& name, int minIntervalMs) {
 void CtlAudioMgr::stopEffect(int audioId) { AudioEngine::stop(audioId); }
 
 bool CtlAudioMgr::IsIntervalTimeFinished(const std::string& name, int milliseconds) {
-    int64_t& last = lastPlayed_[name];  // 0 for a name never seen
+    return passGate(lastPlayed_[name], milliseconds);  // 0 for a name never seen
+}
+
+bool CtlAudioMgr::passGate(int64_t& last, int milliseconds) {
     const int64_t now = monotonicMicros();
     const int64_t elapsedMs = std::llabs(now - last) / 1000;
     if (elapsedMs < milliseconds) return false;
@@ -236,15 +261,15 @@ bool CtlAudioMgr::IsIntervalTimeFinished(const std::string& name, int millisecon
 void CtlAudioMgr::playComboSound(const std::string& file) { AudioEngine::play2d(file, false, 1.0f); }
 
 void CtlAudioMgr::playTouchMergeAudio() {
-    if (!soundEnabled_ || !IsIntervalTimeFinished("playFallAudio1", kComboGateMs)) return;
-    playComboSound("sound_play_combo0_" + std::to_string(mergeIndex_ + 1) + ".mp3");
+    if (!soundEnabled_ || !passGate(*mergeGate_, kComboGateMs)) return;
+    playComboSound(mergeSoundName(mergeIndex_ + 1));
     mergeIndex_ = (mergeIndex_ + 1) % kMergeSoundCount;
 }
 
 void CtlAudioMgr::playFallAudio() {
-    if (!soundEnabled_ || !IsIntervalTimeFinished("playFallAudio", kComboGateMs)) return;
+    if (!soundEnabled_ || !passGate(*fallGate_, kComboGateMs)) return;
     if (fallComb_ > 0) {
-        playComboSound("sound_play_combo" + std::to_string(fallComb_) + ".mp3");
+        playComboSound(cascadeSoundName(fallComb_));
         playTouchMergeAudio();
     }
     fallComb_ = std::min(fallComb_ + 1, kMaxFallComb);

@@ -103,10 +103,15 @@ private:
     void fadeInStep();
     void fadeOutStep(const std::function<void()>& then);
     void playComboSound(const std::string& file);
+    // IsIntervalTimeFinished for a gate entry already looked up.
+    bool passGate(int64_t& last, int milliseconds);
 
     bool musicEnabled_;
     bool soundEnabled_;
     std::map<std::string, int64_t> lastPlayed_;  // monotonic microseconds of the last pass
+    // The combo gates' entries of lastPlayed_ (map entries stay put).
+    int64_t* fallGate_;
+    int64_t* mergeGate_;
     int32_t fallComb_ = 0;
     int32_t mergeIndex_ = 0;
     float musicVolume_ = 1.0f;

@@ -112,6 +112,22 @@ TEST_F(GameCandyNormalTest, AnyOtherCandyBreaksWithParticlesAfterATenthOfASecond
     EXPECT_TRUE(children(game->getLyEfxUpOne()).empty());
 }
 
+TEST_F(GameCandyNormalTest, CandiesOfTwoColoursDyingTogetherEachShowTheirOwnColour) {
+    place(3, 3, 2)->beat(false);
+    place(5, 5, 4)->beat(false);
+    EXPECT_EQ(timelinesOf("Candy_Die_1_2_0.ccbi"), std::vector<std::string>{"impact"});
+    EXPECT_EQ(timelinesOf("Candy_Die_1_4_1.ccbi"), std::vector<std::string>{"impact"});
+    frames(6);
+    std::vector<std::string> burstFrames;
+    for (engine::Node* node : children(game->getLyEfxUpOne())) {
+        auto* burst = dynamic_cast<QuorParticleSystemQuad*>(node);
+        ASSERT_NE(burst, nullptr);
+        for (const std::string& frame : burst->getSpriteFrameNames()) burstFrames.push_back(frame);
+    }
+    EXPECT_EQ(burstFrames, (std::vector<std::string>{"pt_s_candy_2_1.png", "pt_s_candy_2_2.png", "pt_s_candy_4_1.png",
+                                                     "pt_s_candy_4_2.png"}));
+}
+
 TEST_F(GameCandyNormalTest, PoorDeathsUseOnlyPooledBreakLayers) {
     // Whether a poor death shows its layers is drawn at random; when it does, they come from the
     // pool, which holds one of each up front and never makes more for them. Four deaths of one
