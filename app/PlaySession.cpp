@@ -93,6 +93,15 @@ std::string stallCause(uint64_t frames, uint64_t lastSettledFrame) {
 PlaySession::PlaySession(PlayOptions options) : options_(std::move(options)) {}
 
 PlaySession::~PlaySession() {
+    resetProcessState();
+    if (lockFd_ >= 0) ::close(lockFd_);
+    if (!temporaryData_.empty()) {
+        std::error_code error;
+        fs::remove_all(temporaryData_, error);
+    }
+}
+
+void PlaySession::resetProcessState() {
     engine::Director::getInstance()->reset();
     // The triggers and tutorials are read once per process; the session is the process.
     TriggerManager::getInstance()->reset();
@@ -112,11 +121,6 @@ PlaySession::~PlaySession() {
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
     resetProgramSettings();
-    if (lockFd_ >= 0) ::close(lockFd_);
-    if (!temporaryData_.empty()) {
-        std::error_code error;
-        fs::remove_all(temporaryData_, error);
-    }
 }
 
 void PlaySession::prepareFolders() {

@@ -86,6 +86,11 @@ public:
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 
+    // Puts back the process-wide state a level session touches (director and clocks, pools and
+    // caches, settings, the Java side): the state a fresh process starts from. The destructor
+    // calls it; a program that runs other work between sessions calls it after that work.
+    static void resetProcessState();
+
     // Checks the folders and the level (PlayError on a fault), builds the scene and plays until
     // the level ends or the frame bound is reached.
     PlaySummary run(const PlayObserver& observer = {});

@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "json/Json.h"
 #include "platform/FakeJavaBackend.h"
+#include "PlaySession.h"
 #include "App-Class/AppPlatform.h"
 
 namespace {
@@ -65,6 +66,7 @@ void emptyLowerHalf(CtlGridMap* map) {
 }
 
 void BM_BoardUpdateWhilePiecesFall(benchmark::State& state) {
+    marlowen::PlaySession::resetProcessState();  // nothing of an earlier benchmark reaches this one
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("marlowen-board-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
@@ -124,6 +126,7 @@ void BM_BoardUpdateWhilePiecesFall(benchmark::State& state) {
     M3GVar::_useZipFloor = savedZipFloor;
     engine::FileUtils::getInstance().reset();
     std::filesystem::remove_all(root);
+    marlowen::PlaySession::resetProcessState();  // its pools and frame count reach no later benchmark
 }
 BENCHMARK(BM_BoardUpdateWhilePiecesFall)->Unit(benchmark::kMicrosecond);
 

@@ -29,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "json/Json.h"
 #include "platform/FakeJavaBackend.h"
+#include "PlaySession.h"
 
 namespace {
 
@@ -57,12 +58,15 @@ Json noMoveLevel() {
                         {"tileCandy", candies}};
 }
 
-// The board in a running scene, built from the level above; torn down on destruction.
+// The board in a running scene, built from the level above; torn down on destruction. It starts
+// from a fresh process's state and leaves that state behind, so that no other benchmark's pools,
+// caches or frame count reach it or come from it.
 class SettledBoard {
 public:
     SettledBoard()
         : root_(std::filesystem::temp_directory_path() / ("marlowen-hint-bench-" + std::to_string(::getpid()))),
           reportLog_{AppPlatform::kUtilsClassPath, "Java_reportLog", "(Ljava/lang/String;)V"} {
+        marlowen::PlaySession::resetProcessState();
         std::filesystem::create_directories(root_);
         std::ofstream(root_ / CtlLevelData::levelFileName(1)) << noMoveLevel().dump();
         // Candy views with the timelines the pieces loop, so that a replay replaces the running one.
@@ -98,6 +102,7 @@ public:
         M3GVar::_useZipFloor = savedZipFloor_;
         engine::FileUtils::getInstance().reset();
         std::filesystem::remove_all(root_);
+        marlowen::PlaySession::resetProcessState();
     }
 
 private:

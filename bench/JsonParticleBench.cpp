@@ -102,6 +102,7 @@ void BM_PlayALevelByParticleCountFactor(benchmark::State& state) {
     engine::Log::setStderrLevel(engine::LogLevel::Error);
     const fs::path data = fs::temp_directory_path() / ("marlowen-bench-particles-" + std::to_string(::getpid()));
     double gameSeconds = 0;
+    marlowen::PlaySession::resetProcessState();  // from a fresh process's state, whatever ran before
     for (auto _ : state) {
         fs::remove_all(data);
         marlowen::PlayOptions options;

@@ -1,7 +1,8 @@
 // Whole levels of the sample set played headless by the hint bot through the director's frames,
 // from the level scene's entry to the end dialog, and the frames of a level apart: a settled
 // board waiting for input (idle) and a board whose pieces move (busy), with their heap
-// allocations. Each session starts from an empty layout cache, as a fresh process does.
+// allocations. Each session starts from a fresh process's state (empty pools and caches, the
+// director at frame 0), whatever ran before it in the program.
 //
 // The player data goes to /dev/shm when there is one: the settings store syncs every write to
 // the disk, and that wait belongs to the device, not to the game.
@@ -56,6 +57,7 @@ marlowen::PlaySummary play(int level, const fs::path& data, const marlowen::Play
 // Game seconds per wall second: how many times faster than real time the level plays.
 void BM_PlayLevelWithTheHintBot(benchmark::State& state) {
     engine::Log::setStderrLevel(engine::LogLevel::Error);
+    marlowen::PlaySession::resetProcessState();  // each session resets it again when it ends
     const fs::path data = dataFolder("play");
     double gameSeconds = 0;
     uint64_t frames = 0;
@@ -80,6 +82,7 @@ BENCHMARK(BM_PlayLevelWithTheHintBot)
 // The whole sample set, one level after the other.
 void BM_PlayTheSampleSetWithTheHintBot(benchmark::State& state) {
     engine::Log::setStderrLevel(engine::LogLevel::Error);
+    marlowen::PlaySession::resetProcessState();  // each session resets it again when it ends
     const fs::path data = dataFolder("set");
     const int levels = sampleLevelCount();
     double gameSeconds = 0;
@@ -96,6 +99,7 @@ BENCHMARK(BM_PlayTheSampleSetWithTheHintBot)->UseRealTime()->Unit(benchmark::kMi
 // fall after the bot's moves.
 void BM_FramesOfALevel(benchmark::State& state) {
     engine::Log::setStderrLevel(engine::LogLevel::Error);
+    marlowen::PlaySession::resetProcessState();  // each session resets it again when it ends
     const fs::path data = dataFolder("frames");
     constexpr int kIdleFrames = 600;
     struct Totals {

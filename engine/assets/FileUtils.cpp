@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Log.h"
 
@@ -97,7 +98,7 @@ void FileUtils::reset() {
     std::lock_guard<std::mutex> lock(mutex_);
     resourceRoot_ = (cwd / "assets").lexically_normal().string();
     writablePath_ = withTrailingSlash(((temp.empty() ? fs::path("/tmp") : temp) / "marlowen-data").string());
-    searchPaths_ = {kAssetPrefix};
+    searchPaths_ = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{kAssetPrefix});
     pathMappingHook_ = nullptr;
     fileReadHook_ = nullptr;
     assetReadHook_ = nullptr;
@@ -144,11 +145,13 @@ std::string FileUtils::normalizedSearchPath(const std::string& path) const {
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     const std::string normalized = normalizedSearchPath(path);
     std::lock_guard<std::mutex> lock(mutex_);
+    auto paths = std::make_shared<std::vector<std::string>>(*searchPaths_);
     if (front) {
-        searchPaths_.insert(searchPaths_.begin(), normalized);
+        paths->insert(paths->begin(), normalized);
     } else {
-        searchPaths_.push_back(normalized);
+        paths->push_back(normalized);
     }
+    searchPaths_ = std::move(paths);
 }
 
 // The resource root stays searched: it is appended when the list leaves it out.
@@ -161,23 +164,32 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     }
     if (!hasAssetRoot) normalized.push_back(kAssetPrefix);
     std::lock_guard<std::mutex> lock(mutex_);
-    searchPaths_ = std::move(normalized);
+    searchPaths_ = std::make_shared<const std::vector<std::string>>(std::move(normalized));
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return searchPaths_;
+    return *searchPaths_;
 }
 
 std::string FileUtils::toLocalPath(const std::string& fullPath) const {
+    std::string buffer;
+    return localPathOf(fullPath, buffer);
+}
+
+const std::string& FileUtils::localPathOf(const std::string& fullPath, std::string& buffer) const {
     if (!isAssetPath(fullPath)) return fullPath;
+    const std::string_view rest = std::string_view(fullPath).substr(std::strlen(kAssetPrefix));
     std::lock_guard<std::mutex> lock(mutex_);
-    return resourceRoot_ + "/" + fullPath.substr(std::strlen(kAssetPrefix));
+    buffer.reserve(resourceRoot_.size() + 1 + rest.size());
+    buffer.assign(resourceRoot_).append(1, '/').append(rest);
+    return buffer;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
-    if (isAbsolutePath(filename)) return isRegularFile(toLocalPath(filename)) ? filename : "";
+    std::string local;
+    if (isAbsolutePath(filename)) return isRegularFile(localPathOf(filename, local)) ? filename : "";
     return resolveOnSearchPaths(filename);
 }
 
@@ -185,23 +197,31 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 // default, empty one here) + file name; the path-mapping hook sees directory and file name
 // before the existence test, so a mapped resource is found under its physical name.
 std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
-    std::vector<std::string> searchPaths;
-    PathMappingHook mapping;
+    std::shared_ptr<const std::vector<std::string>> searchPaths;
+    std::shared_ptr<const PathMappingHook> mapping;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         searchPaths = searchPaths_;
         mapping = pathMappingHook_;
     }
     const size_t slash = filename.rfind('/');
-    const std::string directoryPart = slash == std::string::npos ? "" : filename.substr(0, slash + 1);
-    const std::string filePart = slash == std::string::npos ? filename : filename.substr(slash + 1);
-    const std::string resolutionDirectory;
-    for (const std::string& searchPath : searchPaths) {
-        std::string directory = searchPath + directoryPart + resolutionDirectory;
-        std::string file = filePart;
-        if (mapping) mapping(directory, file);
-        std::string candidate = directory + file;
-        if (isRegularFile(toLocalPath(candidate))) return candidate;
+    const std::string_view name(filename);
+    const std::string_view directoryPart = slash == std::string::npos ? std::string_view() : name.substr(0, slash + 1);
+    const std::string_view filePart = slash == std::string::npos ? name : name.substr(slash + 1);
+    const std::string_view resolutionDirectory;
+    std::string candidate;
+    std::string local;
+    for (const std::string& searchPath : *searchPaths) {
+        if (mapping && *mapping) {
+            std::string directory = searchPath;
+            directory.append(directoryPart).append(resolutionDirectory);
+            std::string file(filePart);
+            (*mapping)(directory, file);
+            candidate = directory + file;
+        } else {
+            candidate.assign(searchPath).append(directoryPart).append(resolutionDirectory).append(filePart);
+        }
+        if (isRegularFile(localPathOf(candidate, local))) return candidate;
     }
     return "";
 }
@@ -219,7 +239,8 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
 
 bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const {
     out.clear();
-    const std::string local = toLocalPath(fullPath);
+    std::string localBuffer;
+    const std::string& local = localPathOf(fullPath, localBuffer);
     const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
@@ -405,7 +426,7 @@ bool FileUtils::removeFile(const std::string& filePath) const {
 
 void FileUtils::setPathMappingHook(PathMappingHook hook) {
     std::lock_guard<std::mutex> lock(mutex_);
-    pathMappingHook_ = std::move(hook);
+    pathMappingHook_ = hook ? std::make_shared<const PathMappingHook>(std::move(hook)) : nullptr;
 }
 
 void FileUtils::setFileReadHook(FileReadHook hook) {

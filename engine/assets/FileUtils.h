@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -123,6 +124,8 @@ private:
     bool isAssetPath(const std::string& path) const;
     std::string normalizedSearchPath(const std::string& path) const;
     std::string resolveOnSearchPaths(const std::string& filename) const;
+    // The local form of a full path: the path itself, or its "assets/" form mapped into buffer.
+    const std::string& localPathOf(const std::string& fullPath, std::string& buffer) const;
     bool readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
     bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
     bool mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const;
@@ -131,8 +134,10 @@ private:
     std::atomic<uint64_t> rootGeneration_{0};
     std::string resourceRoot_;
     std::string writablePath_;
-    std::vector<std::string> searchPaths_;
-    PathMappingHook pathMappingHook_;
+    // Replaced whole on every change, so that a lookup shares the list it started with instead
+    // of copying it.
+    std::shared_ptr<const std::vector<std::string>> searchPaths_;
+    std::shared_ptr<const PathMappingHook> pathMappingHook_;
     FileReadHook fileReadHook_;
     FileReadHook assetReadHook_;
     BeforeRenameHook beforeRenameHook_;

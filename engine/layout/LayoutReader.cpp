@@ -1,6 +1,10 @@
 #include "engine/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
@@ -23,7 +27,7 @@ constexpr size_t kMaxDocumentBytes = size_t(32) << 20;
 
 struct ContentCache {
     std::map<std::string, std::shared_ptr<const LayoutDocument>> documents;
-    std::set<std::string> bypass;  // stems
+    std::set<std::string, std::less<>> bypass;  // stems
     std::set<std::string> loggedMissing;
     uint64_t rootGeneration = 0;  // the resource root the documents were read from
     // The last parse of each cached name with the text it was parsed from. It outlives a change
@@ -49,10 +53,60 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 std::string withExtension(const std::string& file) { return endsWith(file, kExtension) ? file : file + kExtension; }
 
+// The name with the layout extension: the name itself when it has it, else a copy in storage.
+const std::string& withExtension(const std::string& file, std::string& storage) {
+    if (endsWith(file, kExtension)) return file;
+    storage = file + kExtension;
+    return storage;
+}
+
 // The file name without its folder and the layout extension.
-std::string stemOf(const std::string& file) {
-    std::string name = file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1);
-    return endsWith(name, kExtension) ? name.substr(0, name.size() - kExtension.size()) : name;
+std::string_view stemOf(std::string_view file) {
+    const size_t slash = file.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? file : file.substr(slash + 1);
+    if (name.size() >= kExtension.size() && name.substr(name.size() - kExtension.size()) == kExtension)
+        name.remove_suffix(kExtension.size());
+    return name;
+}
+
+// The interface a node or target implements, as dynamic_cast gives it. A cast across the class
+// tree walks the type's bases every time, and readers ask it of every node; but all objects of
+// one class hold the interface at the same place within the whole object, so the place (or that
+// there is none) is found once per class and then added to the object's start.
+template <class Interface>
+class InterfaceCast {
+public:
+    template <class Object>
+    Interface* operator()(Object* object) {
+        if (object == nullptr) return nullptr;
+        char* whole = static_cast<char*>(dynamic_cast<void*>(object));
+        auto known = places_.find(&typeid(*object));
+        if (known == places_.end()) {
+            Interface* cast = dynamic_cast<Interface*>(object);
+            const std::ptrdiff_t offset = cast != nullptr ? reinterpret_cast<char*>(cast) - whole : 0;
+            places_.emplace(&typeid(*object), Place{cast != nullptr, offset});
+            return cast;
+        }
+        return known->second.implemented ? reinterpret_cast<Interface*>(whole + known->second.offset) : nullptr;
+    }
+
+private:
+    struct Place {
+        bool implemented = false;
+        std::ptrdiff_t offset = 0;  // of the interface from the start of the whole object
+    };
+
+    std::unordered_map<const std::type_info*, Place> places_;
+};
+
+LayoutMemberAssigner* asMemberAssigner(Ref* target) {
+    thread_local InterfaceCast<LayoutMemberAssigner> cast;
+    return cast(target);
+}
+
+LayoutNodeLoadedListener* asNodeLoadedListener(Node* node) {
+    thread_local InterfaceCast<LayoutNodeLoadedListener> cast;
+    return cast(node);
 }
 
 Value toValue(const LayoutCustomProperty& property) {
@@ -89,9 +143,11 @@ Node* LayoutReader::getDocumentRoot() const { return contexts_.empty() ? nullptr
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, const std::string& fallbackClass) {
     RefPtr<LayoutReader> keepAlive(this);
-    const std::string name = withExtension(file);
+    std::string storage;
+    const std::string& name = withExtension(file, storage);
     owner_ = owner;
-    managers_ = std::make_shared<AnimationManagerMap>();
+    // A fresh map for every read; the one of a reader that has not read yet serves if nobody holds it.
+    if (!managers_->empty() || managers_.use_count() != 1) managers_ = std::make_shared<AnimationManagerMap>();
     topManager_ = nullptr;
 
     std::shared_ptr<const LayoutDocument> document = loadDocument(name);
@@ -186,12 +242,13 @@ Node* LayoutReader::readNestedFile(FileContext& context, const LayoutNodeSpec& n
 }
 
 void LayoutReader::deliverCustomProperties(Node* node, NodeLoader* loader, const LayoutNodeSpec& nodeSpec) {
+    if (nodeSpec.customProperties.empty() && (loader == nullptr || loader->getCustomProperties().empty())) return;
     std::vector<std::pair<std::string, Value>> properties;
     if (loader != nullptr) properties = loader->getCustomProperties();
     for (const LayoutCustomProperty& property : nodeSpec.customProperties)
         properties.emplace_back(property.name, toValue(property));
 
-    auto* own = dynamic_cast<LayoutMemberAssigner*>(node);
+    LayoutMemberAssigner* own = asMemberAssigner(node);
     for (const auto& [name, value] : properties) {
         bool handled = own != nullptr && own->onAssignLayoutCustomProperty(node, name, value);
         if (!handled && assigner_ != nullptr) handled = assigner_->onAssignLayoutCustomProperty(node, name, value);
@@ -210,7 +267,7 @@ void LayoutReader::bindMember(FileContext& context, const LayoutNodeSpec& nodeSp
         return;
     }
     bool handled = false;
-    if (auto* assigner = dynamic_cast<LayoutMemberAssigner*>(target))
+    if (LayoutMemberAssigner* assigner = asMemberAssigner(target))
         handled = assigner->onAssignLayoutMember(target, nodeSpec.member, node);
     if (!handled && assigner_ != nullptr) handled = assigner_->onAssignLayoutMember(target, nodeSpec.member, node);
     if (!handled)
@@ -219,7 +276,7 @@ void LayoutReader::bindMember(FileContext& context, const LayoutNodeSpec& nodeSp
 }
 
 void LayoutReader::notifyNodeLoaded(Node* node, NodeLoader* loader) {
-    if (auto* listener = dynamic_cast<LayoutNodeLoadedListener*>(node))
+    if (LayoutNodeLoadedListener* listener = asNodeLoadedListener(node))
         listener->onNodeLoaded(node, loader);
     else if (listener_ != nullptr)
         listener_->onNodeLoaded(node, loader);
@@ -250,7 +307,7 @@ Texture2D* LayoutReader::resolveTexture(const std::string& file) {
 void LayoutReader::setCacheBypass(std::vector<std::string> names) {
     ContentCache& cache = contentCache();
     cache.bypass.clear();
-    for (const std::string& name : names) cache.bypass.insert(stemOf(name));
+    for (const std::string& name : names) cache.bypass.emplace(stemOf(name));
 }
 
 void LayoutReader::clearCache() {
@@ -260,7 +317,8 @@ void LayoutReader::clearCache() {
 }
 
 std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::string& requested) {
-    const std::string file = withExtension(requested);
+    std::string storage;
+    const std::string& file = withExtension(requested, storage);
     ContentCache& cache = contentCache();
     // Names are only unique under one resource root.
     const uint64_t generation = FileUtils::getInstance().getRootGeneration();
@@ -269,7 +327,7 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
         cache.loggedMissing.clear();
         cache.rootGeneration = generation;
     }
-    const bool cached = cache.bypass.count(stemOf(file)) == 0;
+    const bool cached = cache.bypass.empty() || cache.bypass.find(stemOf(file)) == cache.bypass.end();
     if (cached) {
         auto it = cache.documents.find(file);
         if (it != cache.documents.end()) return it->second;
@@ -280,12 +338,13 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
             Log::format(LogLevel::Error, kTag, "layout file \"%s\" is missing", file.c_str());
         return nullptr;
     }
-    std::string text = data.toString();
+    const std::string_view bytes(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
     LayoutDocument::Result result;
     auto parsed = cached ? cache.parses.find(file) : cache.parses.end();
-    if (parsed != cache.parses.end() && parsed->second.text == text) {
+    if (parsed != cache.parses.end() && parsed->second.text == bytes) {
         result = parsed->second.result;
     } else {
+        std::string text(bytes);
         result = LayoutDocument::parse(text);
         if (cached) cache.parses.insert_or_assign(file, ContentCache::Parse{std::move(text), result});
     }

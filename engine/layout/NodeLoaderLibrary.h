@@ -4,8 +4,8 @@
 // addDefaultLoader; the game then registers the loaders of its own classes on it.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -42,7 +42,7 @@ public:
 private:
     NodeLoaderLibrary() = default;
 
-    std::map<std::string, RefPtr<NodeLoader>> loaders_;
+    std::unordered_map<std::string, RefPtr<NodeLoader>> loaders_;
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@
 
 namespace board_scan {
 
-// Calls visit(cell) in scan order until it answers true; whether one did.
+// Calls visit(column, row) in scan order until it answers true; whether one did.
 template <typename Visit>
-bool anyCell(Visit&& visit) {
+bool anyColumnAndRow(Visit&& visit) {
     int minX = 0, maxX = CtlGridMap::COLUMNS - 1, minY = 0, maxY = CtlGridMap::ROWS - 1;
     if (const IG_TileMap* view = M3GVar::_IG_TileMap) {
         minX = view->getMapMinX();
@@ -21,10 +21,17 @@ bool anyCell(Visit&& visit) {
     }
     for (int y = minY; y <= maxY; ++y) {
         for (int x = minX; x <= maxX; ++x) {
-            if (visit(engine::Vec2(static_cast<float>(x), static_cast<float>(y)))) return true;
+            if (visit(x, y)) return true;
         }
     }
     return false;
+}
+
+// Calls visit(cell) in scan order until it answers true; whether one did.
+template <typename Visit>
+bool anyCell(Visit&& visit) {
+    return anyColumnAndRow(
+        [&visit](int x, int y) { return visit(engine::Vec2(static_cast<float>(x), static_cast<float>(y))); });
 }
 
 template <typename Visit>

@@ -14,9 +14,6 @@ namespace {
 bool inKinds(const CANDY_TYPE* kinds, int32_t count, CANDY_TYPE kind) {
     return std::find(kinds, kinds + count, kind) != kinds + count;
 }
-bool isRainbowPartner(CANDY_TYPE kind) {
-    return inKinds(CANDY_RAINBOW_MATH_ARRAY, candy_rainbow_math_array_len(), kind);
-}
 bool isSpecialMergeKind(CANDY_TYPE kind) {
     return inKinds(CANDY_SPE_MERGE_TYPE_ARRAY, candy_spe_merge_type_array_len(), kind);
 }
@@ -27,6 +24,8 @@ engine::Vec2 at(const engine::Vec2& p, float dx, float dy) { return {p.x + dx, p
 // Neighbours in the order up, down, left, right; the index is the side the neighbour's piece
 // enters P from.
 constexpr float kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+constexpr int kStepX[4] = {0, 0, -1, 1};
+constexpr int kStepY[4] = {-1, 1, 0, 0};
 
 bool foundWith(const s_forbidden& pair, CANDY_COLOR color) { return pair.found && pair.color == color; }
 
@@ -48,12 +47,6 @@ struct CopiedCells {
 engine::Vec2 cellAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 int column(const engine::Vec2& pos) { return static_cast<int>(pos.x); }
 int row(const engine::Vec2& pos) { return static_cast<int>(pos.y); }
-
-// Both cells may merge and hold pieces of one merge type (not 0) and one colour.
-inline s_forbidden pairOf(const MoveSearchCell& a, const MoveSearchCell& b) {
-    const bool found = a.pairKey != 0 && a.pairKey == b.pairKey;
-    return found ? s_forbidden{true, a.color, a.mergeType} : s_forbidden{};
-}
 
 }  // namespace
 
@@ -83,29 +76,79 @@ s_forbidden CtlCandyIdel::getForbiddenInfoByDir(const engine::Vec2& cell, MERGE_
 // A square is two pairs through its diagonal cell D = P + (dx, dy): {P + (0, dy), D} and
 // {P + (dx, 0), D}. Each of the 13 cells around P is read once.
 template <typename Cells>
-CtlCandyIdel::Pairs CtlCandyIdel::pairsAround(const Cells& cells, int x, int y) {
+CtlCandyIdel::PairKeys CtlCandyIdel::pairKeysAround(const Cells& cells, int x, int y) {
     auto at = [&](int dx, int dy) -> decltype(auto) { return cells.cell(x + dx, y + dy); };
     const auto& up1 = at(0, -1);
-    const auto& up2 = at(0, -2);
     const auto& down1 = at(0, 1);
-    const auto& down2 = at(0, 2);
     const auto& left1 = at(-1, 0);
-    const auto& left2 = at(-2, 0);
     const auto& right1 = at(1, 0);
-    const auto& right2 = at(2, 0);
-    Pairs pairs{pairOf(up1, up2),     pairOf(down1, down2),  pairOf(left1, left2), pairOf(right1, right2),
-                pairOf(left1, right1), pairOf(up1, down1),   {}};
-    const MoveSearchCell* vertical[2] = {&up1, &down1};
-    const MoveSearchCell* horizontal[2] = {&left1, &right1};
-    constexpr int kDiagonals[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        const int dx = kDiagonals[i][0];
-        const int dy = kDiagonals[i][1];
-        const auto& diagonal = at(dx, dy);
-        pairs.squares[i][0] = pairOf(*vertical[dy > 0], diagonal);
-        pairs.squares[i][1] = pairOf(*horizontal[dx > 0], diagonal);
+    PairKeys keys;
+    keys[UP] = pairKeyOf(up1, at(0, -2));
+    keys[DOWN] = pairKeyOf(down1, at(0, 2));
+    keys[LEFT] = pairKeyOf(left1, at(-2, 0));
+    keys[RIGHT] = pairKeyOf(right1, at(2, 0));
+    keys[ROW_MID] = pairKeyOf(left1, right1);
+    keys[COLUMN_MID] = pairKeyOf(up1, down1);
+    const auto& upperLeft = at(-1, -1);
+    const auto& upperRight = at(1, -1);
+    const auto& lowerLeft = at(-1, 1);
+    const auto& lowerRight = at(1, 1);
+    keys[SQUARES + 2 * UPPER_LEFT] = pairKeyOf(up1, upperLeft);
+    keys[SQUARES + 2 * UPPER_LEFT + 1] = pairKeyOf(left1, upperLeft);
+    keys[SQUARES + 2 * UPPER_RIGHT] = pairKeyOf(up1, upperRight);
+    keys[SQUARES + 2 * UPPER_RIGHT + 1] = pairKeyOf(right1, upperRight);
+    keys[SQUARES + 2 * LOWER_LEFT] = pairKeyOf(down1, lowerLeft);
+    keys[SQUARES + 2 * LOWER_LEFT + 1] = pairKeyOf(left1, lowerLeft);
+    keys[SQUARES + 2 * LOWER_RIGHT] = pairKeyOf(down1, lowerRight);
+    keys[SQUARES + 2 * LOWER_RIGHT + 1] = pairKeyOf(right1, lowerRight);
+    return keys;
+}
+
+CtlCandyIdel::Pairs CtlCandyIdel::pairsOf(const PairKeys& keys) {
+    auto pair = [&keys](int index) {
+        const uint64_t key = keys[index];
+        if (key == 0) return s_forbidden{};
+        return s_forbidden{true, static_cast<CANDY_COLOR>(static_cast<int32_t>(static_cast<uint32_t>(key))),
+                           static_cast<int32_t>(static_cast<uint32_t>(key >> 32))};
+    };
+    Pairs pairs{pair(UP), pair(DOWN), pair(LEFT), pair(RIGHT), pair(ROW_MID), pair(COLUMN_MID), {}};
+    for (int square = 0; square < 4; ++square) {
+        pairs.squares[square][0] = pair(SQUARES + 2 * square);
+        pairs.squares[square][1] = pair(SQUARES + 2 * square + 1);
     }
     return pairs;
+}
+
+// By the side the mover enters from (up, down, left, right): the colours of the pair ahead of
+// it, at its two sides and across its path, and of the squares' first pairs.
+CtlCandyIdel::ColourFilter CtlCandyIdel::colourFilterOf(uint64_t up, uint64_t down, uint64_t left, uint64_t right,
+                                                        uint64_t rowMid, uint64_t columnMid, uint64_t squares) {
+    const uint64_t vertical = squares | left | right | rowMid;
+    const uint64_t horizontal = squares | up | down | columnMid;
+    return ColourFilter{{vertical | down, vertical | up, horizontal | right, horizontal | left}};
+}
+
+template <typename Cells>
+CtlCandyIdel::ColourFilter CtlCandyIdel::colourFilterAround(const Cells& cells, int x, int y) {
+    if constexpr (requires { cells.board.pairColourRight(0); }) {
+        // From the copy's tables of pair colours.
+        const MoveSearchBoard& board = cells.board;
+        constexpr int S = MoveSearchBoard::kStride;
+        const int i = MoveSearchBoard::indexOf(x, y);
+        const uint64_t squares = board.pairColourRight(i - S - 1) | board.pairColourRight(i - S) |
+                                 board.pairColourRight(i + S - 1) | board.pairColourRight(i + S);
+        return colourFilterOf(board.pairColourBelow(i - 2 * S), board.pairColourBelow(i + S),
+                              board.pairColourRight(i - 2), board.pairColourRight(i + 1),
+                              board.pairColourAcrossRow(i), board.pairColourAcrossColumn(i), squares);
+    } else {
+        const PairKeys keys = pairKeysAround(cells, x, y);
+        const uint64_t squares =
+            colourBitOf(keys[SQUARES + 2 * UPPER_LEFT]) | colourBitOf(keys[SQUARES + 2 * UPPER_RIGHT]) |
+            colourBitOf(keys[SQUARES + 2 * LOWER_LEFT]) | colourBitOf(keys[SQUARES + 2 * LOWER_RIGHT]);
+        return colourFilterOf(colourBitOf(keys[UP]), colourBitOf(keys[DOWN]), colourBitOf(keys[LEFT]),
+                              colourBitOf(keys[RIGHT]), colourBitOf(keys[ROW_MID]), colourBitOf(keys[COLUMN_MID]),
+                              squares);
+    }
 }
 
 bool CtlCandyIdel::squareFound(const Pairs& pairs, Square square, CANDY_COLOR color) {
@@ -141,13 +184,8 @@ int32_t CtlCandyIdel::rankMove(const Pairs& p, TIP_FROM_DIR dir, CANDY_COLOR c, 
     const s_forbidden& cross = vertical ? p.rowMid : p.columnMid;
     const s_forbidden& along = vertical ? p.columnMid : p.rowMid;
 
-    // Every shape below needs a pair of the mover's colour ahead, at a side, across or in a square.
-    const bool squareOfColour = foundWith(p.squares[UPPER_LEFT][0], c) || foundWith(p.squares[UPPER_RIGHT][0], c) ||
-                                foundWith(p.squares[LOWER_LEFT][0], c) || foundWith(p.squares[LOWER_RIGHT][0], c);
-    if (!squareOfColour && !foundWith(ahead, c) && !foundWith(side1, c) && !foundWith(side2, c) && !foundWith(cross, c)) {
-        return s_tip_info::kNoMove;
-    }
-
+    // Every shape below needs a pair of the mover's colour ahead, at a side, across or in a square
+    // (mayRank).
     int32_t best = s_tip_info::kNoMove;
     auto consider = [&best](bool holds, int32_t priority) {
         if (holds) best = std::min(best, priority);
@@ -200,12 +238,22 @@ int32_t CtlCandyIdel::calcHVXBMergePriority(CANDY_TYPE own, CANDY_TYPE partner) 
 template <typename Cells, typename Offer>
 void CtlCandyIdel::plainMovesInto(const Cells& cells, int x, int y, Offer&& offer) {
     if (!cells.cell(x, y).touchable) return;
-    const Pairs pairs = pairsAround(cells, x, y);
+    const ColourFilter filter = colourFilterAround(cells, x, y);
+    // The sides whose mover may rank, as bits; the pairs are read only when there is one.
+    unsigned ranked = 0;
     for (int side = 0; side < 4; ++side) {
-        const int fromX = x + static_cast<int>(kSteps[side][0]);
-        const int fromY = y + static_cast<int>(kSteps[side][1]);
+        const auto& mover = cells.cell(x + kStepX[side], y + kStepY[side]);
+        if (mover.is(MoveSearchCell::MOVER) && filter.mayRank(static_cast<TIP_FROM_DIR>(side), mover.color)) {
+            ranked |= 1u << side;
+        }
+    }
+    if (ranked == 0) return;
+    const Pairs pairs = pairsOf(pairKeysAround(cells, x, y));
+    for (int side = 0; side < 4; ++side) {
+        if ((ranked >> side & 1) == 0) continue;
+        const int fromX = x + kStepX[side];
+        const int fromY = y + kStepY[side];
         const auto& mover = cells.cell(fromX, fromY);
-        if (!mover.merges || mover.locked) continue;
         const auto dir = static_cast<TIP_FROM_DIR>(side);
         const int32_t priority = rankMove(pairs, dir, mover.color, mover.mergeType);
         if (priority != s_tip_info::kNoMove) offer(priority, dir, fromX, fromY);
@@ -215,18 +263,16 @@ void CtlCandyIdel::plainMovesInto(const Cells& cells, int x, int y, Offer&& offe
 template <typename Cells, typename Offer>
 void CtlCandyIdel::specialSwapsInto(const Cells& cells, int x, int y, Offer&& offer) {
     const auto& own = cells.cell(x, y);
-    if (!own.unlockedPiece) return;
-    const bool rainbow = own.kind == CANDY_TYPE_RAINBOW;
-    if (!rainbow && !isSpecialMergeKind(own.kind)) return;
+    const bool rainbow = own.is(MoveSearchCell::RAINBOW);
+    if (!rainbow && !own.is(MoveSearchCell::SPECIAL)) return;
     for (int side = 0; side < 4; ++side) {
         const int fromX = x + static_cast<int>(kSteps[side][0]);
         const int fromY = y + static_cast<int>(kSteps[side][1]);
         const auto& partner = cells.cell(fromX, fromY);
-        if (!partner.unlockedPiece) continue;
         const auto dir = static_cast<TIP_FROM_DIR>(side);
-        if (rainbow && isRainbowPartner(partner.kind)) {
+        if (rainbow && partner.is(MoveSearchCell::RAINBOW_PARTNER)) {
             offer(calcRainbowMergePriority(partner.kind), dir, fromX, fromY);
-        } else if (!rainbow && isSpecialMergeKind(partner.kind)) {
+        } else if (!rainbow && partner.is(MoveSearchCell::SPECIAL)) {
             offer(calcHVXBMergePriority(own.kind, partner.kind), dir, fromX, fromY);
         }
     }
@@ -261,16 +307,14 @@ s_tip_info CtlCandyIdel::getShowTipInfo() const {
     board_.read(*CtlGridMap::getInstance());
     const CopiedCells cells{board_};
     s_tip_info best;
-    board_scan::anyCell([&](const engine::Vec2& pos) {
-        const int x = column(pos);
-        const int y = row(pos);
+    board_scan::anyColumnAndRow([&](int x, int y) {
         if (!cells.cell(x, y).touchable) return false;
         auto offer = [&](int32_t priority, TIP_FROM_DIR dir, int fromX, int fromY) {
             if (priority >= best.priority) return;
             best.priority = priority;
             best.dir = dir;
             best.from = cellAt(fromX, fromY);
-            best.to = pos;
+            best.to = cellAt(x, y);
         };
         plainMovesInto(cells, x, y, offer);
         specialSwapsInto(cells, x, y, offer);
@@ -284,25 +328,25 @@ bool CtlCandyIdel::checkHaveEffectiveCandyExchange() const {
     const CopiedCells cells{board_};
     bool found = false;
     auto offer = [&found](int32_t, TIP_FROM_DIR, int, int) { found = true; };
-    if (board_scan::anyCell([&](const engine::Vec2& pos) {
-            plainMovesInto(cells, column(pos), row(pos), offer);
-            return found;
-        })) {
-        return true;
-    }
-    // Special swaps need no touch movability, only unlocked cells.
-    return board_scan::anyCell([&](const engine::Vec2& pos) {
-        const MoveSearchCell& own = cells.cell(column(pos), row(pos));
-        if (!own.unlockedPiece) return false;
-        for (const auto& step : kSteps) {
-            const MoveSearchCell& partner =
-                cells.cell(column(pos) + static_cast<int>(step[0]), row(pos) + static_cast<int>(step[1]));
-            if (!partner.unlockedPiece) continue;
-            if (own.kind == CANDY_TYPE_RAINBOW && isRainbowPartner(partner.kind)) return true;
-            if (isSpecialMergeKind(own.kind) && isSpecialMergeKind(partner.kind)) return true;
-        }
-        return false;
+    // Only whether there is a swap counts, so each cell is asked both questions in turn.
+    return board_scan::anyColumnAndRow([&](int x, int y) {
+        if (specialPairAt(cells, x, y)) return true;
+        plainMovesInto(cells, x, y, offer);
+        return found;
     });
+}
+
+// Special swaps need no touch movability, only unlocked cells.
+template <typename Cells>
+bool CtlCandyIdel::specialPairAt(const Cells& cells, int x, int y) {
+    const MoveSearchCell& own = cells.cell(x, y);
+    if (!own.is(MoveSearchCell::RAINBOW) && !own.is(MoveSearchCell::SPECIAL)) return false;
+    for (int side = 0; side < 4; ++side) {
+        const MoveSearchCell& partner = cells.cell(x + kStepX[side], y + kStepY[side]);
+        if (own.is(MoveSearchCell::RAINBOW) && partner.is(MoveSearchCell::RAINBOW_PARTNER)) return true;
+        if (own.is(MoveSearchCell::SPECIAL) && partner.is(MoveSearchCell::SPECIAL)) return true;
+    }
+    return false;
 }
 
 // --- Showing the hint ----------------------------------------------------------------------------

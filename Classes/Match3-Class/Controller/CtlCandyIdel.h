@@ -17,6 +17,7 @@
 // Board scans run over the board view's used rows from the top, each row from the left; equal
 // priorities go to the first candidate found, and within a cell the plain moves (from up, down,
 // left, right) come before the special swaps.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -126,15 +127,40 @@ private:
         s_forbidden squares[4][2];
     };
     enum Square { UPPER_LEFT = 0, UPPER_RIGHT = 1, LOWER_LEFT = 2, LOWER_RIGHT = 3 };
+    // The same fourteen pairs as the pair keys of their cells (MoveSearchCell::pairKey), 0 where
+    // no pair is found, indexed by PairIndex: what the searches test before a pair's details.
+    enum PairIndex { UP = 0, DOWN, LEFT, RIGHT, ROW_MID, COLUMN_MID, SQUARES, PAIR_COUNT = SQUARES + 8 };
+    using PairKeys = std::array<uint64_t, PAIR_COUNT>;
     // `Cells` answers cell(x, y) with a MoveSearchCell: the live board or a copy of it.
     template <typename Cells>
-    static Pairs pairsAround(const Cells& cells, int x, int y);
+    static PairKeys pairKeysAround(const Cells& cells, int x, int y);
+    template <typename Cells>
+    static Pairs pairsAround(const Cells& cells, int x, int y) { return pairsOf(pairKeysAround(cells, x, y)); }
+    static Pairs pairsOf(const PairKeys& keys);
+    // Every shape needs a pair of the mover's colour ahead of it, at a side, across its path or
+    // in a square; without one rankMove gives 1000. The filter holds, by the side the mover
+    // enters from, the colours of those pairs as bits (colour mod 64: a shared bit only lets a
+    // move through to the full ranking).
+    struct ColourFilter {
+        uint64_t colours[4] = {};
+        bool mayRank(TIP_FROM_DIR dir, CANDY_COLOR color) const {
+            return (colours[dir] >> (static_cast<uint32_t>(color) & 63) & 1) != 0;
+        }
+    };
+    static ColourFilter colourFilterOf(uint64_t up, uint64_t down, uint64_t left, uint64_t right, uint64_t rowMid,
+                                       uint64_t columnMid, uint64_t squares);
+    template <typename Cells>
+    static ColourFilter colourFilterAround(const Cells& cells, int x, int y);
     // The moves into P = (x, y): offer(priority, side, from x, from y) for each, plain moves from
     // up, down, left, right, then the special swaps.
     template <typename Cells, typename Offer>
     static void plainMovesInto(const Cells& cells, int x, int y, Offer&& offer);
     template <typename Cells, typename Offer>
     static void specialSwapsInto(const Cells& cells, int x, int y, Offer&& offer);
+    // Whether P = (x, y) and a neighbour hold two pieces that swap as specials (a rainbow next to
+    // kind 24 counts).
+    template <typename Cells>
+    static bool specialPairAt(const Cells& cells, int x, int y);
     static bool squareFound(const Pairs& pairs, Square square, CANDY_COLOR color);
     static int32_t rankMove(const Pairs& pairs, TIP_FROM_DIR dir, CANDY_COLOR color, int32_t mergeType);
     static bool matchesAny(const std::vector<s_forbidden>& forbidden, CANDY_COLOR color, int32_t mergeType);

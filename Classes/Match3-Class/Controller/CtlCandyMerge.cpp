@@ -94,9 +94,7 @@ void CtlCandyMerge::startCheckMerge(MergeBoard& board, const std::vector<Vec2>& 
     if (cells.empty()) return;
     board_ = &board;
     resetPass();
-    for (const Vec2& cell : cells) {
-        if (onBoard(cell) && board.canMerge(cell)) checkFlag_[cellIndex(cell)] = true;
-    }
+    queueCells(cells);
     getHorCandyLine();
     getVerCandyLine();
     getXCandyLine();
@@ -108,6 +106,8 @@ void CtlCandyMerge::startCheckMerge(MergeBoard& board, const std::vector<Vec2>& 
 
 void CtlCandyMerge::resetPass() {
     checkFlag_.fill(false);
+    checked_.clear();
+    runColors_.fill(kUnread);
     inHorLine_.fill(false);
     inVerLine_.fill(false);
     inSquare_.fill(false);
@@ -116,31 +116,46 @@ void CtlCandyMerge::resetPass() {
     results_.clear();
 }
 
-bool CtlCandyMerge::matchesColor(const Vec2& cell, int32_t color) const {
-    return onBoard(cell) && board_->canMerge(cell) && board_->getColor(cell) == color;
+void CtlCandyMerge::queueCells(const std::vector<Vec2>& cells) {
+    checked_.reserve(kCells);
+    for (const Vec2& cell : cells) {
+        if (!onBoard(cell)) continue;
+        const int index = cellIndex(cell);
+        if (checkFlag_[index] || runColor(index % kColumns, index / kColumns) == kNoRun) continue;
+        checkFlag_[index] = true;
+        checked_.push_back(static_cast<uint8_t>(index));
+    }
+    // The board hands its queue over row-major already; other callers may not.
+    if (!std::is_sorted(checked_.begin(), checked_.end())) std::sort(checked_.begin(), checked_.end());
 }
 
-size_t CtlCandyMerge::buildRun(const Vec2& centre, int dx, int dy, RunCells& run) const {
-    const int32_t color = board_->getColor(centre);
-    const Vec2 stepVec(static_cast<float>(dx), static_cast<float>(dy));
+int32_t CtlCandyMerge::readRunColor(int index) const {
+    const Vec2 cell(static_cast<float>(index % kColumns), static_cast<float>(index / kColumns));
+    const int32_t color = board_->canMerge(cell) ? board_->getColor(cell) : kNoRun;
+    runColors_[static_cast<size_t>(index)] = color;
+    return color;
+}
+
+size_t CtlCandyMerge::buildRun(int centre, int dx, int dy, RunCells& run) const {
+    const int cx = centre % kColumns;
+    const int cy = centre / kColumns;
+    const int32_t color = runColor(cx, cy);
+    auto cellAt = [](int x, int y) { return Vec2(static_cast<float>(x), static_cast<float>(y)); };
     size_t length = 0;
-    for (Vec2 cell = centre - stepVec; matchesColor(cell, color); cell -= stepVec) run[length++] = cell;
-    run[length++] = centre;
-    for (Vec2 cell = centre + stepVec; matchesColor(cell, color); cell += stepVec) run[length++] = cell;
+    for (int x = cx - dx, y = cy - dy; runColor(x, y) == color; x -= dx, y -= dy) run[length++] = cellAt(x, y);
+    run[length++] = cellAt(cx, cy);
+    for (int x = cx + dx, y = cy + dy; runColor(x, y) == color; x += dx, y += dy) run[length++] = cellAt(x, y);
     return length;
 }
 
 void CtlCandyMerge::addRuns(int dx, int dy, std::array<bool, kCells>& taken) {
     RunCells run;
-    for (int y = 0; y < kRows; ++y) {
-        for (int x = 0; x < kColumns; ++x) {
-            const int index = y * kColumns + x;
-            if (!checkFlag_[index] || taken[index]) continue;
-            const size_t length = buildRun(Vec2(static_cast<float>(x), static_cast<float>(y)), dx, dy, run);
-            if (length < 3) continue;
-            for (size_t i = 0; i < length; ++i) taken[cellIndex(run[i])] = true;
-            lines_.push_back(s_candyLine{std::vector<Vec2>(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(length)), 1});
-        }
+    for (const uint8_t index : checked_) {
+        if (taken[index]) continue;
+        const size_t length = buildRun(index, dx, dy, run);
+        if (length < 3) continue;
+        for (size_t i = 0; i < length; ++i) taken[cellIndex(run[i])] = true;
+        lines_.push_back(s_candyLine{std::vector<Vec2>(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(length)), 1});
     }
 }
 
@@ -149,25 +164,25 @@ void CtlCandyMerge::getHorCandyLine() { addRuns(1, 0, inHorLine_); }
 void CtlCandyMerge::getVerCandyLine() { addRuns(0, 1, inVerLine_); }
 
 void CtlCandyMerge::getXCandyLine() {
-    for (int y = 0; y < kRows; ++y) {
-        for (int x = 0; x < kColumns; ++x) {
-            const int index = y * kColumns + x;
-            if (!checkFlag_[index] || inSquare_[index]) continue;
-            const Vec2 centre(static_cast<float>(x), static_cast<float>(y));
-            const int32_t color = board_->getColor(centre);
-            // Every mask is tried, so one centre may give up to four squares.
-            for (const auto& mask : kSquareMasks) {
-                std::array<Vec2, 4> square;
-                size_t passed = 0;
-                for (const auto& offset : mask) {
-                    const Vec2 cell = centre + Vec2(static_cast<float>(offset[0]), static_cast<float>(offset[1]));
-                    if (!matchesColor(cell, color)) break;
-                    square[passed++] = cell;
-                }
-                if (passed != square.size()) continue;
-                for (const Vec2& cell : square) inSquare_[cellIndex(cell)] = true;
-                lines_.push_back(s_candyLine{std::vector<Vec2>(square.begin(), square.end()), 0});
+    for (const uint8_t index : checked_) {
+        if (inSquare_[index]) continue;
+        const int cx = index % kColumns;
+        const int cy = index / kColumns;
+        const int32_t color = runColor(cx, cy);
+        // Every mask is tried, so one centre may give up to four squares.
+        for (const auto& mask : kSquareMasks) {
+            const bool square = std::all_of(std::begin(mask), std::end(mask), [&](const int(&offset)[2]) {
+                return runColor(cx + offset[0], cy + offset[1]) == color;
+            });
+            if (!square) continue;
+            std::vector<Vec2> cells;
+            cells.reserve(4);
+            for (const auto& offset : mask) {
+                const Vec2 cell(static_cast<float>(cx + offset[0]), static_cast<float>(cy + offset[1]));
+                inSquare_[cellIndex(cell)] = true;
+                cells.push_back(cell);
             }
+            lines_.push_back(s_candyLine{std::move(cells), 0});
         }
     }
 }

@@ -93,13 +93,20 @@ private:
     static int cellIndex(const engine::Vec2& cell) { return static_cast<int>(cell.y) * kColumns + static_cast<int>(cell.x); }
     bool isChecked(const engine::Vec2& cell) const { return checkFlag_[cellIndex(cell)]; }
     void resetPass();
-    // The cell may join a run of the given colour.
-    bool matchesColor(const engine::Vec2& cell, int32_t color) const;
+    void queueCells(const std::vector<engine::Vec2>& cells);
+    // The colour the cell (x, y) joins runs with, or kNoRun when it cannot join one (off the
+    // board too). The detection steps only read the board, so each cell is asked once per pass.
+    int32_t runColor(int x, int y) const {
+        if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return kNoRun;
+        const int32_t color = runColors_[static_cast<size_t>(y * kColumns + x)];
+        return color != kUnread ? color : readRunColor(y * kColumns + x);
+    }
+    int32_t readRunColor(int index) const;
     // Room for the longest run, a full column.
     using RunCells = std::array<engine::Vec2, kRows>;
-    // A straight run through the centre along (dx, dy): the cells before it nearest first, the
-    // centre, then the cells after it in order. Returns its length.
-    size_t buildRun(const engine::Vec2& centre, int dx, int dy, RunCells& run) const;
+    // A straight run through the centre cell of that index along (dx, dy): the cells before it
+    // nearest first, the centre, then the cells after it in order. Returns its length.
+    size_t buildRun(int centre, int dx, int dy, RunCells& run) const;
     void addRuns(int dx, int dy, std::array<bool, kCells>& taken);
     bool groupHeldBack(const std::vector<s_candyLine>& group) const;
     void spareCandiesInSpecialPaths(const std::vector<s_candyLine>& group);
@@ -119,8 +126,14 @@ private:
     static void finishSpeMerge(EFX_TYPE type, const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
                                const s_candy_mes& first, const s_candy_mes& second);
 
+    static constexpr int32_t kUnread = INT32_MIN;
+    static constexpr int32_t kNoRun = INT32_MIN + 1;
+
     MergeBoard* board_ = nullptr;
     std::array<bool, kCells> checkFlag_{};
+    // The indices of the checked cells, row-major.
+    std::vector<uint8_t> checked_;
+    mutable std::array<int32_t, kCells> runColors_{};
     std::array<bool, kCells> inHorLine_{};
     std::array<bool, kCells> inVerLine_{};
     std::array<bool, kCells> inSquare_{};

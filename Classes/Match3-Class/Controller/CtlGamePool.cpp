@@ -178,14 +178,16 @@ T* CtlGamePool::takeNode(poolItem<T>& pool, bool pooledOnly) {
 }
 
 QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly) {
-    if (layers_.count(file) == 0) {
+    auto found = layers_.find(file);
+    if (found == layers_.end()) {
         poolItem<QCoreLayer> pool;
         pool.initCount = kOnDemandInit;
         pool.maxCount = kOnDemandCap;
         pool.creator = layerCreator_;
         initQCoreLayers(file, std::move(pool));
+        found = layers_.find(file);
     }
-    QCoreLayer* layer = takeNode(layers_.at(file), pooledOnly);
+    QCoreLayer* layer = takeNode(found->second, pooledOnly);
     if (layer == nullptr) return nullptr;
     markLent(layer);
     layer->stopAllActions();

@@ -6,9 +6,14 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Tile/GameTile.h"
 
-CtlGrid* GridMergeBoard::grid(const engine::Vec2& cell) { return CtlGridMap::getInstance()->getCtlGrid(cell); }
+GridMergeBoard::GridMergeBoard() : map_(CtlGridMap::getInstance()) {}
 
-GameCandy* GridMergeBoard::candy(const engine::Vec2& cell) { return CtlGridMap::getInstance()->getCandy(cell); }
+CtlGrid* GridMergeBoard::grid(const engine::Vec2& cell) const { return map_->getCtlGrid(cell); }
+
+GameCandy* GridMergeBoard::candy(const engine::Vec2& cell) const {
+    CtlGrid* g = grid(cell);
+    return g ? g->getCandy() : nullptr;
+}
 
 bool GridMergeBoard::canMerge(const engine::Vec2& cell) const {
     CtlGrid* g = grid(cell);
@@ -48,7 +53,7 @@ bool GridMergeBoard::isTileLock(const engine::Vec2& cell) const {
 }
 
 bool GridMergeBoard::hasHoney(const engine::Vec2& cell) const {
-    GameTile* tile = CtlGridMap::getInstance()->getTile(cell);
+    GameTile* tile = map_->getTile(cell);
     return tile && tile->hasHoney();
 }
 
@@ -57,9 +62,9 @@ bool GridMergeBoard::isSpared(const engine::Vec2& cell) const {
     return g && g->getState() == GRID_STATE_SPARED;
 }
 
-void GridMergeBoard::setSpared(const engine::Vec2& cell) { CtlGridMap::getInstance()->setState(cell, GRID_STATE_SPARED); }
+void GridMergeBoard::setSpared(const engine::Vec2& cell) { map_->setState(cell, GRID_STATE_SPARED); }
 
-void GridMergeBoard::requeue(const engine::Vec2& cell) { CtlGridMap::getInstance()->addCheckMergeGrid(grid(cell)); }
+void GridMergeBoard::requeue(const engine::Vec2& cell) { map_->addCheckMergeGrid(grid(cell)); }
 
 void GridMergeBoard::setNeedBeatNaber(const engine::Vec2& cell) {
     if (CtlGrid* g = grid(cell)) g->setNeedBeatNaber();
@@ -72,10 +77,10 @@ void GridMergeBoard::setMerging(const engine::Vec2& cell, const engine::Vec2& ta
     }
 }
 
-void GridMergeBoard::honeyEffect(const engine::Vec2& cell) { CtlGridMap::getInstance()->honeyEffect(cell); }
+void GridMergeBoard::honeyEffect(const engine::Vec2& cell) { map_->honeyEffect(cell); }
 
 void GridMergeBoard::beat(const engine::Vec2& cell, bool ignoreChangeState) {
-    CtlGridMap::getInstance()->beat(cell, ignoreChangeState);
+    map_->beat(cell, ignoreChangeState);
 }
 
 void GridMergeBoard::startMergeEfx(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color) {

@@ -3,10 +3,13 @@
 #include "Match3-Class/Controller/MergeBoard.h"
 
 class CtlGrid;
+class CtlGridMap;
 class GameCandy;
 
 class GridMergeBoard : public MergeBoard {
 public:
+    GridMergeBoard();
+
     bool canMerge(const engine::Vec2& cell) const override;
     bool canStopMerge(const engine::Vec2& cell) const override;
     bool hasCandy(const engine::Vec2& cell) const override;
@@ -27,6 +30,8 @@ public:
     void startMergeEfx(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color) override;
 
 private:
-    static CtlGrid* grid(const engine::Vec2& cell);
-    static GameCandy* candy(const engine::Vec2& cell);
+    CtlGrid* grid(const engine::Vec2& cell) const;
+    GameCandy* candy(const engine::Vec2& cell) const;
+
+    CtlGridMap* map_;
 };

@@ -1,7 +1,6 @@
 #include "Match3-Class/Efx/CaptureNode.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 #include "Match3-Class/Efx/EffectNode.h"
@@ -50,13 +49,11 @@ bool CaptureNode::initWithSize(const engine::Rect& rect) {
     const engine::Size windowPixels = engine::Director::getInstance()->getWindowSize();
     const int width = nextPowerOfTwo(static_cast<int>(windowPixels.width));
     const int height = nextPowerOfTwo(static_cast<int>(windowPixels.height));
-    const size_t length = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    // Zeroed by the allocator: a buffer this size comes as fresh zero pages, not written here.
-    auto* pixels = static_cast<uint8_t*>(std::calloc(length, 1));
+    // The texture only keeps its size and format here (nothing is uploaded headless), so it is
+    // made empty instead of from a zeroed window-sized buffer.
     auto* texture = new (std::nothrow) engine::Texture2D();
-    bool ok = pixels != nullptr && texture != nullptr &&
-              texture->initWithData(pixels, length, engine::Texture2D::PixelFormat::RGBA8888, width, height, windowPixels);
-    std::free(pixels);
+    bool ok = texture != nullptr &&
+              texture->initWithSize(width, height, engine::Texture2D::PixelFormat::RGBA8888, windowPixels);
     if (ok) ok = initWithSize(texture, false, rect);
     if (texture != nullptr) texture->release();
     if (!ok) engine::Log::write(engine::LogLevel::Error, "CaptureNode", "cannot make the capture texture");

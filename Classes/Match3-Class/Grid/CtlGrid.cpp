@@ -23,7 +23,7 @@ void CtlGrid::setState(GRID_STATE state) {
     if (preState_ == GRID_STATE_JUMP && candy_ != nullptr) candy_->resetJumpCount();
     preState_ = state;
     if (M3GVar::_IG_TileMap != nullptr) M3GVar::_IG_TileMap->resetSelectGrid(this);
-    CtlGridMap::getInstance()->resetStatePassTime();
+    CtlGridMap::getInstance()->onCellStateSet(this);
 }
 
 void CtlGrid::setPreState(GRID_STATE state) {
@@ -58,6 +58,17 @@ bool CtlGrid::needCheckFill() const { return openWith(GridMask::CHECK_FILL); }
 
 bool CtlGrid::canTouchMove() const {
     return openWith(GridMask::TOUCH) && candy_ != nullptr && candy_->canMoveBase();
+}
+
+CtlGrid::SwapFacts CtlGrid::swapFacts() const {
+    SwapFacts facts;
+    facts.locked = isTileLock();
+    if (candy_ == nullptr) return facts;
+    const bool fake = isFakeTile();
+    facts.merges = hasBit(GridMask::MERGE) && !fake && (tile_ == nullptr || tile_->canMergeBase()) &&
+                   candy_->canMergeBase();
+    facts.touchable = hasBit(GridMask::TOUCH) && !fake && !facts.locked && candy_->canMoveBase();
+    return facts;
 }
 
 bool CtlGrid::canMerge() const {

@@ -68,6 +68,15 @@ public:
     // Unless the tile is locked, the piece's death will hit its four neighbours.
     void setNeedBeatNaber();
 
+    // canMerge(), isTileLock() and canTouchMove() answered in one call, for a search that reads
+    // every cell of the board.
+    struct SwapFacts {
+        bool merges = false;
+        bool locked = false;
+        bool touchable = false;
+    };
+    SwapFacts swapFacts() const;
+
 private:
     bool hasBit(uint32_t bit) const { return (mask_ & bit) != 0; }
     bool isFakeTile() const;

@@ -1,6 +1,7 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "App-Class/CtlSdkEvent.h"
@@ -11,6 +12,7 @@
 #include "Match3-Class/Controller/CtlCandyFilbert.h"
 #include "Match3-Class/Controller/CtlCandyIdel.h"
 #include "Match3-Class/Controller/CtlCandyMerge.h"
+#include "Match3-Class/Controller/GridMergeBoard.h"
 #include "Match3-Class/Controller/CtlCandyReroll.h"
 #include "Match3-Class/Controller/CtlCandy16.h"
 #include "Match3-Class/Controller/CtlCandy20.h"
@@ -82,25 +84,22 @@ float winTimeScale(float elapsed) {
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
+template <typename Bits>
+void setBit(Bits& bits, int index) {
+    bits[static_cast<size_t>(index / 64)] |= uint64_t{1} << (index % 64);
+}
+template <typename Bits>
+void clearBit(Bits& bits, int index) {
+    bits[static_cast<size_t>(index / 64)] &= ~(uint64_t{1} << (index % 64));
+}
+
 }  // namespace
 
-bool CtlGridMap::GridOrder::operator()(const CtlGrid* a, const CtlGrid* b) const {
-    const engine::Vec2& pa = a->getLogicPos();
-    const engine::Vec2& pb = b->getLogicPos();
-    return pa.y < pb.y || (pa.y == pb.y && pa.x < pb.x);
-}
+CtlGridMap::CtlGridMap() : levelTiles_(CtlLevelData::getInstance()->getTileMap()) {}
 
 CtlGridMap* CtlGridMap::getInstance() {
     static CtlGridMap instance;
     return &instance;
-}
-
-bool CtlGridMap::onBoard(const engine::Vec2& pos) {
-    return pos.x >= 0 && pos.x < COLUMNS && pos.y >= 0 && pos.y < ROWS;
-}
-
-int CtlGridMap::cellIndex(const engine::Vec2& pos) {
-    return static_cast<int>(pos.y) * COLUMNS + static_cast<int>(pos.x);
 }
 
 CtlGridMap::UsedRect CtlGridMap::usedRect() {
@@ -114,7 +113,10 @@ CtlGridMap::UsedRect CtlGridMap::usedRect() {
 
 void CtlGridMap::deleteCells() {
     // Queued cells and swaps point into the cells.
-    mergeQueue_.clear();
+    mergeQueue_.fill(nullptr);
+    mergeQueued_ = 0;
+    awake_ = {};
+    collectPoints_ = {};
     exchanges_.clear();
     for (CtlGrid*& cell : cells_) {
         delete cell;
@@ -124,13 +126,15 @@ void CtlGridMap::deleteCells() {
 
 void CtlGridMap::init() {
     deleteCells();
-    const int32_t* tiles = CtlLevelData::getInstance()->getTileMap();
-    building::CtlSdkEvent::getInstance()->setAvgConNum(tiles);
+    mergeCells_.reserve(COLUMNS * ROWS);
+    building::CtlSdkEvent::getInstance()->setAvgConNum(levelTiles_);
     for (int index = 0; index < COLUMNS * ROWS; ++index) {
-        if ((tiles[index] & kAttrExist) == 0) continue;
+        if ((levelTiles_[index] & kAttrExist) == 0) continue;
         auto* cell = new CtlGrid();
         cell->init({static_cast<float>(index % COLUMNS), static_cast<float>(index / COLUMNS)});
         cells_[index] = cell;
+        if (!cell->isAtRest()) setBit(awake_, index);
+        if ((levelTiles_[index] & kAttrCollect) != 0) setBit(collectPoints_, index);
     }
     tipShown_ = false;
     needMoveCheck_ = true;
@@ -145,10 +149,6 @@ void CtlGridMap::exit() {
 }
 
 // --- Position queries -------------------------------------------------------------------------
-
-CtlGrid* CtlGridMap::getCtlGrid(const engine::Vec2& pos) const {
-    return onBoard(pos) ? cells_[cellIndex(pos)] : nullptr;
-}
 
 GameTile* CtlGridMap::getTile(const engine::Vec2& pos) const {
     CtlGrid* grid = getCtlGrid(pos);
@@ -184,7 +184,7 @@ bool CtlGridMap::canTouchMove(const engine::Vec2& pos) const {
 
 bool CtlGridMap::isContainAttr(const engine::Vec2& pos, int32_t bits) const {
     if (!onBoard(pos)) return false;
-    return (CtlLevelData::getInstance()->getTileMap()[cellIndex(pos)] & bits) != 0;
+    return (levelTiles_[cellIndex(pos)] & bits) != 0;
 }
 
 engine::Vec2 CtlGridMap::getGridPosition(const engine::Vec2& pos) const {
@@ -258,8 +258,29 @@ void CtlGridMap::honeyEffect(const engine::Vec2& from, const engine::Vec2& to) {
 
 // --- Queues and moves ---------------------------------------------------------------------------
 
+void CtlGridMap::onCellStateSet(const CtlGrid* grid) {
+    statePassTime_ = 0;
+    if (!onBoard(grid->getLogicPos())) return;
+    const int index = cellIndex(grid->getLogicPos());
+    if (cells_[static_cast<size_t>(index)] != grid) return;
+    if (grid->isAtRest()) clearBit(awake_, index);
+    else setBit(awake_, index);
+}
+
 void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
-    if (grid != nullptr) mergeQueue_.insert(grid);
+    if (grid == nullptr || !onBoard(grid->getLogicPos())) return;
+    CtlGrid*& slot = mergeQueue_[static_cast<size_t>(cellIndex(grid->getLogicPos()))];
+    if (slot != nullptr) return;
+    slot = grid;
+    ++mergeQueued_;
+}
+
+std::vector<CtlGrid*> CtlGridMap::getMergeQueue() const {
+    std::vector<CtlGrid*> queued;
+    for (CtlGrid* grid : mergeQueue_) {
+        if (grid != nullptr) queued.push_back(grid);
+    }
+    return queued;
 }
 
 void CtlGridMap::pushExchangeList(const s_grid_exchange& exchange) { exchanges_.push_back(exchange); }
@@ -310,25 +331,36 @@ bool CtlGridMap::endFlowTookOver() const {
 
 // Bounces, fills, falls and collections, cell by cell from the top row down and left to right.
 // All four run on one cell before the next, so a piece handed down to the next row is moved again
-// by that row's drop step in the same frame.
+// by that row's drop step in the same frame. Cells at rest are passed by: only the collection can
+// act on them, and only on a collect point. The next cell is looked up after each visit, so a
+// cell further on that a visit wakes or puts to rest is taken as it is when its turn comes.
 void CtlGridMap::updateCells(float dt) {
     const UsedRect used = usedRect();
-    for (int y = used.minY; y <= used.maxY; ++y) {
-        for (int x = used.minX; x <= used.maxX; ++x) {
-            const CtlGrid* grid = cells_[y * COLUMNS + x];
-            if (grid == nullptr) continue;  // every check passes a missing cell by
-            const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
-            if (grid->isAtRest()) {
-                // Only the collection can act on a resting cell, and only on a collect point.
-                if (isContainAttr(pos, kAttrCollect)) checkFilbertCollect(pos);
-                continue;
-            }
-            checkJumpMove(pos);
-            checkNeedFill(pos);
-            checkDropPosition(pos, dt);
+    for (int index = nextCellToVisit(-1); index >= 0; index = nextCellToVisit(index)) {
+        const int x = index % COLUMNS;
+        const int y = index / COLUMNS;
+        if (x < used.minX || x > used.maxX || y < used.minY || y > used.maxY) continue;
+        const CtlGrid* grid = cells_[static_cast<size_t>(index)];
+        const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
+        if (grid->isAtRest()) {
             checkFilbertCollect(pos);
+            continue;
         }
+        checkJumpMove(pos);
+        checkNeedFill(pos);
+        checkDropPosition(pos, dt);
+        checkFilbertCollect(pos);
     }
+}
+
+int CtlGridMap::nextCellToVisit(int index) const {
+    for (int word = (index + 1) / 64; word < static_cast<int>(awake_.size()); ++word) {
+        uint64_t bits = awake_[static_cast<size_t>(word)] | collectPoints_[static_cast<size_t>(word)];
+        const int first = word * 64;
+        if (index + 1 > first) bits &= ~uint64_t{0} << (index + 1 - first);
+        if (bits != 0) return first + std::countr_zero(bits);
+    }
+    return -1;
 }
 
 // The per-move runs of the last spent move happen on the first settled frame after it.
@@ -496,9 +528,17 @@ void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
 // --- Matching and swaps -------------------------------------------------------------------------
 
 void CtlGridMap::checkMerge() {
-    const std::vector<CtlGrid*> cells(mergeQueue_.begin(), mergeQueue_.end());
-    mergeQueue_.clear();
-    CtlCandyMerge::getInstance()->startCheckMerge(cells);
+    if (mergeQueued_ == 0) return;
+    // The queue empties before the pass: cells the pass holds back queue again for the next one.
+    mergeCells_.clear();
+    for (CtlGrid*& queued : mergeQueue_) {
+        if (queued == nullptr) continue;
+        mergeCells_.push_back(queued->getLogicPos());
+        queued = nullptr;
+    }
+    mergeQueued_ = 0;
+    GridMergeBoard board;
+    CtlCandyMerge::getInstance()->startCheckMerge(board, mergeCells_);
 }
 
 void CtlGridMap::checkExchangeCandy() {

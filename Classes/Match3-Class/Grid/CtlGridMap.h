@@ -10,7 +10,6 @@
 // ((x + 0.5) * 90 + offset.x, (10 - y - 0.5) * 90 + offset.y). Engine thread only.
 #include <array>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "Match3-Class/Grid/GridState.h"
@@ -41,7 +40,7 @@ public:
     void exit();
 
     // Null outside the board or where the level has no cell.
-    CtlGrid* getCtlGrid(const engine::Vec2& pos) const;
+    CtlGrid* getCtlGrid(const engine::Vec2& pos) const { return onBoard(pos) ? cells_[cellIndex(pos)] : nullptr; }
     // The cell of index row x COLUMNS + column (0 to COLUMNS x ROWS - 1), or null.
     CtlGrid* getCtlGridAt(int index) const { return cells_[static_cast<size_t>(index)]; }
     GameTile* getTile(const engine::Vec2& pos) const;
@@ -74,12 +73,15 @@ public:
 
     void addCheckMergeGrid(CtlGrid* grid);
     // The cells waiting for the match test, row-major.
-    std::vector<CtlGrid*> getMergeQueue() const { return {mergeQueue_.begin(), mergeQueue_.end()}; }
+    std::vector<CtlGrid*> getMergeQueue() const;
     void pushExchangeList(const s_grid_exchange& exchange);
     const std::vector<s_grid_exchange>& getExchangeList() const { return exchanges_; }
     // A swap starts: the idle time restarts and a running hint stops.
     void stopTip();
     void resetStatePassTime() { statePassTime_ = 0; }
+    // A cell of this board has just been given a state: the state-pass timer restarts, and the
+    // frame's fall checks take the cell up or leave it out from now on.
+    void onCellStateSet(const CtlGrid* grid);
     // Spends one move; the previous move's per-move runs happen first if they have not yet.
     void resetSpecialCandyRun();
     void specialCandyRun();
@@ -105,34 +107,46 @@ public:
     float getWinElapsed() const { return winElapsed_; }
 
 private:
-    CtlGridMap() = default;
+    CtlGridMap();
 
     struct UsedRect {
         int minX, maxX, minY, maxY;
     };
     // The view's used board rectangle, or the whole board when no view is up.
     static UsedRect usedRect();
-    static bool onBoard(const engine::Vec2& pos);
-    static int cellIndex(const engine::Vec2& pos);
+    static bool onBoard(const engine::Vec2& pos) {
+        return pos.x >= 0 && pos.x < COLUMNS && pos.y >= 0 && pos.y < ROWS;
+    }
+    static int cellIndex(const engine::Vec2& pos) {
+        return static_cast<int>(pos.y) * COLUMNS + static_cast<int>(pos.x);
+    }
     void deleteCells();
     bool endFlowTookOver() const;
     void rampTimeScale(float dt);
     void updateCells(float dt);
+    // The first cell after `index` (row-major) the fall checks visit, or -1.
+    int nextCellToVisit(int index) const;
     void runPerMoveHooksOnceSettled();
     void takePieceFrom(CtlGrid* grid, CtlGrid* source);
     void moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next);
     void runEndChecks();
 
-    struct GridOrder {
-        bool operator()(const CtlGrid* a, const CtlGrid* b) const;
-    };
-
     std::array<CtlGrid*, COLUMNS * ROWS> cells_{};
+    // Bit i of word i / 64: the cell of index i is not at rest (it bounces, fills or falls).
+    using CellBits = std::array<uint64_t, 2>;
+    CellBits awake_{};
+    // The cells on a collect point, which are visited at rest too.
+    CellBits collectPoints_{};
+    // The level's tile words, row-major; the level data keeps them in place for the whole run.
+    const int32_t* levelTiles_;
     bool needMoveCheck_ = true;
     std::vector<s_grid_exchange> exchanges_;
     engine::Vec2 offset_;
-    // Row-major, each cell once.
-    std::set<CtlGrid*, GridOrder> mergeQueue_;
+    // The queued cell of each board index (row-major), the first one queued for its position.
+    std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
+    int mergeQueued_ = 0;
+    // The positions handed to the match pass; kept so a frame's pass does not allocate.
+    std::vector<engine::Vec2> mergeCells_;
     float idleTime_ = 0;
     bool tipShown_ = false;
     // Set when the board object is made, so no per-move run happens before the first move.

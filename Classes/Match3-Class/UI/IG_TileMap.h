@@ -119,7 +119,9 @@ protected:
     IG_TileMap();
     bool init() override;
 
-    static constexpr const char* kUpdateKey = "IG_TileMap_update";
+    // A string, not a literal: the bot asks isStarted() every frame, and a key this long would
+    // be copied to the heap on each question.
+    inline static const std::string kUpdateKey{"IG_TileMap_update"};
 
     // Lays the board out: the used rectangle, the board offset that centres it, and the scale.
     void layoutMap();

@@ -45,17 +45,35 @@ public:
     AnimationManager* manager = nullptr;
 };
 
-class RecordingLayerLoader : public NodeLoader {
+
+// The same calls recorded by a class that holds the two interfaces in the other order (and so at
+// other places within the object), with a field of its own in front of them.
+class SwappedLayer : public Layer, public LayoutNodeLoadedListener, public LayoutMemberAssigner {
 public:
-    static RecordingLayerLoader* create() {
-        auto* loader = new RecordingLayerLoader();
+    ENGINE_CREATE_FUNC(SwappedLayer)
+
+    bool onAssignLayoutMember(Ref* target, const std::string& name, Node* node) override {
+        if (target != this || node == this) return false;
+        events.push_back(getName() + " swapped member " + name);
+        return true;
+    }
+    void onNodeLoaded(Node*, NodeLoader*) override { events.push_back(getName() + " swapped loaded"); }
+};
+
+// The loader of one of the layers above.
+template <class L>
+class LoaderOf : public NodeLoader {
+public:
+    static LoaderOf* create() {
+        auto* loader = new LoaderOf();
         loader->autorelease();
         return loader;
     }
 
 protected:
-    Node* createNode(Node*, LayoutReader*) override { return RecordingLayer::create(); }
+    Node* createNode(Node*, LayoutReader*) override { return L::create(); }
 };
+using RecordingLayerLoader = LoaderOf<RecordingLayer>;
 
 // An owner outside the tree that takes members declared for it.
 class Owner : public Ref, public LayoutMemberAssigner {
@@ -76,6 +94,7 @@ protected:
     LayoutReader* reader() {
         NodeLoaderLibrary* library = NodeLoaderLibrary::createDefault();
         library->registerNodeLoader("RecordingLayer", RecordingLayerLoader::create());
+        library->registerNodeLoader("SwappedLayer", LoaderOf<SwappedLayer>::create());
         return LayoutReader::create(library);
     }
 
@@ -123,6 +142,31 @@ TEST_F(LayoutReaderTest, MembersBindToTheRootOfTheirFileThenNodeLoadedThenManage
     EXPECT_TRUE(managers_->at(ice)->hasTimeline("melt"));
     EXPECT_FALSE(managers_->at(ice)->hasTimeline("in"));
     EXPECT_EQ(board->manager, managers_->at(board).get());
+}
+
+// The reader finds each class's interfaces once and reuses the place: every later read must still
+// reach the object of each class through its own interfaces, whatever class was read before.
+TEST_F(LayoutReaderTest, NodesOfClassesWithTheirInterfacesElsewhereHearTheirOwnCallsOnEveryRead) {
+    write("nest.ccbi", testing::LayoutTest::layout(R"({"class": "SwappedLayer", "name": "sw",
+        "children": [{"class": "Sprite", "member": "leaf"}]})"));
+    write("mixed.ccbi", testing::LayoutTest::layout(R"({"class": "RecordingLayer", "name": "rec",
+        "customProperties": [{"name": "beat", "type": "int", "value": 2}],
+        "children": [
+          {"class": "LayoutFile", "member": "inner", "properties": [{"name": "file", "type": "file", "value": "nest"}]},
+          {"class": "Node", "member": "plain"}]})"));
+    Owner owner;
+    const std::vector<std::string> expected = {"rec custom beat=2", "sw swapped member leaf", "sw swapped loaded",
+                                               "rec member inner", "rec member plain", "rec loaded"};
+    for (int read = 0; read < 3; ++read) {
+        events.clear();
+        Node* root = read == 1 ? reader()->readNodeGraphFromFile("nest", &owner) : reader()->readNodeGraphFromFile("mixed");
+        ASSERT_NE(root, nullptr);
+        if (read == 1) {
+            EXPECT_EQ(events, (std::vector<std::string>{"sw swapped member leaf", "sw swapped loaded"}));
+        } else {
+            EXPECT_EQ(events, expected) << "read " << read;
+        }
+    }
 }
 
 TEST_F(LayoutReaderTest, ADuplicateMemberNameKeepsTheFirstNode) {

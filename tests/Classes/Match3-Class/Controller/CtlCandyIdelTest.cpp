@@ -72,6 +72,37 @@ TEST_F(CtlCandyIdelTest, TheBestMoveOfEachShapeAndTheCellsThatShowIt) {
     }
 }
 
+// The search over the board's copy and the question about one cell agree on a three whose pair
+// lies straight ahead of the mover, whichever side it enters from.
+TEST_F(CtlCandyIdelTest, AThreeAheadOfTheMoverIsFoundFromEachSide) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> board;
+        TIP_FROM_DIR dir;
+        Vec2 from;
+        Vec2 to;
+    };
+    const std::vector<Case> cases = {
+        {"from above", {"1", "2", "1", "1"}, TIP_FROM_UP, {0, 0}, {0, 1}},
+        {"from below", {"1", "1", "2", "1"}, TIP_FROM_DOWN, {0, 3}, {0, 2}},
+        {"from the left", {"1 2 1 1"}, TIP_FROM_LEFT, {0, 0}, {1, 0}},
+        {"from the right", {"1 1 2 1"}, TIP_FROM_RIGHT, {3, 0}, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        build(c.board);
+        const s_tip_info best = idel()->getShowTipInfo();
+        EXPECT_EQ(best.priority, 16) << c.name;
+        EXPECT_EQ(best.dir, c.dir) << c.name;
+        EXPECT_EQ(best.from, c.from) << c.name;
+        EXPECT_EQ(best.to, c.to) << c.name;
+        EXPECT_TRUE(idel()->checkHaveEffectiveCandyExchange()) << c.name;
+        const std::vector<s_tip_info> into = idel()->checkEffectivePos(c.to);
+        ASSERT_EQ(into.size(), 1u) << c.name;
+        EXPECT_EQ(into.front().dir, c.dir) << c.name;
+        EXPECT_EQ(into.front().priority, 16) << c.name;
+    }
+}
+
 // A T or L whose mover has its own colour in the cell beyond it is not taken for one. (On such a
 // board the column through the target always offers a five to a side mover as well.)
 TEST_F(CtlCandyIdelTest, NoTOrLWhenTheMoverHasItsColourBehindIt) {

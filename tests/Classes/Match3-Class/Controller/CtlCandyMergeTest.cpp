@@ -188,6 +188,28 @@ TEST(CtlCandyMerge, LinesAreFoundInRowColumnSquareOrder) {
     EXPECT_EQ(resultText(CtlCandyMerge::getInstance()->getResults()[0]), "type 5 at 0,1 color 1");
 }
 
+TEST(CtlCandyMerge, EachPassReadsTheBoardAsItIsThen) {
+    TextMergeBoard board("1 2* 1\n3 4 3");
+    CtlCandyMerge* merge = CtlCandyMerge::getInstance();
+    runPass(board);
+    EXPECT_TRUE(merge->getGroups().empty());
+    board.at(1, 0).color = 1;
+    board.at(1, 1).color = 3;
+    merge->startCheckMerge(board, {Vec2(1, 0), Vec2(1, 1)});
+    ASSERT_EQ(merge->getGroups().size(), 2u);
+    EXPECT_EQ(merge->getGroups()[1][0].cells, (std::vector<Vec2>{Vec2(0, 1), Vec2(1, 1), Vec2(2, 1)}));
+}
+
+TEST(CtlCandyMerge, CellsQueuedInAnyOrderAreCheckedRowByRow) {
+    TextMergeBoard board("4 4 4\n2 3 2\n1 1 1");
+    CtlCandyMerge* merge = CtlCandyMerge::getInstance();
+    merge->startCheckMerge(board, {Vec2(1, 2), Vec2(2, 0), Vec2(1, 2)});
+    ASSERT_EQ(merge->getGroups().size(), 2u);
+    EXPECT_EQ(merge->getGroups()[0][0].cells, (std::vector<Vec2>{Vec2(1, 0), Vec2(0, 0), Vec2(2, 0)}));
+    EXPECT_EQ(merge->getGroups()[1][0].cells, (std::vector<Vec2>{Vec2(0, 2), Vec2(1, 2), Vec2(2, 2)}));
+    EXPECT_EQ(board.events("beat").size(), 6u);
+}
+
 TEST(CtlCandyMerge, FirstCommonCellFollowsTheFirstList) {
     const std::vector<Vec2> a{Vec2(3, 0), Vec2(1, 0), Vec2(2, 0)};
     const std::vector<Vec2> b{Vec2(2, 0), Vec2(1, 0)};

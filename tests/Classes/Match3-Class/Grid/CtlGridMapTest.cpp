@@ -146,6 +146,29 @@ TEST_F(CtlGridMapTest, APieceFallsThroughWaitingCellsAndBouncesByTheCellsItPasse
     }
 }
 
+// The frame passes resting cells by; a cell given a state that moves is checked again from the
+// next frame on, wherever the change came from.
+TEST_F(CtlGridMapTest, ACellTakenOutOfItsRestIsCheckedAgain) {
+    build({"1", "2", "3"});
+    startUpdate();
+    frames(20);
+    ASSERT_EQ(grid(0, 2)->getState(), GRID_STATE_STAND);
+    GameCandy* middle = candy(0, 1);
+
+    clearCell(pos(0, 2));  // as a clear would leave it, between two frames
+    frames(1);
+    EXPECT_EQ(grid(0, 2)->getState(), GRID_STATE_DROP_IN);
+    EXPECT_EQ(grid(0, 2)->getLendGrid(), grid(0, 1));
+    EXPECT_GT(framesUntilAtRest(0, 2), 0);
+    EXPECT_EQ(candy(0, 2), middle);
+
+    // A bounce set from outside runs its frames, then the cell rests again.
+    grid(0, 2)->setState(GRID_STATE_JUMP);
+    frames(1);
+    EXPECT_EQ(middle->getJumpCount(), 1);
+    EXPECT_GT(framesUntilAtRest(0, 2), 0);
+}
+
 // The fall accelerates from 490 units/s at 1780 units/s² until it reaches 1500 units/s, after
 // (1500 - 490) / 1780 = 0.567 s of falling; each drop step then moves 25 units at 60 frames/s.
 TEST_F(CtlGridMapTest, TheFallSpeedCapsAtFifteenHundredAfterAboutHalfASecond) {

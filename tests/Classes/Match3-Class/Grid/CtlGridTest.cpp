@@ -105,6 +105,22 @@ TEST_F(CtlGridTest, AFakeTileBlocksEverythingButHits) {
     EXPECT_TRUE(cell->canBeat());
 }
 
+// The three answers the move search reads in one call are the predicates' own, for every kind of
+// cell in every state.
+TEST_F(CtlGridTest, TheSwapFactsAreThePredicatesAnswers) {
+    build({"k9 k10 k11 1 .L 1L 1P 1F ."});
+    for (int state = 0; state <= 12; ++state) {
+        for (int x = 0; x < 9; ++x) {
+            CtlGrid* cell = grid(x, 0);
+            cell->setState(static_cast<GRID_STATE>(state));
+            const CtlGrid::SwapFacts facts = cell->swapFacts();
+            EXPECT_EQ(facts.merges, cell->canMerge()) << "cell " << x << " state " << state;
+            EXPECT_EQ(facts.locked, cell->isTileLock()) << "cell " << x << " state " << state;
+            EXPECT_EQ(facts.touchable, cell->canTouchMove()) << "cell " << x << " state " << state;
+        }
+    }
+}
+
 TEST_F(CtlGridTest, AStateAboveTwelveKeepsTheOldMask) {
     build({"1"});
     CtlGrid* cell = grid(0, 0);
