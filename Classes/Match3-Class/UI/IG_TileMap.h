@@ -110,10 +110,7 @@ public:
     const engine::Vec2& getSelPos() const { return selPos_; }
     const engine::Vec2& getTargetPos() const { return targetPos_; }
     QCoreLayer* getSelectMarker() const { return selectMarker_; }
-    bool isStarted() const {
-        static const std::string key = kUpdateKey;  // asked every frame: no string made per call
-        return isScheduled(key);
-    }
+    bool isStarted() const { return isScheduled(kUpdateKey); }
 
 protected:
     IG_TileMap();
