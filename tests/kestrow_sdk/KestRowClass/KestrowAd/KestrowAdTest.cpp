@@ -279,6 +279,7 @@ TEST_F(KestrowAdTest, ImpressionsAndClicksReachTheGatewayAndTheTrackerWithEncode
     settle();
     server.route(gateways::kNewPush, LoopbackRoute::answer(200, R"({"status": 1})"));
     placement.showAd(0);
+    settle();  // the impression and the click travel apart: let the first arrive first
     placement.clickAd(0);
     placement.showAd(1);  // outside the list
     settle();

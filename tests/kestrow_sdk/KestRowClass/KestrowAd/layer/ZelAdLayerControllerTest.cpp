@@ -75,6 +75,7 @@ TEST_F(ZelAdLayerControllerTest, OpeningTheSameAdTwiceReloadsItsResourcesAndShow
     EXPECT_EQ(delegate.opened, 1);
     EXPECT_FALSE(ad::AdUtils::shared()->banner->isVisible()) << "no banner while the ad is up";
 
+    EXPECT_TRUE(testsupport::waitForNetwork());  // the first impression arrives before the second is sent
     layers()->openIconAdLayer();
     EXPECT_FALSE(hasFrame("ad1_frame.png")) << "the resources of the ad shown before are unloaded";
     EXPECT_EQ(audioCalls("uncache", "ad1_tap.mp3"), 1u);
@@ -108,6 +109,7 @@ TEST_F(ZelAdLayerControllerTest, ATouchedStripCellSwitchesTheFullScreenToItsAdWi
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell, strip->getCell(0));
 
+    EXPECT_TRUE(testsupport::waitForNetwork());  // the first impression arrives before the second is sent
     strip->tableCellTouched(strip->getTableView(), cell);
     runSeconds(0.1);
     ASSERT_NE(onScreen(), nullptr);
