@@ -59,11 +59,16 @@ ColEfx::Route ColEfx::routeOf(GameCandy* candy) const {
     return routeOf(candy->getLogicPos(), static_cast<WIN_CANDY>(winCondition_->getCandyConditionName(candy)));
 }
 
-QCoreLayer* ColEfx::flightLayerOrLand(int32_t goalKind, int32_t goalIndex) {
+LyGame* ColEfx::collectionSceneOrLand(int32_t goalIndex) {
     LyGame* game = M3GVar::_lyGame;
-    QCoreLayer* layer = game != nullptr && game->getLyCol() != nullptr
-                            ? CtlGamePool::getInstance()->getLayoutLayer(FLY_MATCH_LAYOUT[goalKind], false)
-                            : nullptr;
+    if (game != nullptr && game->getLyCol() != nullptr) return game;
+    landOne(nullptr, goalIndex);
+    return nullptr;
+}
+
+QCoreLayer* ColEfx::flightLayerOrLand(int32_t goalKind, int32_t goalIndex) {
+    if (collectionSceneOrLand(goalIndex) == nullptr) return nullptr;
+    QCoreLayer* layer = CtlGamePool::getInstance()->getLayoutLayer(FLY_MATCH_LAYOUT[goalKind], false);
     if (layer == nullptr) landOne(nullptr, goalIndex);
     return layer;
 }

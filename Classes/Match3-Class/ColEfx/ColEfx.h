@@ -16,6 +16,7 @@
 
 class CtlWinCondition;
 class GameCandy;
+class LyGame;
 class QCoreLayer;
 class TileObj;
 
@@ -72,6 +73,9 @@ protected:
     void landOne(engine::Node* flying, int32_t goalIndex);
     // The landing as the last step of an action sequence; it keeps the flight alive until then.
     engine::FiniteTimeAction* landingCall(engine::Node* flying, int32_t goalIndex);
+    // The level scene while it has a collection layer to fly over; without one the item lands at
+    // once and null is returned.
+    LyGame* collectionSceneOrLand(int32_t goalIndex);
     // The pooled flight layout of the goal kind, taken only while the level scene has a
     // collection layer; without one (or without the layout) the item lands at once and null is
     // returned.

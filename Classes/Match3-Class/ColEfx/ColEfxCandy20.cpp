@@ -16,11 +16,8 @@ constexpr int kSoundInterval = 100;
 void ColEfxCandy20::startFlyAnim(GameCandy* candy) {
     if (candy == nullptr) return;
     const Route route = routeOf(candy);
-    LyGame* game = M3GVar::_lyGame;
-    if (game == nullptr || game->getLyCol() == nullptr) {
-        landOne(nullptr, route.goalIndex);
-        return;
-    }
+    LyGame* game = collectionSceneOrLand(route.goalIndex);
+    if (game == nullptr) return;
     engine::Node* flying = engine::Node::create();
     if (QCoreSpine* turkey = QCoreSpine::createWithBinaryFile("s_candy_20_fly.skel", "s_candy_20_fly.atlas", 1.0f)) {
         flying->addChild(turkey);

@@ -18,11 +18,8 @@ constexpr float kGlowDelay = 0.033333335f;
 void ColEfxCandy25::startFlyAnim(GameCandy* candy) {
     if (candy == nullptr) return;
     const Route route = routeOf(candy);
-    LyGame* game = M3GVar::_lyGame;
-    if (game == nullptr || game->getLyCol() == nullptr) {
-        landOne(nullptr, route.goalIndex);
-        return;
-    }
+    LyGame* game = collectionSceneOrLand(route.goalIndex);
+    if (game == nullptr) return;
     engine::Node* flying = engine::Node::create();
     float opening = 0;
     if (QCoreSpine* chest = QCoreSpine::createWithBinaryFile("s_candy_25_1.skel", "s_candy_25.atlas", 1.0f)) {

@@ -25,11 +25,8 @@ float ColEfxCandyFire::flightSeconds(float inAir) {
 void ColEfxCandyFire::startFlyAnim(GameCandy* candy) {
     if (candy == nullptr) return;
     const Route route = routeOf(candy);
-    LyGame* game = M3GVar::_lyGame;
-    if (game == nullptr || game->getLyCol() == nullptr) {
-        landOne(nullptr, route.goalIndex);
-        return;
-    }
+    LyGame* game = collectionSceneOrLand(route.goalIndex);
+    if (game == nullptr) return;
     engine::Node* flying = engine::Node::create();
     game->addChildToLyCol(flying);
     flying->setPosition(route.start);

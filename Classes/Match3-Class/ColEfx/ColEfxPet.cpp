@@ -45,11 +45,8 @@ void ColEfxPet::startFlyAnim(TileObj* tile, WIN_CANDY kind) {
     goalIndex_ = route.goalIndex;
     petDir_ = pet->getPetDir();
     petType_ = pet->getPetType();
-    LyGame* game = M3GVar::_lyGame;
-    if (game == nullptr || game->getLyCol() == nullptr) {
-        landOne(nullptr, goalIndex_);
-        return;
-    }
+    LyGame* game = collectionSceneOrLand(goalIndex_);
+    if (game == nullptr) return;
     flying_ = engine::Node::create();
     spine_ = CtlGamePool::getInstance()->getSpine("s_tile_Pet_Fly", "s_tile_Pet_Fly");
     if (spine_ != nullptr) {
