@@ -12,8 +12,8 @@
 //     MARLOWEN_WRITE_GOLDEN=1 build/default/tests/app_tests --gtest_filter="*PlayGolden.$t"; done
 // rewrites the file from the games as they now play (the tests then pass); review the diff of
 // PlayGolden.txt before committing it: only the games the change means to alter may differ.
-// Each test runs in a process of its own, as CTest runs it: a game played after other levels in
-// the same process does not always play as in a fresh one.
+// A game plays alike in a fresh process and after other games in the same one (the play session
+// resets what the process shares), so the cases may run apart, as CTest runs them, or together.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>
