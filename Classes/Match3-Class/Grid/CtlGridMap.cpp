@@ -342,18 +342,16 @@ void CtlGridMap::updateCells(float dt) {
         if (x < used.minX || x > used.maxX || y < used.minY || y > used.maxY) continue;
         CtlGrid* grid = cells_[static_cast<size_t>(index)];
         const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
-        if (grid->isAtRest()) {
-            checkFilbertCollect(grid, pos);
-            continue;
+        if (!grid->isAtRest()) {
+            checkJumpMove(grid, pos);
+            checkNeedFill(grid, pos);
+            checkDropPosition(grid, pos, dt);
         }
-        checkJumpMove(grid, pos);
-        checkNeedFill(grid, pos);
-        checkDropPosition(grid, pos, dt);
-        checkFilbertCollect(grid, pos);
+        if ((levelTiles_[index] & kAttrCollect) != 0) checkFilbertCollect(grid, pos);
     }
 }
 
-int CtlGridMap::nextCellToVisit(int index) const {
+inline int CtlGridMap::nextCellToVisit(int index) const {
     for (int word = (index + 1) / 64; word < static_cast<int>(awake_.size()); ++word) {
         uint64_t bits = awake_[static_cast<size_t>(word)] | collectPoints_[static_cast<size_t>(word)];
         const int first = word * 64;
