@@ -8,33 +8,18 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "Match3-Class/Controller/CtlLevelRecord.h"
 #include "PlaySession.h"
+#include "SampleGames.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using marlowen::PlayOptions;
-using marlowen::PlayPolicy;
 using marlowen::PlaySession;
 
-int sampleLevelCount() {
-    const fs::path folder = fs::path(MARLOWEN_SOURCE_DIR) / "tools" / "levels" / "24";
-    int count = 0;
-    while (true) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%04d.json", count + 1);
-        if (!fs::exists(folder / name)) return count;
-        ++count;
-    }
-}
-
-struct StampCase {
-    int level;
-    PlayPolicy policy;
-};
+using StampCase = sample_games::Game;
 
 class PlayRecordStamps : public ::testing::TestWithParam<StampCase> {
 protected:
@@ -64,19 +49,7 @@ TEST_P(PlayRecordStamps, NoCellOfTheBoardChangesPastItsStamps) {
     EXPECT_EQ(CtlLevelRecord::crossCheckFaults(), 0) << "first stale cell: " << CtlLevelRecord::firstCrossCheckFault();
 }
 
-std::vector<StampCase> allCases() {
-    std::vector<StampCase> cases;
-    for (int level = 1, levels = sampleLevelCount(); level <= levels; ++level) {
-        cases.push_back({level, PlayPolicy::Hint});
-        cases.push_back({level, PlayPolicy::Random});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(SampleLevels, PlayRecordStamps, ::testing::ValuesIn(allCases()),
-                         [](const ::testing::TestParamInfo<StampCase>& info) {
-                             return "Level" + std::to_string(info.param.level) +
-                                    (info.param.policy == PlayPolicy::Hint ? "Hint" : "Random");
-                         });
+INSTANTIATE_TEST_SUITE_P(SampleLevels, PlayRecordStamps, ::testing::ValuesIn(sample_games::allGames()),
+                         sample_games::gameName);
 
 }  // namespace
