@@ -117,6 +117,11 @@ void Sequence::noteRunningSpan() {
     const size_t i = current_;
     runningFrom_ = i == 0 ? -kInfinity : starts_[i - 1] + actions_[i - 1]->getDuration() - kTimeEpsilon;
     runningUntil_ = i + 1 == count_ ? kInfinity : starts_[i] + actions_[i]->getDuration() - kTimeEpsilon;
+    runningStart_ = starts_[i];
+    runningPart_ = actions_[i];
+    runningDuration_ = actions_[i]->getDuration();
+    runningFirst_ = i == 0;
+    runningLast_ = i + 1 == count_;
 }
 
 void Sequence::startPart(size_t index) {
@@ -138,9 +143,26 @@ void Sequence::update(float t) {
     const double now = t == 1.0f ? total_ : t * total_;
     // Most steps fall inside the running part: partAt() would find it again.
     if (currentRunning_ && now >= runningFrom_ && now < runningUntil_ && target_) {
-        updatePart(current_, t, now, false);
-        return;
+        updateRunningPart(t, now);
+    } else {
+        updateOtherPart(t, now);
     }
+}
+
+// updatePart() for the running part, from what noteRunningSpan() kept.
+inline void Sequence::updateRunningPart(float t, double now) {
+    if (runningDuration_ <= 0.0f) return;
+    double progress = 1.0;
+    if (!runningLast_ || t != 1.0f) {
+        progress = (now - runningStart_) / runningDuration_;
+        if (!runningFirst_) progress = std::max(progress, 0.0);
+        if (!runningLast_) progress = std::min(progress, 1.0);
+    }
+    runningPart_->update(static_cast<float>(progress));
+}
+
+// Out of line, so that the step within the running part stays small.
+[[gnu::noinline]] void Sequence::updateOtherPart(float t, double now) {
     if (count_ == 0 || !target_) return;
     const unsigned run = run_;
     const size_t found = partAt(now);

@@ -59,6 +59,8 @@ private:
     // Ends the running part on its end value; false when that stopped the sequence.
     bool finishPart(size_t index, unsigned run);
     void updatePart(size_t found, float t, double now, bool justStarted);
+    void updateRunningPart(float t, double now);
+    void updateOtherPart(float t, double now);
 
     FiniteTimeAction* inlineActions_[kInlineParts] = {};
     double inlineStarts_[kInlineParts] = {};
@@ -69,9 +71,14 @@ private:
     size_t count_ = 0;
     double total_ = 0.0;
     // While a part runs, the times at which partAt() still finds it: from runningFrom_ on and
-    // before runningUntil_ (the same sums partAt() compares with).
+    // before runningUntil_ (the same sums partAt() compares with), and what updatePart() reads.
     double runningFrom_ = 0.0;
     double runningUntil_ = 0.0;
+    double runningStart_ = 0.0;
+    FiniteTimeAction* runningPart_ = nullptr;
+    float runningDuration_ = 0.0f;
+    bool runningFirst_ = false;
+    bool runningLast_ = false;
     size_t current_ = kNone;
     bool currentRunning_ = false;
     unsigned run_ = 0;  // bumped by every start and stop
