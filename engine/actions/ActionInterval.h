@@ -40,8 +40,8 @@ protected:
         firstTick_ = false;
         elapsed_ += std::max(dt, 0.0f);
         done_ = elapsed_ >= duration_ - kTimeEpsilon;
-        const double progress = done_ ? 1.0 : elapsed_ / duration_;
-        return static_cast<float>(std::clamp(progress, 0.0, 1.0));
+        // Short of the end, 0 <= elapsed < duration: the quotient lies in [0, 1) (or is NaN).
+        return done_ ? 1.0f : static_cast<float>(elapsed_ / duration_);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/actions/Sequence.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 
@@ -18,41 +19,47 @@ Sequence* Sequence::create(std::span<FiniteTimeAction* const> actions) {
 }
 
 bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
-    actions_.reserve(actions.size());
+    const size_t parts = static_cast<size_t>(std::count_if(actions.begin(), actions.end(),
+                                                           [](const FiniteTimeAction* action) { return action; }));
+    if (parts > kInlineParts) {
+        heapActions_ = std::make_unique<FiniteTimeAction*[]>(parts);
+        heapStarts_ = std::make_unique<double[]>(parts);
+        actions_ = heapActions_.get();
+        starts_ = heapStarts_.get();
+    }
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
         action->retain();
-        actions_.push_back(action);
+        actions_[count_++] = action;
     }
     computeOffsets();
     return true;
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* action : actions_) action->release();
+    for (FiniteTimeAction* action : getActions()) action->release();
 }
 
 void Sequence::computeOffsets() {
-    starts_.clear();
-    starts_.reserve(actions_.size());
     total_ = 0.0;
-    for (FiniteTimeAction* action : actions_) {
-        starts_.push_back(total_);
-        total_ += action->getDuration();
+    for (size_t i = 0; i < count_; ++i) {
+        starts_[i] = total_;
+        total_ += actions_[i]->getDuration();
     }
     duration_ = static_cast<float>(total_);
+    if (currentRunning_) noteRunningSpan();
 }
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : actions_) copies.push_back(action->clone());
+    for (FiniteTimeAction* action : getActions()) copies.push_back(action->clone());
     return create(copies);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        FiniteTimeAction* back = (*it)->reverse();
+    for (size_t i = count_; i-- > 0;) {
+        FiniteTimeAction* back = actions_[i]->reverse();
         if (!back) {
             Log::write(LogLevel::Warning, "actions", "Sequence has a part without a reverse");
             return nullptr;
@@ -68,7 +75,7 @@ void Sequence::setDuration(float duration) {
         return;
     }
     const double factor = std::max(duration, 0.0f) / total_;
-    for (FiniteTimeAction* action : actions_)
+    for (FiniteTimeAction* action : getActions())
         action->setDuration(static_cast<float>(action->getDuration() * factor));
     computeOffsets();
 }
@@ -98,16 +105,29 @@ inline size_t Sequence::partAt(double now) const {
         const size_t before = current_ - 1;
         if (!(now < starts_[before] + actions_[before]->getDuration() - kTimeEpsilon)) i = current_;
     }
-    for (; i + 1 < actions_.size(); ++i) {
+    for (; i + 1 < count_; ++i) {
         const double end = starts_[i] + actions_[i]->getDuration();
         if (now < end - kTimeEpsilon) return i;
     }
-    return actions_.size() - 1;
+    return count_ - 1;
+}
+
+void Sequence::noteRunningSpan() {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const size_t i = current_;
+    runningFrom_ = i == 0 ? -kInfinity : starts_[i - 1] + actions_[i - 1]->getDuration() - kTimeEpsilon;
+    runningUntil_ = i + 1 == count_ ? kInfinity : starts_[i] + actions_[i]->getDuration() - kTimeEpsilon;
+    runningStart_ = starts_[i];
+    runningPart_ = actions_[i];
+    runningDuration_ = actions_[i]->getDuration();
+    runningFirst_ = i == 0;
+    runningLast_ = i + 1 == count_;
 }
 
 void Sequence::startPart(size_t index) {
     current_ = index;
     currentRunning_ = true;
+    noteRunningSpan();
     actions_[index]->startWithTarget(target_);
 }
 
@@ -120,9 +140,31 @@ bool Sequence::finishPart(size_t index, unsigned run) {
 }
 
 void Sequence::update(float t) {
-    if (actions_.empty() || !target_) return;
-    const unsigned run = run_;
     const double now = t == 1.0f ? total_ : t * total_;
+    // Most steps fall inside the running part: partAt() would find it again.
+    if (currentRunning_ && now >= runningFrom_ && now < runningUntil_ && target_) {
+        updateRunningPart(t, now);
+    } else {
+        updateOtherPart(t, now);
+    }
+}
+
+// updatePart() for the running part, from what noteRunningSpan() kept.
+inline void Sequence::updateRunningPart(float t, double now) {
+    if (runningDuration_ <= 0.0f) return;
+    double progress = 1.0;
+    if (!runningLast_ || t != 1.0f) {
+        progress = (now - runningStart_) / runningDuration_;
+        if (!runningFirst_) progress = std::max(progress, 0.0);
+        if (!runningLast_) progress = std::min(progress, 1.0);
+    }
+    runningPart_->update(static_cast<float>(progress));
+}
+
+// Out of line, so that the step within the running part stays small.
+[[gnu::noinline]] void Sequence::updateOtherPart(float t, double now) {
+    if (count_ == 0 || !target_) return;
+    const unsigned run = run_;
     const size_t found = partAt(now);
     bool justStarted = false;
 
@@ -146,7 +188,10 @@ void Sequence::update(float t) {
         startPart(found);
         justStarted = true;
     }
+    updatePart(found, t, now, justStarted);
+}
 
+inline void Sequence::updatePart(size_t found, float t, double now, bool justStarted) {
     FiniteTimeAction* part = actions_[found];
     const float duration = part->getDuration();
     if (duration <= 0.0f) {
@@ -154,7 +199,7 @@ void Sequence::update(float t) {
         return;
     }
     // Only the first part sees progress below 0 and only the last above 1 (overshooting easings).
-    const bool last = found + 1 == actions_.size();
+    const bool last = found + 1 == count_;
     double progress = 1.0;
     if (!last || t != 1.0f) {
         progress = (now - starts_[found]) / duration;

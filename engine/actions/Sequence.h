@@ -7,6 +7,7 @@
 // callback stops or restarts the sequence (removing the target, say) the sequence returns at
 // once and starts nothing more.
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return actions_; }
+    std::span<FiniteTimeAction* const> getActions() const { return {actions_, count_}; }
 
 protected:
     Sequence() = default;
@@ -48,16 +49,36 @@ protected:
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
+    // Most sequences have a few parts: those live in the action itself.
+    static constexpr size_t kInlineParts = 4;
 
     void computeOffsets();
     size_t partAt(double now) const;
     void startPart(size_t index);
+    void noteRunningSpan();
     // Ends the running part on its end value; false when that stopped the sequence.
     bool finishPart(size_t index, unsigned run);
+    void updatePart(size_t found, float t, double now, bool justStarted);
+    void updateRunningPart(float t, double now);
+    void updateOtherPart(float t, double now);
 
-    std::vector<FiniteTimeAction*> actions_;  // retained
-    std::vector<double> starts_;              // start time of each part
+    FiniteTimeAction* inlineActions_[kInlineParts] = {};
+    double inlineStarts_[kInlineParts] = {};
+    std::unique_ptr<FiniteTimeAction*[]> heapActions_;
+    std::unique_ptr<double[]> heapStarts_;
+    FiniteTimeAction** actions_ = inlineActions_;  // retained
+    double* starts_ = inlineStarts_;               // start time of each part
+    size_t count_ = 0;
     double total_ = 0.0;
+    // While a part runs, the times at which partAt() still finds it: from runningFrom_ on and
+    // before runningUntil_ (the same sums partAt() compares with), and what updatePart() reads.
+    double runningFrom_ = 0.0;
+    double runningUntil_ = 0.0;
+    double runningStart_ = 0.0;
+    FiniteTimeAction* runningPart_ = nullptr;
+    float runningDuration_ = 0.0f;
+    bool runningFirst_ = false;
+    bool runningLast_ = false;
     size_t current_ = kNone;
     bool currentRunning_ = false;
     unsigned run_ = 0;  // bumped by every start and stop

@@ -43,9 +43,13 @@ void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
 void AutoreleasePool::clear() {
     clearing_ = true;
     while (!objects_.empty()) {
-        std::vector<Ref*> batch;
+        // The batch goes on, and what its releases autorelease lands in the spare storage, so a
+        // pool that drains every frame keeps its storage.
+        std::vector<Ref*> batch = std::move(spare_);
         batch.swap(objects_);
         for (Ref* object : batch) object->release();
+        batch.clear();
+        if (batch.capacity() > spare_.capacity()) spare_.swap(batch);
     }
     clearing_ = false;
 }

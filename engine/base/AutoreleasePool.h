@@ -35,6 +35,7 @@ private:
     explicit AutoreleasePool(DefaultTag);
 
     std::vector<Ref*> objects_;
+    std::vector<Ref*> spare_;  // emptied storage kept for the next drain
     bool clearing_ = false;
 };
 

@@ -20,6 +20,9 @@ struct CharClasses {
 
 constexpr CharClasses kClasses;
 
+// How far into a text its first indented line is looked for.
+constexpr size_t kIndentProbeBytes = 256;
+
 // A buffer grown past this is let go before a smaller text is compacted into it.
 constexpr size_t kKeptBufferBytes = size_t(1) << 20;
 
@@ -61,6 +64,15 @@ std::string compactJsonText(std::string_view text) {
     std::string compact;
     compactInto(text, compact);
     return compact;
+}
+
+bool isIndentedJsonText(std::string_view text) {
+    const std::string_view probe = text.substr(0, kIndentProbeBytes);
+    for (size_t at = probe.find('\n'); at != std::string_view::npos && at + 1 < probe.size();
+         at = probe.find('\n', at + 1)) {
+        if (probe[at + 1] == ' ' || probe[at + 1] == '\t') return true;
+    }
+    return false;
 }
 
 const std::string& compactedJsonText(std::string_view text) {

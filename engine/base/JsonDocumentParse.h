@@ -20,12 +20,17 @@ std::string compactJsonText(std::string_view text);
 // after another, and a fresh buffer per document costs more than the compaction).
 const std::string& compactedJsonText(std::string_view text);
 
+// Whether the text is laid out over indented lines (a line break followed by whitespace early
+// on), so that compacting it pays; text written compactly is parsed as it is.
+bool isIndentedJsonText(std::string_view text);
+
 template <typename DocumentParser, typename Fault, typename Document>
 void parseJsonDocument(const std::string& text, std::vector<Fault>& faults, Document& document) {
     std::string parseError;
-    json11::Json json = json11::Json::parse(compactedJsonText(text), parseError);
+    const bool compacted = isIndentedJsonText(text);
+    json11::Json json = json11::Json::parse(compacted ? compactedJsonText(text) : text, parseError);
     // The parser's message names the place of the fault in the text as written.
-    if (!parseError.empty()) json = json11::Json::parse(text, parseError);
+    if (!parseError.empty() && compacted) json = json11::Json::parse(text, parseError);
     if (!parseError.empty()) {
         faults.push_back({"", "not JSON: " + parseError});
         return;

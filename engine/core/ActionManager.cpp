@@ -1,6 +1,7 @@
 #include "engine/core/ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
@@ -15,6 +16,14 @@ namespace {
 constexpr size_t kCollectRemovedAt = 16;
 
 }  // namespace
+
+// The pass steps many kinds of action; guessing one kind at each call (and testing for it) costs
+// more than the plain virtual calls.
+#if defined(__GNUC__) && !defined(__clang__)
+#define STEP_PASS_WITHOUT_SPECULATION __attribute__((optimize("no-devirtualize-speculatively")))
+#else
+#define STEP_PASS_WITHOUT_SPECULATION
+#endif
 
 // The actions of one target. While the pass walks them (stepping > 0) a removed action leaves a
 // hole (a null entry) instead of shifting the others, so the walk goes on by index, and a target
@@ -115,7 +124,7 @@ void ActionManager::removeActionAt(Element& element, size_t index) {
         element.entries.erase(element.entries.begin() + static_cast<long>(index));
     }
     --element.live;
-    action->release();
+    letGo(action);
     dropElementIfEmpty(element);
 }
 
@@ -190,7 +199,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         element->entries.clear();
     }
     element->live = 0;
-    for (size_t i = first; i < last; ++i) releasing_[i]->release();
+    for (size_t i = first; i < last; ++i) letGo(releasing_[i]);
     releasing_.resize(first);
     dropElementIfEmpty(*element);
 }
@@ -262,11 +271,33 @@ void ActionManager::finishAction(Element& element, size_t index, Action* action)
     if (element.entries[index].action == action) removeActionAt(element, index);
 }
 
-void ActionManager::update(float dt) {
+// The manager's reference to an action it no longer runs. The action being stepped lives on
+// until its step (and the finishing that follows) is over.
+void ActionManager::letGo(Action* action) {
+    if (action == stepping_) {
+        ++steppingLetGo_;
+        return;
+    }
+    action->release();
+}
+
+void ActionManager::releaseAfterStep(Action* action) {
+    unsigned count = std::exchange(steppingLetGo_, 0u);
+    while (count-- > 0) action->release();
+}
+
+STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
     const bool outermost = !updating_;
     updating_ = true;
     ++busy_;
     ++tick_;
+    // A pass run from inside an action's step: that action is kept alive through this pass, and
+    // what this pass owes it is paid once its own step is over.
+    Action* const outerAction = stepping_;
+    const unsigned outerLetGo = steppingLetGo_;
+    if (outerAction) outerAction->retain();
+    stepping_ = nullptr;
+    steppingLetGo_ = 0;
     // Targets only leave the order list once no call is running: walking it by index up to its
     // length now visits exactly the targets that had actions when the pass began. Within a target
     // the walk goes by index too: actions added meanwhile sit past the walked range (and carry
@@ -278,16 +309,21 @@ void ActionManager::update(float dt) {
         ++element.stepping;
         const size_t count = element.entries.size();
         for (size_t i = 0; i < count; ++i) {
-            Action* action = element.entries[i].action;
-            if (action == nullptr || element.entries[i].addedTick == tick_) continue;
-            action->retain();
+            const Element::Entry& entry = element.entries[i];
+            Action* action = entry.action;
+            if (action == nullptr || entry.addedTick == tick_) continue;
+            stepping_ = action;
             action->step(dt);
-            if (action->isDone() && element.entries[i].action == action) finishAction(element, i, action);
-            action->release();
+            // The entry is read again: the step may have added actions (moving the list).
+            if (element.entries[i].action == action && action->isDone()) finishAction(element, i, action);
+            stepping_ = nullptr;
+            if (steppingLetGo_ != 0) releaseAfterStep(action);
             if (element.halt != 0) break;
         }
         if (--element.stepping == 0 && element.afterWalk != 0) endWalk(element);
     }
+    stepping_ = outerAction;
+    steppingLetGo_ = outerLetGo + (outerAction ? 1 : 0);
     if (outermost) updating_ = false;
     if (--busy_ == 0 && removedInOrder_ > 0) collectRemovedElements();
 }

@@ -52,6 +52,8 @@ private:
     Element* findElement(const Node* target) const;
     Element& elementFor(Node* target, bool paused);
     void finishAction(Element& element, size_t index, Action* action);
+    void letGo(Action* action);
+    void releaseAfterStep(Action* action);
     void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);
     void dropElementIfEmpty(Element& element);
@@ -66,6 +68,8 @@ private:
     std::vector<Element*> spare_;     // owned; emptied elements kept for new targets
     std::vector<Action*> releasing_;  // actions being let go, a stack for nested calls
     size_t removedInOrder_ = 0;       // removed elements still in order_
+    Action* stepping_ = nullptr;   // the action whose step runs now
+    unsigned steppingLetGo_ = 0;   // references to it let go during that step
     uint64_t tick_ = 0;
     int busy_ = 0;  // calls of this manager running now (nested through callbacks)
     bool updating_ = false;

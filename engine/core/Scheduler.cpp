@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -16,11 +17,25 @@ struct Scheduler::Timer {
     unsigned int timesExecuted = 0;
     bool cancelled = false;
     uint64_t createdTick = 0;
+    // The elapsed time (plus the tolerance) the timer waits to pass before its next firing: the
+    // delay, the interval, or none for interval 0.
+    double due = 0;
+
+    void noteDue() {
+        if (inDelay) {
+            due = delay;
+        } else if (interval <= 0) {
+            due = -std::numeric_limits<double>::infinity();
+        } else {
+            due = interval;
+        }
+    }
 };
 
 struct Scheduler::UpdateEntry {
-    const void* target = nullptr;
+    void* target = nullptr;
     int priority = 0;
+    UpdateCall call = nullptr;  // when set, called instead of the callback
     Callback callback;
     bool paused = false;
     bool cancelled = false;
@@ -207,6 +222,7 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
             timer.delay = delay;
             timer.inDelay = delay > 0;
         }
+        timer.noteDue();
         return;
     }
     std::unique_ptr<Timer> timer;
@@ -226,6 +242,7 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     timer->delay = delay;
     timer->inDelay = delay > 0;
     timer->createdTick = updating_ ? tick_ : 0;
+    timer->noteDue();
     record.timers.push_back(std::move(timer));
     ++record.liveTimers;
 }
@@ -252,13 +269,21 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback callback) {
     if (!callback || target == nullptr) return;
+    addUpdate(target, priority, paused).callback = std::move(callback);
+}
+
+void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call) {
+    if (target == nullptr) return;
+    addUpdate(target, priority, paused).call = call;
+}
+
+Scheduler::UpdateEntry& Scheduler::addUpdate(void* target, int priority, bool paused) {
     TargetRecord& record = recordFor(target, paused);
     // Replace rather than mutate: the old callback may be the one running right now.
     if (record.update) cancelUpdate(record);
     auto* entry = new UpdateEntry();
     entry->target = target;
     entry->priority = priority;
-    entry->callback = std::move(callback);
     entry->paused = record.paused;
     entry->createdTick = updating_ ? tick_ : 0;
     record.update = entry;
@@ -267,6 +292,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     } else {
         insertUpdate(entry);
     }
+    return *entry;
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
@@ -351,7 +377,11 @@ void Scheduler::runUpdates(float dt) {
     for (size_t i = 0; i < count; ++i) {
         UpdateEntry& entry = *updates_[i];
         if (entry.cancelled || entry.paused || entry.createdTick == tick_) continue;
-        entry.callback(dt);
+        if (entry.call) {
+            entry.call(entry.target, dt);
+        } else {
+            entry.callback(dt);
+        }
     }
     if (--updateDepth_ == 0) settleUpdates();
 }
@@ -383,34 +413,42 @@ void Scheduler::runTimers(float dt) {
 }
 
 // The record's timers as they stand now, walked in place: one made meanwhile carries this tick.
-void Scheduler::runTimersOf(TargetRecord& record, float dt) {
+// Most timers are not due in a given frame; those only add the frame's time.
+inline void Scheduler::runTimersOf(TargetRecord& record, float dt) {
     ++record.walking;
     const size_t count = record.timers.size();
     for (size_t i = 0; i < count; ++i) {
         if (record.removed || record.paused) break;
         Timer& timer = *record.timers[i];
         if (timer.cancelled || timer.createdTick == tick_) continue;
-        auto remove = [&] { cancelTimer(record, i); };
         timer.elapsed += dt;
-        while (!timer.cancelled && !record.paused) {
-            if (timer.inDelay) {
-                if (timer.elapsed + TIME_TOLERANCE < timer.delay) break;
-                timer.elapsed -= timer.delay;
-                timer.inDelay = false;
-                if (!fire(timer, timer.delay, REPEAT_FOREVER, remove) || timer.interval <= 0) break;
-            } else if (timer.interval <= 0) {
-                float amount = static_cast<float>(timer.elapsed);
-                timer.elapsed = 0;
-                fire(timer, amount, REPEAT_FOREVER, remove);
-                break;
-            } else {
-                if (timer.elapsed + TIME_TOLERANCE < timer.interval) break;
-                timer.elapsed -= timer.interval;
-                if (!fire(timer, timer.interval, REPEAT_FOREVER, remove)) break;
-            }
-        }
+        if (timer.elapsed + TIME_TOLERANCE < timer.due) continue;
+        fireDueTimer(record, i, timer);
     }
     if (--record.walking == 0 && record.timerHoles) removeCancelledTimers(record);
+}
+
+// Fires the timer as often as its elapsed time covers, the frame's time already added.
+void Scheduler::fireDueTimer(TargetRecord& record, size_t index, Timer& timer) {
+    auto remove = [&] { cancelTimer(record, index); };
+    while (!timer.cancelled && !record.paused) {
+        if (timer.inDelay) {
+            if (timer.elapsed + TIME_TOLERANCE < timer.delay) break;
+            timer.elapsed -= timer.delay;
+            timer.inDelay = false;
+            timer.noteDue();
+            if (!fire(timer, timer.delay, REPEAT_FOREVER, remove) || timer.interval <= 0) break;
+        } else if (timer.interval <= 0) {
+            float amount = static_cast<float>(timer.elapsed);
+            timer.elapsed = 0;
+            fire(timer, amount, REPEAT_FOREVER, remove);
+            break;
+        } else {
+            if (timer.elapsed + TIME_TOLERANCE < timer.interval) break;
+            timer.elapsed -= timer.interval;
+            if (!fire(timer, timer.interval, REPEAT_FOREVER, remove)) break;
+        }
+    }
 }
 
 }  // namespace engine

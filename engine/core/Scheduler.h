@@ -66,10 +66,10 @@ public:
     // Per-frame update of a target; one per target (a second call replaces the callback and the
     // priority).
     void scheduleUpdate(void* target, int priority, bool paused, Callback callback);
-    // Calls target->update(dt) every frame.
+    // Calls target->update(dt) every frame (a plain call, no callback object).
     template <class T>
     void scheduleUpdate(T* target, int priority, bool paused) {
-        scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
+        scheduleUpdateCall(target, priority, paused, &callUpdate<T>);
     }
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
@@ -93,9 +93,18 @@ public:
     size_t timerCount() const;
 
 private:
+    using UpdateCall = void (*)(void* target, float dt);
+    template <class T>
+    static void callUpdate(void* target, float dt) {
+        static_cast<T*>(target)->update(dt);
+    }
+    void scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call);
+
     struct Timer;
     struct UpdateEntry;
     struct TargetRecord;
+
+    UpdateEntry& addUpdate(void* target, int priority, bool paused);
 
     TargetRecord* findRecord(const void* target) const;
     TargetRecord& recordFor(void* target, bool paused);
@@ -110,6 +119,7 @@ private:
     void runUpdates(float dt);
     void runTimers(float dt);
     void runTimersOf(TargetRecord& record, float dt);
+    void fireDueTimer(TargetRecord& record, size_t index, Timer& timer);
     void compact();
 
     // Nothing is removed from a list while a pass walks it: a cancelled timer or update stays in

@@ -4,6 +4,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/particles/SpareParticleStorage.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr std::size_t kFloatArrays = 25;
 }  // namespace
 
 ParticleData::ParticleData(ParticleData&& other) noexcept { *this = std::move(other); }
+
+ParticleData::~ParticleData() { release(); }
 
 ParticleData& ParticleData::operator=(ParticleData&& other) noexcept {
     if (this == &other) return *this;
@@ -48,8 +52,8 @@ bool ParticleData::init(int count) {
     if (count == 0) return true;
     const auto size = static_cast<std::size_t>(count);
     try {
-        floats_ = std::make_unique<float[]>(size * kFloatArrays);
-        ints_ = std::make_unique<int[]>(size);
+        floats_ = SpareArrays<float>::take(size * kFloatArrays);
+        ints_ = SpareArrays<int>::take(size);
     } catch (const std::bad_alloc&) {
         release();
         return false;
@@ -67,8 +71,9 @@ bool ParticleData::init(int count) {
 void ParticleData::release() {
     forEachFloatArray(*this, [](std::span<float>& v) { v = {}; });
     atlasIndex = {};
-    floats_.reset();
-    ints_.reset();
+    const auto size = static_cast<std::size_t>(maxCount);
+    SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
+    SpareArrays<int>::give(std::move(ints_), size);
     maxCount = 0;
 }
 

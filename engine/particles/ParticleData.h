@@ -30,6 +30,8 @@ struct ParticleData {
 
     ParticleData() = default;
     ParticleData(ParticleData&& other) noexcept;
+    // The arrays go to the spare storage for the next system of this capacity.
+    ~ParticleData();
     ParticleData& operator=(ParticleData&& other) noexcept;
     ParticleData(const ParticleData&) = delete;
     ParticleData& operator=(const ParticleData&) = delete;

@@ -455,7 +455,7 @@ void Node::setActionManager(ActionManager* actionManager) {
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler_->scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
+    scheduler_->scheduleUpdate(this, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { scheduler_->unscheduleUpdate(this); }

@@ -43,6 +43,8 @@ constexpr int kSquareMasks[4][4][2] = {
     {{-1, 0}, {0, 0}, {-1, 1}, {0, 1}},    // down-left
     {{0, 0}, {1, 0}, {0, 1}, {1, 1}},      // down-right
 };
+// The corner of each of those blocks, seen from the centre.
+constexpr int kSquareCorners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 // The cells of a group's lines in line order, a cell shared by two lines taken once.
 std::vector<Vec2> uniqueCells(const std::vector<s_candyLine>& group) {
@@ -182,12 +184,16 @@ void CtlCandyMerge::getXCandyLine() {
         const int cx = index % kColumns;
         const int cy = index / kColumns;
         const int32_t color = runColor(cx, cy);
-        // Every mask is tried, so one centre may give up to four squares.
-        for (const auto& mask : kSquareMasks) {
-            const bool square = std::all_of(std::begin(mask), std::end(mask), [&](const int(&offset)[2]) {
-                return runColor(cx + offset[0], cy + offset[1]) == color;
-            });
-            if (!square) continue;
+        // Every mask is tried, so one centre may give up to four squares. The two cells beside the
+        // centre are asked before the corner: the runs have read them already, and most blocks
+        // fail on one of them.
+        for (size_t m = 0; m < std::size(kSquareMasks); ++m) {
+            const int dx = kSquareCorners[m][0];
+            const int dy = kSquareCorners[m][1];
+            if (runColor(cx + dx, cy) != color || runColor(cx, cy + dy) != color || runColor(cx + dx, cy + dy) != color) {
+                continue;
+            }
+            const auto& mask = kSquareMasks[m];
             std::vector<Vec2> cells;
             cells.reserve(4);
             for (const auto& offset : mask) {

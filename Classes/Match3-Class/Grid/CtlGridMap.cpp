@@ -117,6 +117,7 @@ void CtlGridMap::deleteCells() {
     mergeQueued_ = {};
     awake_ = {};
     collectPoints_ = {};
+    unsettled_ = {};
     exchanges_.clear();
     for (CtlGrid*& cell : cells_) {
         delete cell;
@@ -265,6 +266,8 @@ void CtlGridMap::onCellStateSet(const CtlGrid* grid) {
     if (cells_[static_cast<size_t>(index)] != grid) return;
     if (grid->isAtRest()) clearBit(awake_, index);
     else setBit(awake_, index);
+    if (grid->getState() == GRID_STATE_EMPTY || grid->getState() == GRID_STATE_STAND) clearBit(unsettled_, index);
+    else setBit(unsettled_, index);
 }
 
 void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
@@ -579,22 +582,27 @@ void CtlGridMap::checkExchangeCandy() {
 
 bool CtlGridMap::isGridMapStable() {
     mapState_ = true;
-    const UsedRect used = usedRect();
-    for (int y = used.minY; y <= used.maxY; ++y) {
-        for (int x = used.minX; x <= used.maxX; ++x) {
-            const CtlGrid* grid = cells_[y * COLUMNS + x];
-            if (grid == nullptr) continue;
-            if (grid->getState() != GRID_STATE_EMPTY && grid->getState() != GRID_STATE_STAND) {
-                mapState_ = false;
-                return false;
-            }
-        }
+    if (anyUnsettledIn(usedRect())) {
+        mapState_ = false;
+        return false;
     }
     // Raised on every settled frame: the name is made once, not per call.
     static const std::string gridStable = "EVENT_GRID_STABLE";
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(gridStable);
     building::CtlSdkEvent::getInstance()->updateMapStableTime();
     return true;
+}
+
+bool CtlGridMap::anyUnsettledIn(const UsedRect& used) const {
+    for (size_t word = 0; word < unsettled_.size(); ++word) {
+        for (uint64_t bits = unsettled_[word]; bits != 0; bits &= bits - 1) {
+            const int index = static_cast<int>(word * 64) + std::countr_zero(bits);
+            const int x = index % COLUMNS;
+            const int y = index / COLUMNS;
+            if (x >= used.minX && x <= used.maxX && y >= used.minY && y <= used.maxY) return true;
+        }
+    }
+    return false;
 }
 
 void CtlGridMap::runEndChecks() {

@@ -137,6 +137,8 @@ private:
     bool endFlowTookOver() const;
     void rampTimeScale(float dt);
     void updateCells(float dt);
+    // Some cell of the rectangle is neither empty nor standing.
+    bool anyUnsettledIn(const UsedRect& used) const;
     // The first cell after `index` (row-major) the fall checks visit, or -1.
     int nextCellToVisit(int index) const;
     // The four steps of a visit, on the board's cell at pos.
@@ -155,6 +157,8 @@ private:
     CellBits awake_{};
     // The cells on a collect point, which are visited at rest too.
     CellBits collectPoints_{};
+    // The cells in a state other than empty (0) or standing (1): the board is stable without one.
+    CellBits unsettled_{};
     // The level's tile words, row-major; the level data keeps them in place for the whole run.
     const int32_t* levelTiles_;
     bool needMoveCheck_ = true;

@@ -4,6 +4,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/particles/SpareParticleStorage.h"
+
 namespace {
 
 constexpr std::size_t kFloatArrays = 16;
@@ -24,6 +26,8 @@ void forEachArray(QuorParticleDataExpansion& d, FloatArray&& onFloats, IntArray&
 QuorParticleDataExpansion::QuorParticleDataExpansion(QuorParticleDataExpansion&& other) noexcept {
     *this = std::move(other);
 }
+
+QuorParticleDataExpansion::~QuorParticleDataExpansion() { release(); }
 
 QuorParticleDataExpansion& QuorParticleDataExpansion::operator=(QuorParticleDataExpansion&& other) noexcept {
     if (this == &other) return *this;
@@ -49,8 +53,8 @@ bool QuorParticleDataExpansion::init(int count) {
     if (count == 0) return true;
     const auto size = static_cast<std::size_t>(count);
     try {
-        floats_ = std::make_unique<float[]>(size * kFloatArrays);
-        ints_ = std::make_unique<int[]>(size * kIntArrays);
+        floats_ = engine::SpareArrays<float>::take(size * kFloatArrays);
+        ints_ = engine::SpareArrays<int>::take(size * kIntArrays);
     } catch (const std::bad_alloc&) {
         release();
         return false;
@@ -74,8 +78,9 @@ bool QuorParticleDataExpansion::init(int count) {
 void QuorParticleDataExpansion::release() {
     forEachArray(
         *this, [](std::span<float>& v) { v = {}; }, [](std::span<int>& v) { v = {}; });
-    floats_.reset();
-    ints_.reset();
+    const auto size = static_cast<std::size_t>(maxCount);
+    engine::SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
+    engine::SpareArrays<int>::give(std::move(ints_), size * kIntArrays);
     maxCount = 0;
 }
 

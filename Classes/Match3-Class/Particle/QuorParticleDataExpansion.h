@@ -21,6 +21,8 @@ struct QuorParticleDataExpansion {
 
     QuorParticleDataExpansion() = default;
     QuorParticleDataExpansion(QuorParticleDataExpansion&& other) noexcept;
+    // The arrays go to the spare storage for the next system of this capacity.
+    ~QuorParticleDataExpansion();
     QuorParticleDataExpansion& operator=(QuorParticleDataExpansion&& other) noexcept;
     QuorParticleDataExpansion(const QuorParticleDataExpansion&) = delete;
     QuorParticleDataExpansion& operator=(const QuorParticleDataExpansion&) = delete;

@@ -18,6 +18,7 @@
 #include "engine/core/EventListenerCustom.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleQuads.h"
+#include "engine/particles/SpareParticleStorage.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/Renderer.h"
@@ -32,20 +33,8 @@ constexpr const char* kTag = "QuorParticleSystemQuad";
 // The effect shaders by shader type - 1.
 const char* const kEffectShaders[] = {"fx_alpha", "fx_distort_additive", "efx_normalMapped"};
 
-// The storage of freed systems, kept for the next ones. It is never given back: it stays
-// reachable for the life of the process. Under the address sanitizer every system gets storage of
-// its own, so that a use after free is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSpareStorage = 0;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSpareStorage = 0;
-#else
-constexpr int kSpareStorage = 256;
-#endif
-#else
-constexpr int kSpareStorage = 256;
-#endif
+// The storage of freed systems, kept for the next ones (see SpareParticleStorage.h).
+constexpr int kSpareStorage = engine::kKeepSpareParticleStorage ? 256 : 0;
 
 struct SpareStorage {
     void* blocks[kSpareStorage > 0 ? kSpareStorage : 1];
@@ -128,6 +117,8 @@ void QuorParticleSystemQuad::operator delete(void* block, const std::nothrow_t&)
 }
 
 QuorParticleSystemQuad::~QuorParticleSystemQuad() {
+    engine::SpareVectors<engine::V3F_C4B_T2F_Quad>::give(std::move(quads_));
+    engine::SpareVectors<uint16_t>::give(std::move(indices_));
     if (lightSprite_ != nullptr) {
         if (lightSprite_->isRunning()) lightSprite_->removeFromParent();
         lightSprite_->release();
@@ -153,6 +144,8 @@ bool QuorParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
 bool QuorParticleSystemQuad::allocMemory() {
     const auto count = static_cast<size_t>(totalParticles_);
     try {
+        if (quads_.capacity() == 0) quads_ = engine::SpareVectors<engine::V3F_C4B_T2F_Quad>::take(count);
+        if (indices_.capacity() == 0) indices_ = engine::SpareVectors<uint16_t>::take(count * 6);
         quads_.assign(count, engine::V3F_C4B_T2F_Quad{});
         indices_.assign(count * 6, 0);
     } catch (const std::bad_alloc&) {

@@ -126,6 +126,18 @@ TEST_F(SequenceTest, SettingTheDurationRescalesEveryPart) {
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
 }
 
+// Shortened half-way through its first part: the parts switch at the new boundary.
+TEST_F(SequenceTest, SettingTheDurationWhileRunningMovesThePartBoundaries) {
+    auto* sequence = Sequence::create(MoveBy::create(0.2f, Vec2(10.0f, 0.0f)), MoveBy::create(0.2f, Vec2(0.0f, 10.0f)));
+    node_->setPosition(Vec2(0.0f, 0.0f));
+    node_->runAction(sequence);
+    frames(2);
+    sequence->setDuration(0.2f);  // parts of 0.1 s each
+    frames(6);                    // 8 frames: 2/60 s into the second part
+    EXPECT_EQ(node_->getPositionX(), 10.0f);
+    EXPECT_NEAR(node_->getPositionY(), 10.0f * (8 * kFrame - 0.1f) / 0.1f, 1e-3f);
+}
+
 TEST_F(SequenceTest, ReverseRunsReversedPartsBackwards) {
     node_->setPosition(Vec2(0.0f, 0.0f));
     RefPtr<Sequence> sequence = Sequence::create(MoveBy::create(0.1f, Vec2(10.0f, 0.0f)), ScaleBy::create(0.1f, 2.0f),

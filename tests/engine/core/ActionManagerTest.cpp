@@ -185,3 +185,78 @@ TEST_F(ActionManagerTest, ATargetThatGetsActionsLaterIsNotPausedByAnEarlierOne) 
     step(2);
     EXPECT_EQ(action->steps, 2);
 }
+
+namespace {
+
+// An action that counts its deaths and runs a hook on its second step (its first one after the
+// frame that made it, so the manager holds the only reference).
+class MortalAction : public Action {
+public:
+    static MortalAction* create(LifeCounts* counts, std::function<void(MortalAction*)> hook) {
+        auto* action = new MortalAction(counts, std::move(hook));
+        action->autorelease();
+        return action;
+    }
+    ~MortalAction() override { ++counts_->destroyed; }
+    Action* clone() const override { return nullptr; }
+    bool isDone() const override { return false; }
+    void step(float) override {
+        if (++steps_ == 2) hook_(this);
+    }
+
+private:
+    MortalAction(LifeCounts* counts, std::function<void(MortalAction*)> hook) : counts_(counts), hook_(std::move(hook)) {}
+
+    LifeCounts* counts_;
+    std::function<void(MortalAction*)> hook_;
+    int steps_ = 0;
+};
+
+}  // namespace
+
+// However an action is let go during its own step (by itself, twice over, or by another action
+// in a pass run from inside that step), it lives until the step is over and dies once, then.
+TEST_F(ActionManagerTest, AnActionLetGoDuringItsStepLivesUntilTheStepEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(MortalAction* self, Node* other)> letGo;
+    };
+    const Case cases[] = {
+        {"stops itself", [](MortalAction* self, Node*) { self->getTarget()->stopAction(self); }},
+        {"stops all of its target",
+         [](MortalAction* self, Node*) {
+             self->getTarget()->stopAllActions();
+         }},
+        {"stopped, run again and stopped again",
+         [](MortalAction* self, Node*) {
+             Node* target = self->getTarget();
+             target->stopAction(self);
+             target->runAction(self);
+             target->stopAction(self);
+         }},
+        {"stopped in a nested pass",
+         [](MortalAction* self, Node* other) {
+             other->runAction(CallFunc::create([self] { self->getOriginalTarget()->stopAction(self); }));
+             director()->getActionManager()->update(0.0f);  // steps the new action at once
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeCounts counts;
+        int deadAtStepEnd = -1;
+        auto* node = Node::create();
+        auto* other = Node::create();
+        scene_->addChild(node);
+        scene_->addChild(other);
+        node->runAction(MortalAction::create(&counts, [&](MortalAction* self) {
+            c.letGo(self, other);
+            deadAtStepEnd = counts.destroyed;
+        }));
+        step(2);
+        EXPECT_EQ(deadAtStepEnd, 0);
+        EXPECT_EQ(counts.destroyed, 1);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        node->removeFromParent();
+        other->removeFromParent();
+    }
+}

@@ -65,6 +65,36 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"TwoGroupsInOnePass", "1 1* 1 . 2 2* 2 2", {"clear", "type 3 at 5,0 color 2"}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
+// A lone square found from the queued cell at each of its four corners: the block taken is the one
+// around that cell, and the special is born on the first queued of its first three cells.
+struct SquareCornerCase {
+    const char* name;
+    const char* board;
+    const char* result;
+    std::vector<std::string> beats;
+};
+
+class SquareCorners : public ::testing::TestWithParam<SquareCornerCase> {};
+
+TEST_P(SquareCorners, TakeTheBlockAroundTheQueuedCell) {
+    TextMergeBoard board(GetParam().board);
+    EXPECT_EQ(runPass(board), std::vector<std::string>{GetParam().result});
+    EXPECT_EQ(board.events("beat"), GetParam().beats);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SquareCorners,
+    ::testing::Values(
+        SquareCornerCase{"QueuedAtBottomRight", "2 3 4\n3 6 6\n4 6 6*", "type 4 at 2,2 color 6",
+                         {"beat 1,1 false", "beat 2,1 false", "beat 1,2 false", "beat 2,2 true"}},
+        SquareCornerCase{"QueuedAtBottomLeft", "2 3 4\n6 6 3\n6* 6 4", "type 4 at 0,2 color 6",
+                         {"beat 0,1 false", "beat 1,1 false", "beat 0,2 true", "beat 1,2 false"}},
+        SquareCornerCase{"QueuedAtTopRight", "2 6 6*\n3 6 6\n4 3 4", "type 4 at 2,0 color 6",
+                         {"beat 1,0 false", "beat 2,0 true", "beat 1,1 false", "beat 2,1 false"}},
+        SquareCornerCase{"QueuedAtTopLeft", "2 3 4\n3 6* 6\n4 6 6", "type 4 at 1,1 color 6",
+                         {"beat 1,1 true", "beat 2,1 false", "beat 1,2 false", "beat 2,2 false"}}),
+    [](const ::testing::TestParamInfo<SquareCornerCase>& info) { return std::string(info.param.name); });
+
 TEST(CtlCandyMerge, PassExecutesBeatsThenStartsTheMergeAnimations) {
     TextMergeBoard board("2 4 4* 4 4");
     runPass(board);

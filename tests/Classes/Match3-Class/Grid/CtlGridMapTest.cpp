@@ -332,6 +332,28 @@ TEST_F(CtlGridMapTest, EverySuccessfulStabilityTestRaisesGridStable) {
     dispatcher()->removeEventListener(listener);
 }
 
+// The stability test follows each state a cell is given: every state but empty and standing
+// holds the board unstable until that cell, and every other, is back at rest, on this level only.
+TEST_F(CtlGridMapTest, TheBoardIsStableExactlyWhileEveryCellIsEmptyOrStanding) {
+    build({"1 2", "3 4"});
+    ASSERT_TRUE(map()->isGridMapStable());
+    for (int state = GRID_STATE_EMPTY; state <= GRID_STATE_HORSE; ++state) {
+        grid(1, 1)->setState(static_cast<GRID_STATE>(state));
+        EXPECT_EQ(map()->isGridMapStable(), state == GRID_STATE_EMPTY || state == GRID_STATE_STAND) << state;
+        grid(1, 1)->setState(GRID_STATE_STAND);
+        EXPECT_TRUE(map()->isGridMapStable()) << state;
+    }
+
+    grid(0, 0)->setState(GRID_STATE_BUSY);
+    grid(1, 1)->setState(GRID_STATE_JUMP);
+    grid(1, 1)->setState(GRID_STATE_STAND);
+    EXPECT_FALSE(map()->isGridMapStable());
+    EXPECT_FALSE(map()->getMapState());
+
+    build({"# 2", "3 4"});  // the next level starts from its own cells, none where the busy one was
+    EXPECT_TRUE(map()->isGridMapStable());
+}
+
 TEST_F(CtlGridMapTest, TheTimeScaleClimbsAfterTheLastGoalAndDropsWhenTheWinFlowStarts) {
     json11::Json::object level = board_text::level({"1 2 3", "4 1 2"});
     level["winCondition"] = json11::Json::array{json11::Json::array{0, 1}};

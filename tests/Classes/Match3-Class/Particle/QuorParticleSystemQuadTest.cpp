@@ -213,16 +213,27 @@ TEST_F(QuorParticleSystemQuadTest, SystemsMadeAfterOthersAreFreedStartFreshAndAp
     engine::AutoreleasePool::current().clear();
     first.clear();
 
+    // Of the same capacity, so they may take the arrays the first ones left.
     std::vector<engine::RefPtr<Quad>> second;
-    for (int i = 0; i < 8; ++i) second.emplace_back(make({{"maxParticles", 3}}));
+    for (int i = 0; i < 8; ++i) second.emplace_back(make({{"maxParticles", 5}}));
     for (size_t i = 0; i < second.size(); ++i) {
         Quad* system = second[i].get();
         system->setTag(static_cast<int>(i));
         EXPECT_EQ(system->getPosition(), Vec2::ZERO);
         EXPECT_EQ(system->getParticleCount(), 0);
-        EXPECT_EQ(system->getTotalParticles(), 3);
+        EXPECT_EQ(system->getTotalParticles(), 5);
         EXPECT_TRUE(system->getFrames().empty());
         EXPECT_EQ(system->getReferenceCount(), 2u) << "ours and the autorelease pool's";
+        const engine::ParticleData& d = system->getParticleData();
+        const QuorParticleDataExpansion& e = system->getExpansion();
+        for (int slot = 0; slot < 5; ++slot) {
+            EXPECT_EQ(d.timeToLive[slot], 0);
+            EXPECT_EQ(d.colorA[slot], 0);
+            EXPECT_EQ(d.atlasIndex[slot], slot);
+            EXPECT_EQ(e.width[slot], 0);
+            EXPECT_EQ(e.frame[slot], 0);
+            EXPECT_EQ(system->getQuads()[static_cast<size_t>(slot)].tl.colors.a, 0);
+        }
     }
     for (size_t i = 0; i < second.size(); ++i) EXPECT_EQ(second[i]->getTag(), static_cast<int>(i)) << "no two share";
 }
