@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "App-Class/CtlSdkEvent.h"
@@ -112,7 +113,7 @@ void CtlCandyMerge::startCheckMerge(MergeBoard& board, const std::vector<Vec2>& 
 void CtlCandyMerge::resetPass() {
     checkFlag_.fill(false);
     checked_.clear();
-    runColors_.fill(kUnread);
+    std::memset(runColors_.data(), kUnreadByte, sizeof(runColors_));
     inHorLine_.fill(false);
     inVerLine_.fill(false);
     inSquare_.fill(false);

@@ -126,7 +126,9 @@ private:
     static void finishSpeMerge(EFX_TYPE type, const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
                                const s_candy_mes& first, const s_candy_mes& second);
 
-    static constexpr int32_t kUnread = INT32_MIN;
+    // All four bytes alike, so that a pass resets the colours with one byte fill.
+    static constexpr uint8_t kUnreadByte = 0x80;
+    static constexpr int32_t kUnread = static_cast<int32_t>(0x80808080u);
     static constexpr int32_t kNoRun = INT32_MIN + 1;
 
     MergeBoard* board_ = nullptr;
