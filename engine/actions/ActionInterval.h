@@ -43,6 +43,13 @@ protected:
         const double progress = done_ ? 1.0 : elapsed_ / duration_;
         return static_cast<float>(std::clamp(progress, 0.0, 1.0));
     }
+    // Sets the time to where steps that end nothing left it: `elapsed` is what advance would have
+    // summed (an action that was held back hands its steps over at once).
+    void setElapsedOfSteps(double elapsed) {
+        firstTick_ = false;
+        elapsed_ = elapsed;
+        done_ = elapsed_ >= duration_ - kTimeEpsilon;
+    }
 
 private:
     double elapsed_ = 0.0;

@@ -23,6 +23,9 @@ struct ActionManager::Element {
     struct Entry {
         Action* action;
         uint64_t addedTick;
+        uint32_t resting = 0;  // passes still to hold back while the frame time stays restDt
+        uint32_t held = 0;     // steps held back, owed to the action
+        float restDt = 0;
     };
     static constexpr uint8_t kPaused = 1;
     static constexpr uint8_t kRemoved = 2;
@@ -256,10 +259,31 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return element && element->paused();
 }
 
+void ActionManager::wakeAction(Action* action) {
+    if (action == nullptr) return;
+    Element* element = findElement(action->getOriginalTarget());
+    const long index = element ? element->indexOf(action) : -1;
+    if (index < 0) return;
+    Element::Entry& entry = element->entries[static_cast<size_t>(index)];
+    entry.resting = 0;
+    if (entry.held == 0) return;
+    const uint32_t held = entry.held;
+    entry.held = 0;
+    action->catchUp(held, entry.restDt);
+}
+
 // A done action that its step did not remove: stopped, then dropped unless stop() removed it.
 void ActionManager::finishAction(Element& element, size_t index, Action* action) {
     action->stop();
     if (element.entries[index].action == action) removeActionAt(element, index);
+}
+
+void ActionManager::rest(Element& element, size_t index, Action* action, float dt) {
+    const uint32_t steps = action->takeRestingSteps();
+    Element::Entry& entry = element.entries[index];
+    if (entry.action != action) return;  // its step took it away
+    entry.resting = steps;
+    entry.restDt = dt;
 }
 
 void ActionManager::update(float dt) {
@@ -278,10 +302,25 @@ void ActionManager::update(float dt) {
         ++element.stepping;
         const size_t count = element.entries.size();
         for (size_t i = 0; i < count; ++i) {
-            Action* action = element.entries[i].action;
-            if (action == nullptr || element.entries[i].addedTick == tick_) continue;
+            Element::Entry& entry = element.entries[i];
+            Action* action = entry.action;
+            if (action == nullptr || entry.addedTick == tick_) continue;
+            if (entry.resting != 0) {
+                if (dt == entry.restDt) {
+                    --entry.resting;
+                    ++entry.held;
+                    continue;
+                }
+                entry.resting = 0;
+            }
             action->retain();
+            if (entry.held != 0) {
+                const uint32_t held = entry.held;
+                entry.held = 0;
+                action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
+            }
             action->step(dt);
+            if (action->asksToRest()) rest(element, i, action, dt);
             if (action->isDone() && element.entries[i].action == action) finishAction(element, i, action);
             action->release();
             if (element.halt != 0) break;
