@@ -98,7 +98,9 @@ const EvenCount* evenCount(float pace, float duration) {
     static size_t next = 0;
     for (const EvenCount& count : counts)
         if (count.endStep != 0 && count.pace == pace && count.duration == duration) return &count;
-    std::vector<double> times{0.0};
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(std::min<double>(duration / pace + 3.0, kMostRestingSteps + 2.0)));
+    times.push_back(0.0);
     double time = 0;
     do {
         if (times.size() > kMostRestingSteps) return nullptr;
@@ -140,19 +142,11 @@ bool TimelineAction::countTime(float paced) {
 }
 
 uint32_t TimelineAction::stepsShortOfTheEnd(float paced) const {
-    if (!(paced > 0.0f)) return 0;
-    const float duration = getDuration();
-    if (evenPace_) {
-        if (const EvenCount* count = evenCount(paced, duration)) return count->endStep - stepsCounted_ - 1;
-    }
-    double time = timeCounted_;
-    uint32_t steps = 0;
-    while (steps < kMostRestingSteps) {
-        time += paced;
-        if (progressAt(time, duration) >= 1.f) break;
-        ++steps;
-    }
-    return steps;
+    // Only a time that held for two steps is likely to hold on (the frame time changes from frame
+    // to frame while the game speeds up).
+    if (!(paced > 0.0f) || !evenPace_ || stepsCounted_ < 2) return 0;
+    const EvenCount* count = evenCount(paced, getDuration());
+    return count == nullptr ? 0 : count->endStep - stepsCounted_ - 1;
 }
 
 void TimelineAction::catchUp(uint32_t steps, float dt) {
