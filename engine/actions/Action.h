@@ -1,6 +1,8 @@
 #pragma once
 // Base of every action. The action manager starts an action on its target, steps it once per
 // frame with the scaled frame time, and stops and drops it once it is done.
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -35,7 +37,27 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
+    // Steps that would change nothing but the action's time. A step may ask its action manager to
+    // hold back that many of the following steps while their frame time stays the same as this
+    // step's; the manager then hands the held steps over in one catchUp before the next step it
+    // makes (or before a wake-up), and drops them when the action leaves first; until then the
+    // action's time stands where its last step left it. An action stepped by another action gets
+    // every step as before.
+    uint32_t takeRestingSteps() {
+        const uint32_t steps = restingSteps_;
+        restingSteps_ = 0;
+        return steps;
+    }
+    bool asksToRest() const { return restingSteps_ != 0; }
+    // The held steps, each of frame time dt.
+    virtual void catchUp(uint32_t steps, float dt) {
+        for (uint32_t i = 0; i < steps; ++i) step(dt);
+    }
+
 protected:
+    void restFor(uint32_t steps) { restingSteps_ = steps; }
+
+    uint32_t restingSteps_ = 0;
     Node* originalTarget_ = nullptr;
     Node* target_ = nullptr;
     int tag_ = INVALID_TAG;

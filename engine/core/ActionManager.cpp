@@ -32,6 +32,9 @@ struct ActionManager::Element {
     struct Entry {
         Action* action;
         uint64_t addedTick;
+        uint32_t resting = 0;  // passes still to hold back while the frame time stays restDt
+        uint32_t held = 0;     // steps held back, owed to the action
+        float restDt = 0;
     };
     static constexpr uint8_t kPaused = 1;
     static constexpr uint8_t kRemoved = 2;
@@ -265,10 +268,31 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return element && element->paused();
 }
 
+void ActionManager::wakeAction(Action* action) {
+    if (action == nullptr) return;
+    Element* element = findElement(action->getOriginalTarget());
+    const long index = element ? element->indexOf(action) : -1;
+    if (index < 0) return;
+    Element::Entry& entry = element->entries[static_cast<size_t>(index)];
+    entry.resting = 0;
+    if (entry.held == 0) return;
+    const uint32_t held = entry.held;
+    entry.held = 0;
+    action->catchUp(held, entry.restDt);
+}
+
 // A done action that its step did not remove: stopped, then dropped unless stop() removed it.
 void ActionManager::finishAction(Element& element, size_t index, Action* action) {
     action->stop();
     if (element.entries[index].action == action) removeActionAt(element, index);
+}
+
+void ActionManager::rest(Element& element, size_t index, Action* action, float dt) {
+    const uint32_t steps = action->takeRestingSteps();
+    Element::Entry& entry = element.entries[index];
+    if (entry.action != action) return;  // its step took it away
+    entry.resting = steps;
+    entry.restDt = dt;
 }
 
 // The manager's reference to an action it no longer runs. The action being stepped lives on
@@ -309,11 +333,25 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
         ++element.stepping;
         const size_t count = element.entries.size();
         for (size_t i = 0; i < count; ++i) {
-            const Element::Entry& entry = element.entries[i];
+            Element::Entry& entry = element.entries[i];
             Action* action = entry.action;
             if (action == nullptr || entry.addedTick == tick_) continue;
+            if (entry.resting != 0) {
+                if (dt == entry.restDt) {
+                    --entry.resting;
+                    ++entry.held;
+                    continue;
+                }
+                entry.resting = 0;
+            }
             stepping_ = action;
+            if (entry.held != 0) {
+                const uint32_t held = entry.held;
+                entry.held = 0;
+                action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
+            }
             action->step(dt);
+            if (action->asksToRest()) rest(element, i, action, dt);
             // The entry is read again: the step may have added actions (moving the list).
             if (element.entries[i].action == action && action->isDone()) finishAction(element, i, action);
             stepping_ = nullptr;

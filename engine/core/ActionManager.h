@@ -7,6 +7,9 @@
 // action of every unpaused target is stepped with step(dt) in the order the actions were added;
 // one that reports isDone() afterwards is stopped with stop() and dropped. An action added during
 // a frame's step first steps in the next frame. Removing an action does not call stop().
+// An action that asks to rest after a step (Action::takeRestingSteps) is not stepped for that many
+// of the following passes with the same frame time: it keeps its place, and the held steps are
+// handed over in one catchUp before its next step.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -42,6 +45,9 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
+    // Hands a resting action its held steps now and steps it again from the next pass (its pace
+    // is about to change).
+    void wakeAction(Action* action);
 
     void update(float dt);
 
@@ -54,6 +60,7 @@ private:
     void finishAction(Element& element, size_t index, Action* action);
     void letGo(Action* action);
     void releaseAfterStep(Action* action);
+    void rest(Element& element, size_t index, Action* action, float dt);
     void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);
     void dropElementIfEmpty(Element& element);

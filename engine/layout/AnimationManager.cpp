@@ -5,6 +5,7 @@
 
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
+#include "engine/core/ActionManager.h"
 #include "engine/layout/AnimationManagerDelegate.h"
 #include "engine/layout/TimelineAction.h"
 #include "engine/layout/TimelineProperties.h"
@@ -70,6 +71,12 @@ std::string AnimationManager::getAutoPlayTimeline() const { return document_ ? d
 
 void AnimationManager::setCallFunc(const std::string& name, std::function<void()> function) {
     callFuncs_[name] = std::move(function);
+}
+
+void AnimationManager::setAnimationSpeed(float speed) {
+    // The steps a resting timeline was spared ran at the old pace.
+    if (speed != speed_ && running_ != nullptr && root_ != nullptr) root_->getActionManager()->wakeAction(running_);
+    speed_ = speed;
 }
 
 void AnimationManager::playTimeline(const std::string& name) {

@@ -76,7 +76,7 @@ public:
     void setCallFunc(const std::string& name, std::function<void()> function);
 
     // Multiplies the pace of the running and every later timeline.
-    void setAnimationSpeed(float speed) { speed_ = speed; }
+    void setAnimationSpeed(float speed);
     float getAnimationSpeed() const { return speed_; }
 
     // An autoreleased action replaying the node's tracks of the named timeline on whatever node

@@ -1,6 +1,7 @@
 #include "engine/layout/TimelineAction.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Node.h"
@@ -65,14 +66,110 @@ void TimelineAction::startWithTarget(Node* target) {
     nextCallback_ = nextSound_ = 0;
     trackDone_.assign(tracks_.size(), false);
     countsTimeOnly_ = tracks_.empty() && timeline_.callbacks.empty() && timeline_.sounds.empty();
+    timeCounted_ = 0;
+    stepsCounted_ = 0;
+    evenPace_ = true;
     for (Track& track : tracks_) track.action->startWithTarget(track.node);
 }
 
+namespace {
+
+constexpr uint32_t kMostRestingSteps = 1u << 16;
+
+// What ActionInterval's time accounting answers at that elapsed time of that duration.
+float progressAt(double elapsed, float duration) {
+    const bool done = elapsed >= duration - ActionInterval::kTimeEpsilon;
+    const double progress = done ? 1.0 : elapsed / duration;
+    return static_cast<float>(std::clamp(progress, 0.0, 1.0));
+}
+
+// The elapsed times of a count of steps of one time from zero, summed as ActionInterval sums
+// them, up to the step that ends the duration. Loops count the same few times and durations over
+// and over: the last few counts are kept.
+struct EvenCount {
+    float pace = 0;
+    float duration = 0;
+    std::vector<double> times;  // after 0, 1, ... steps
+    uint32_t endStep = 0;        // the step that ends it
+};
+
+const EvenCount* evenCount(float pace, float duration) {
+    static std::array<EvenCount, 8> counts;
+    static size_t next = 0;
+    for (const EvenCount& count : counts)
+        if (count.endStep != 0 && count.pace == pace && count.duration == duration) return &count;
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(std::min<double>(duration / pace + 3.0, kMostRestingSteps + 2.0)));
+    times.push_back(0.0);
+    double time = 0;
+    do {
+        if (times.size() > kMostRestingSteps) return nullptr;
+        time += pace;
+        times.push_back(time);
+    } while (progressAt(time, duration) < 1.f);
+    EvenCount& count = counts[next];
+    next = (next + 1) % counts.size();
+    count.pace = pace;
+    count.duration = duration;
+    count.endStep = static_cast<uint32_t>(times.size() - 1);
+    count.times = std::move(times);
+    return &count;
+}
+
+}  // namespace
+
+float TimelineAction::pace(float dt) const { return dt * (manager_ ? manager_->getAnimationSpeed() : 1.f); }
+
 void TimelineAction::step(float dt) {
-    float speed = manager_ ? manager_->getAnimationSpeed() : 1.f;
-    const float t = advance(dt * speed);
-    if (t < 1.f && countsTimeOnly_) return;
-    update(t);
+    const float paced = pace(dt);
+    if (!countsTimeOnly_) {
+        update(advance(paced));
+        return;
+    }
+    if (countTime(paced)) {
+        update(1.f);
+        return;
+    }
+    restFor(stepsShortOfTheEnd(paced));
+}
+
+bool TimelineAction::countTime(float paced) {
+    if (stepsCounted_ == 0) pace_ = paced;
+    evenPace_ = evenPace_ && paced == pace_;
+    ++stepsCounted_;
+    timeCounted_ += std::max(paced, 0.0f);
+    return advance(paced) >= 1.f;
+}
+
+uint32_t TimelineAction::stepsShortOfTheEnd(float paced) const {
+    // Only a time that held for two steps is likely to hold on (the frame time changes from frame
+    // to frame while the game speeds up).
+    if (!(paced > 0.0f) || !evenPace_ || stepsCounted_ < 2) return 0;
+    const EvenCount* count = evenCount(paced, getDuration());
+    return count == nullptr ? 0 : count->endStep - stepsCounted_ - 1;
+}
+
+void TimelineAction::catchUp(uint32_t steps, float dt) {
+    if (!countsTimeOnly_) {
+        ActionInterval::catchUp(steps, dt);
+        return;
+    }
+    const float paced = pace(dt);
+    if (evenPace_ && paced == pace_) {
+        const EvenCount* count = evenCount(paced, getDuration());
+        if (count != nullptr && stepsCounted_ + steps < count->endStep) {
+            stepsCounted_ += steps;
+            timeCounted_ = count->times[stepsCounted_];
+            setElapsedOfSteps(timeCounted_);
+            return;
+        }
+    }
+    for (uint32_t i = 0; i < steps; ++i) {
+        if (countTime(paced)) {
+            update(1.f);
+            return;
+        }
+    }
 }
 
 void TimelineAction::update(float t) {

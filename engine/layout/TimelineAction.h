@@ -40,7 +40,10 @@ public:
 
     TimelineAction* clone() const override;
     void startWithTarget(Node* target) override;
+    // A timeline that only counts time asks its action manager to hold back the steps before the
+    // one that ends it.
     void step(float dt) override;
+    void catchUp(uint32_t steps, float dt) override;
     void update(float t) override;
     void stop() override;
 
@@ -50,6 +53,11 @@ private:
     TimelineAction() = default;
     // False when something the keyframe ran stopped this action.
     bool fireKeyframesUpTo(float time);
+    float pace(float dt) const;
+    // Counts a step of the time as ActionInterval does; true when the timeline has reached its end.
+    bool countTime(float paced);
+    // How many more steps of that time leave the timeline short of its end.
+    uint32_t stepsShortOfTheEnd(float paced) const;
 
     RefPtr<AnimationManager> manager_;  // kept until the action stops
     LayoutTimeline timeline_;
@@ -61,6 +69,12 @@ private:
     bool stopped_ = false;
     // Without tracks or keyframes there is nothing to do before the end.
     bool countsTimeOnly_ = false;
+    // Counting time only: the elapsed time summed as ActionInterval sums it, the steps since the
+    // start, and whether they all had the same time (pace_).
+    double timeCounted_ = 0;
+    uint32_t stepsCounted_ = 0;
+    float pace_ = 0;
+    bool evenPace_ = true;
 };
 
 }  // namespace engine

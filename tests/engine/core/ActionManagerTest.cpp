@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -212,6 +213,25 @@ private:
     int steps_ = 0;
 };
 
+// Asks to rest for `rest` steps after each step it makes; notes its steps and catch-ups.
+class RestingProbe : public Action {
+public:
+    RestingProbe(std::vector<std::string>& log, uint32_t rest) : log_(log), rest_(rest) { autorelease(); }
+    Action* clone() const override { return new RestingProbe(log_, rest_); }
+    bool isDone() const override { return false; }
+    void step(float dt) override {
+        log_.push_back("step " + std::to_string(int(dt * 1000)));
+        restFor(rest_);
+    }
+    void catchUp(uint32_t steps, float dt) override {
+        log_.push_back("catch up " + std::to_string(steps) + " of " + std::to_string(int(dt * 1000)));
+    }
+
+private:
+    std::vector<std::string>& log_;
+    uint32_t rest_;
+};
+
 }  // namespace
 
 // However an action is let go during its own step (by itself, twice over, or by another action
@@ -259,4 +279,37 @@ TEST_F(ActionManagerTest, AnActionLetGoDuringItsStepLivesUntilTheStepEnds) {
         node->removeFromParent();
         other->removeFromParent();
     }
+}
+
+// A resting action keeps its place among the targets; its held steps reach it in one catch-up
+// before its next step: when the rest is over, when the frame time changes, or when it is woken.
+// Paused frames are not held steps.
+TEST_F(ActionManagerTest, ARestingActionGetsItsHeldStepsBeforeItsNextStepInItsPlace) {
+    std::vector<std::string> log;
+    auto* resting = Node::create();
+    auto* other = Node::create();
+    scene_->addChild(resting);
+    scene_->addChild(other);
+    auto* probe = new RestingProbe(log, 3);
+    resting->runAction(probe);
+    other->runAction(ProbeAction::create(100.0f, [&](ProbeAction*) { log.push_back("other"); }));
+
+    step(5, 0.01f);  // a step, three held, then the catch-up and a step before the other target
+    EXPECT_EQ(log, (std::vector<std::string>{"step 10", "other", "other", "other", "other", "catch up 3 of 10",
+                                             "step 10", "other"}));
+    log.clear();
+    step(1, 0.01f);  // held
+    step(1, 0.02f);  // another frame time ends the rest
+    EXPECT_EQ(log, (std::vector<std::string>{"other", "catch up 1 of 10", "step 20", "other"}));
+    log.clear();
+    resting->pause();
+    step(4, 0.02f);
+    resting->resume();
+    step(2, 0.02f);  // the paused frames do not count: the rest still has one step to hold
+    EXPECT_EQ(log, (std::vector<std::string>{"other", "other", "other", "other", "other", "other"}));
+    log.clear();
+    manager()->wakeAction(probe);
+    EXPECT_EQ(log, (std::vector<std::string>{"catch up 2 of 20"}));
+    step(1, 0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"catch up 2 of 20", "step 20", "other"}));
 }

@@ -9,6 +9,7 @@
 
 #include "LayoutFixture.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/TweenFunction.h"
 #include "engine/base/AutoreleasePool.h"
@@ -229,6 +230,40 @@ TEST_F(AnimationManagerTest, ALoopWithTracksPlaysEveryLoopAlikeWithoutNewActions
     EXPECT_EQ(keyframes, (std::vector<std::string>{"half", "move", "half", "move", "half", "move"}));
     EXPECT_EQ(soundsPlayed().size(), 6u);
     EXPECT_EQ(actionsMade, 0u);
+}
+
+// A timeline that only counts time rests between its start and its end, and still ends on the
+// frames where a plain count of the same frame times at the same pace reaches its duration: when
+// the frame time or the pace changes while it rests too.
+TEST_F(AnimationManagerTest, ALoopThatOnlyCountsTimeEndsWhereAPlainCountOfItsTimeDoes) {
+    int frame = 0;
+    std::vector<int> ends;
+    manager_->setCompletedCallback([&](const std::string& name) {
+        ends.push_back(frame);
+        manager_->playTimeline(name);
+    });
+    RefPtr<DelayTime> count = DelayTime::create(manager_->getTimelineDuration("still"));
+    count->startWithTarget(root_);
+    std::vector<int> expected;
+    const auto run = [&](int frames, float dt, float speed) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            step(1, dt);
+            count->step(dt * speed);
+            if (!count->isDone()) continue;
+            expected.push_back(frame);
+            count->startWithTarget(root_);
+        }
+    };
+    manager_->playTimeline("still");
+    run(25, 1 / 60.f, 1);
+    run(13, 1 / 45.f, 1);
+    manager_->setAnimationSpeed(1.5f);
+    run(40, 1 / 45.f, 1.5f);
+    manager_->setAnimationSpeed(0.3f);
+    run(50, 1 / 60.f, 0.3f);
+    EXPECT_EQ(ends, expected);
+    EXPECT_GE(ends.size(), 4u);
 }
 
 // Steps forever, noting each step.
