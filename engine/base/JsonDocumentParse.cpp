@@ -20,10 +20,11 @@ struct CharClasses {
 
 constexpr CharClasses kClasses;
 
-}  // namespace
+// A buffer grown past this is let go before a smaller text is compacted into it.
+constexpr size_t kKeptBufferBytes = size_t(1) << 20;
 
-std::string compactJsonText(std::string_view text) {
-    std::string compact(text.size(), '\0');
+void compactInto(std::string_view text, std::string& compact) {
+    compact.resize(text.size());
     const char* from = text.data();
     const char* const end = from + text.size();
     char* to = compact.data();
@@ -52,7 +53,21 @@ std::string compactJsonText(std::string_view text) {
         }
     }
     compact.resize(static_cast<size_t>(to - compact.data()));
+}
+
+}  // namespace
+
+std::string compactJsonText(std::string_view text) {
+    std::string compact;
+    compactInto(text, compact);
     return compact;
+}
+
+const std::string& compactedJsonText(std::string_view text) {
+    thread_local std::string buffer;
+    if (buffer.capacity() > kKeptBufferBytes && text.size() <= kKeptBufferBytes) buffer = std::string();
+    compactInto(text, buffer);
+    return buffer;
 }
 
 }  // namespace engine

@@ -16,11 +16,14 @@ namespace engine {
 // ends on one side and starts on the other ("1 2" must stay two tokens), and whatever precedes
 // the first token is kept as it is (a byte-order mark counts only at the very start).
 std::string compactJsonText(std::string_view text);
+// The same in storage kept by the thread, valid until its next call (documents are parsed one
+// after another, and a fresh buffer per document costs more than the compaction).
+const std::string& compactedJsonText(std::string_view text);
 
 template <typename DocumentParser, typename Fault, typename Document>
 void parseJsonDocument(const std::string& text, std::vector<Fault>& faults, Document& document) {
     std::string parseError;
-    json11::Json json = json11::Json::parse(compactJsonText(text), parseError);
+    json11::Json json = json11::Json::parse(compactedJsonText(text), parseError);
     // The parser's message names the place of the fault in the text as written.
     if (!parseError.empty()) json = json11::Json::parse(text, parseError);
     if (!parseError.empty()) {
