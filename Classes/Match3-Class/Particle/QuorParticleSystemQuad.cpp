@@ -291,8 +291,8 @@ void QuorParticleSystemQuad::setProgramState(engine::GLProgramState* state) {
 void QuorParticleSystemQuad::UpdateGLProgramState() {
     const int type = getShaderType();
     if (type == SHADER_DEFAULT) {
-        setProgramState(engine::GLProgramState::getOrCreateWithGLProgramName(
-            engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
+        static const std::string program = engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
+        setProgramState(engine::GLProgramState::getOrCreateWithGLProgramName(program));
         return;
     }
     const std::string file = std::string("shaders/") + kEffectShaders[type - 1] + ".fsh";
