@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 
@@ -72,6 +73,45 @@ bool writeAll(int fd, const unsigned char* bytes, size_t size) {
         size -= static_cast<size_t>(written);
     }
     return true;
+}
+
+// Where names were found under the resource root or on the search paths, kept while the lookup
+// generation stays what it was when they were found. Only finds are kept, so a name that was not
+// found is asked of the disk again every time. A path-mapping hook must therefore map a candidate
+// the same way until it is set again or noteFilesChanged() is called (the resource pack's does:
+// its index is read once, before the hook is set).
+class FoundNames {
+public:
+    std::optional<std::string> find(const std::string& name, uint64_t generation) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (generation != generation_) return std::nullopt;
+        const auto found = paths_.find(name);
+        if (found == paths_.end()) return std::nullopt;
+        return found->second;
+    }
+    // A find made while the generation moved is dropped.
+    void keep(const std::string& name, const std::string& fullPath, uint64_t foundAt, uint64_t now) {
+        if (foundAt != now) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (generation_ != foundAt || paths_.size() >= kMaxNames) {
+            paths_.clear();
+            generation_ = foundAt;
+        }
+        paths_.emplace(name, fullPath);
+    }
+
+private:
+    // Far more than a game looks up; past it the finds start again.
+    static constexpr size_t kMaxNames = 1 << 14;
+
+    std::mutex mutex_;
+    uint64_t generation_ = 0;
+    std::unordered_map<std::string, std::string> paths_;
+};
+
+FoundNames& foundNames() {
+    static FoundNames names;
+    return names;
 }
 
 void syncDirectoryOf(const std::string& path) {
@@ -190,11 +230,23 @@ const std::string& FileUtils::localPathOf(const std::string& fullPath, std::stri
     return buffer;
 }
 
+// Finds of names on the search paths and of "assets/" paths are kept (see FoundNames); other
+// absolute paths, mostly files of the writable directory, are always asked of the disk.
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     std::string local;
-    if (isAbsolutePath(filename)) return isRegularFile(localPathOf(filename, local)) ? filename : "";
-    return resolveOnSearchPaths(filename);
+    const bool absolute = isAbsolutePath(filename);
+    if (absolute && !isAssetPath(filename)) return isRegularFile(localPathOf(filename, local)) ? filename : "";
+    const uint64_t generation = lookupGeneration_.load();
+    if (std::optional<std::string> found = foundNames().find(filename, generation)) return std::move(*found);
+    std::string fullPath;
+    if (absolute) {
+        if (isRegularFile(localPathOf(filename, local))) fullPath = filename;
+    } else {
+        fullPath = resolveOnSearchPaths(filename);
+    }
+    if (!fullPath.empty()) foundNames().keep(filename, fullPath, generation, lookupGeneration_.load());
+    return fullPath;
 }
 
 // Each candidate is search path + directory part of the name + resolution directory (only the

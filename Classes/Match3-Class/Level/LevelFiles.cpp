@@ -133,6 +133,7 @@ int level_encode_files(const std::string& dataPath, const std::string& indexPath
     if (written) {
         std::filesystem::rename(dataTemp, dataPath, error);
         if (!error) std::filesystem::rename(indexTemp, indexPath, error);
+        engine::FileUtils::getInstance().noteFilesChanged();
         if (!error) return 0;
         engine::Log::format(engine::LogLevel::Error, kLogTag, "cannot replace the level files: %s",
                             error.message().c_str());

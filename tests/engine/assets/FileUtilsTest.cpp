@@ -96,6 +96,44 @@ TEST_F(FileUtilsTest, TheLookupGenerationMovesWithEveryChangeALookupCanSee) {
     }
 }
 
+// Finds are kept until the lookup generation moves; names not found are asked of the disk again.
+TEST_F(FileUtilsTest, KeptFindsFollowEveryChangeALookupCanSee) {
+    const std::string downloads = writable() + "downloads/";
+    files().createDirectory(downloads);
+    put(resourceRoot() + "a.png", "shipped");
+    files().addSearchPath(downloads, true);
+    EXPECT_EQ(files().fullPathForFilename("a.png"), "assets/a.png");
+
+    ASSERT_TRUE(files().writeStringToFile("downloaded", downloads + "a.png"));
+    EXPECT_EQ(files().fullPathForFilename("a.png"), downloads + "a.png") << "a write in an earlier search path";
+    files().removeFile(downloads + "a.png");
+    EXPECT_EQ(files().fullPathForFilename("a.png"), "assets/a.png") << "a removal";
+
+    EXPECT_FALSE(files().isFileExist("late.png"));
+    put(resourceRoot() + "late.png", "x");
+    EXPECT_EQ(files().fullPathForFilename("late.png"), "assets/late.png") << "a miss is never kept";
+    EXPECT_TRUE(files().isFileExist("assets/late.png"));
+
+    std::filesystem::remove(resourceRoot() + "late.png");
+    EXPECT_TRUE(files().isFileExist("late.png")) << "a shipped file removed behind the utilities' back";
+    EXPECT_TRUE(files().isFileExist("assets/late.png"));
+    files().noteFilesChanged();
+    EXPECT_FALSE(files().isFileExist("late.png"));
+    EXPECT_FALSE(files().isFileExist("assets/late.png"));
+
+    // Files of the writable directory are always asked of the disk.
+    const std::string save = put(writable() + "save.json", "s");
+    EXPECT_TRUE(files().isFileExist(save));
+    std::filesystem::remove(save);
+    EXPECT_FALSE(files().isFileExist(save));
+
+    files().setPathMappingHook([](std::string& directory, std::string& file) {
+        if (file == "a.png") directory = "assets/mapped/";
+    });
+    put(resourceRoot() + "mapped/a.png", "mapped");
+    EXPECT_EQ(files().fullPathForFilename("a.png"), "assets/mapped/a.png") << "a new mapping hook";
+}
+
 TEST_F(FileUtilsTest, SearchPathsAppendAfterTheResourceRootOrPrependBeforeIt) {
     put(resourceRoot() + "both.txt", "shipped");
     put(writable() + "both.txt", "downloaded");
