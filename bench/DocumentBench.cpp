@@ -1,8 +1,13 @@
 // Parsing large shipped documents: a skeleton of a long bone chain and a layout with many
-// timelines, each keyed by one node. Both must grow linearly with the document.
+// timelines, each keyed by one node. Both must grow linearly with the document. And the shipped
+// layout files as written (indented), which a process parses once each.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/layout/LayoutDocument.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -47,5 +52,33 @@ void BM_LayoutManyTimelines(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LayoutManyTimelines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+std::vector<std::string> shippedLayoutTexts() {
+    std::vector<std::string> texts;
+    const std::filesystem::path folder = std::filesystem::path(MARLOWEN_DEFAULT_ASSETS) / "layouts";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".ccbi") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return texts;
+}
+
+void BM_ParseTheShippedLayoutFiles(benchmark::State& state) {
+    const std::vector<std::string> texts = shippedLayoutTexts();
+    if (texts.empty()) state.SkipWithError("the layout files are missing");
+    size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            auto result = engine::LayoutDocument::parse(text);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.counters["files"] = static_cast<double>(texts.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_ParseTheShippedLayoutFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

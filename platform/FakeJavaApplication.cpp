@@ -23,6 +23,16 @@ json11::Json::object toObject(const Map& values) {
     return out;
 }
 
+// Sets the key's value; whether that changed what the map holds.
+template <typename Value>
+bool assign(std::map<std::string, Value>& values, const std::string& key, const Value& value) {
+    const auto [entry, inserted] = values.try_emplace(key, value);
+    if (inserted) return true;
+    if (entry->second == value) return false;
+    entry->second = value;
+    return true;
+}
+
 }  // namespace
 
 DeviceFacts DeviceFacts::fromDeploymentSettings() {
@@ -57,6 +67,7 @@ FakeJavaApplication::Preferences& FakeJavaApplication::preferences() {
     preferences_ = Preferences();
     loadedFrom_ = path;
     loaded_ = true;
+    saved_ = true;
     const std::string text = engine::FileUtils::getInstance().getStringFromFile(path);
     if (text.empty()) return preferences_;
     std::string error;
@@ -81,7 +92,12 @@ void FakeJavaApplication::save() {
         {"string", toObject(stored.strings)},
         {"bool", toObject(stored.bools)},
     });
-    engine::FileUtils::getInstance().writeStringToFile(document.dump(), filePath());
+    saved_ = engine::FileUtils::getInstance().writeStringToFile(document.dump(), filePath());
+}
+
+// As on Android, a commit that changes no value writes nothing, unless the last write failed.
+void FakeJavaApplication::commit(bool changed) {
+    if (changed || !saved_) save();
 }
 
 void FakeJavaApplication::restart() { loaded_ = false; }
@@ -119,8 +135,7 @@ void FakeJavaApplication::install(FakeJavaBackend& backend, const DeviceFacts& f
     };
     auto intWrite = [this](auto member) {
         return [this, member](const JavaCall& call) {
-            (preferences().*member)[call.arguments[0].asText()] = call.arguments[1].asInt();
-            save();
+            commit(assign(preferences().*member, call.arguments[0].asText(), int32_t{call.arguments[1].asInt()}));
             return JavaValue();
         };
     };
@@ -139,8 +154,7 @@ void FakeJavaApplication::install(FakeJavaBackend& backend, const DeviceFacts& f
         return JavaValue(found == strings.end() ? std::string() : found->second);
     });
     backend.handle(method("setStringForKey", "(" + text + text + ")V"), [this](const JavaCall& call) {
-        preferences().strings[call.arguments[0].asText()] = call.arguments[1].asText();
-        save();
+        commit(assign(preferences().strings, call.arguments[0].asText(), call.arguments[1].asText()));
         return JavaValue();
     });
     backend.handle(method("getBoolForKey", "(" + text + ")Z"), [this](const JavaCall& call) {
@@ -149,8 +163,7 @@ void FakeJavaApplication::install(FakeJavaBackend& backend, const DeviceFacts& f
         return JavaValue(found != bools.end() && found->second);
     });
     backend.handle(method("setBoolForKey", "(" + text + "Z)V"), [this](const JavaCall& call) {
-        preferences().bools[call.arguments[0].asText()] = call.arguments[1].asBool();
-        save();
+        commit(assign(preferences().bools, call.arguments[0].asText(), call.arguments[1].asBool()));
         return JavaValue();
     });
 

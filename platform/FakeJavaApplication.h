@@ -69,11 +69,14 @@ private:
     // The store of the current writable directory, loaded on first use there.
     Preferences& preferences();
     void save();
+    void commit(bool changed);
     std::string filePath() const;
 
     Preferences preferences_;
     std::string loadedFrom_;
     bool loaded_ = false;
+    // Whether the file holds what memory holds, as far as this store wrote it.
+    bool saved_ = true;
 };
 
 }  // namespace platform

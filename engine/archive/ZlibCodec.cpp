@@ -3,8 +3,8 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
-#include <memory>
 
 namespace engine::archive {
 namespace {
@@ -21,6 +21,23 @@ constexpr int kMaxLevel = 12;
 
 Bytef* input(std::string_view bytes) { return reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data())); }
 
+// A compressor per level and thread, made on first use: a level-6 compressor is some hundred
+// kilobytes of match-finder tables that every compression starts afresh, so reusing one gives the
+// same bytes without allocating those pages and faulting them in again on every call.
+libdeflate_compressor* compressorFor(int level) {
+    thread_local struct Compressors {
+        std::array<libdeflate_compressor*, kMaxLevel + 1> byLevel{};
+        ~Compressors() {
+            for (libdeflate_compressor* compressor : byLevel) {
+                if (compressor) libdeflate_free_compressor(compressor);
+            }
+        }
+    } kept;
+    libdeflate_compressor*& compressor = kept.byLevel[static_cast<size_t>(level)];
+    if (!compressor) compressor = libdeflate_alloc_compressor(level);
+    return compressor;
+}
+
 }  // namespace
 
 std::optional<std::string> ZlibCodec::deflate(std::string_view bytes, ZlibFormat format, int level) {
@@ -28,19 +45,20 @@ std::optional<std::string> ZlibCodec::deflate(std::string_view bytes, ZlibFormat
     // libdeflate compresses a whole buffer faster than zlib, at the same or a better ratio, into
     // the same standard streams.
     const int compressionLevel = level < 0 ? kDefaultLevel : std::min(level, kMaxLevel);
-    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(compressionLevel), &libdeflate_free_compressor);
+    libdeflate_compressor* compressor = compressorFor(compressionLevel);
     if (!compressor) return std::nullopt;
     const bool gzip = format == ZlibFormat::Gzip;
-    const size_t bound = gzip ? libdeflate_gzip_compress_bound(compressor.get(), bytes.size())
-                              : libdeflate_zlib_compress_bound(compressor.get(), bytes.size());
-    std::string output(bound, '\0');
+    const size_t bound = gzip ? libdeflate_gzip_compress_bound(compressor, bytes.size())
+                              : libdeflate_zlib_compress_bound(compressor, bytes.size());
+    // The bound is about the input's size; the stream is mostly a fraction of it. The output goes
+    // to a kept scratch buffer, and only the stream's bytes are copied out.
+    thread_local std::string scratch;
+    if (scratch.size() < bound) scratch.resize(bound);
     const size_t written =
-        gzip ? libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), output.data(), output.size())
-             : libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), output.data(), output.size());
+        gzip ? libdeflate_gzip_compress(compressor, bytes.data(), bytes.size(), scratch.data(), bound)
+             : libdeflate_zlib_compress(compressor, bytes.data(), bytes.size(), scratch.data(), bound);
     if (written == 0) return std::nullopt;
-    output.resize(written);
-    return output;
+    return std::string(scratch.data(), written);
 }
 
 std::optional<std::string> ZlibCodec::inflate(std::string_view bytes, InflateInput accept) {

@@ -104,6 +104,7 @@ void FileUtils::reset() {
     assetReadHook_ = nullptr;
     beforeRenameHook_ = nullptr;
     ++rootGeneration_;
+    ++lookupGeneration_;
 }
 
 void FileUtils::setResourceRoot(const std::string& directory) {
@@ -111,6 +112,7 @@ void FileUtils::setResourceRoot(const std::string& directory) {
     std::lock_guard<std::mutex> lock(mutex_);
     resourceRoot_ = root;
     ++rootGeneration_;
+    ++lookupGeneration_;
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -152,6 +154,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         paths->push_back(normalized);
     }
     searchPaths_ = std::move(paths);
+    ++lookupGeneration_;
 }
 
 // The resource root stays searched: it is appended when the list leaves it out.
@@ -165,6 +168,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     if (!hasAssetRoot) normalized.push_back(kAssetPrefix);
     std::lock_guard<std::mutex> lock(mutex_);
     searchPaths_ = std::make_shared<const std::vector<std::string>>(std::move(normalized));
+    ++lookupGeneration_;
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -326,6 +330,8 @@ bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::stri
     }
     const int fd = createFileForWriting(tempPath);
     if (fd < 0) return false;
+    // The temporary file and then the target change, whatever way this ends.
+    noteChangeAt(fullPath);
     bool ok = writeAll(fd, static_cast<const unsigned char*>(bytes), size) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
@@ -396,6 +402,7 @@ bool FileUtils::createDirectory(const std::string& dirPath) const {
     if (!mayModify(dirPath, "create", true)) return false;
     std::error_code ec;
     fs::create_directories(withoutTrailingSlashes(dirPath), ec);
+    noteChangeAt(dirPath);
     if (ec) Log::format(LogLevel::Error, kTag, "cannot create %s: %s", dirPath.c_str(), ec.message().c_str());
     return isDirectory(dirPath);
 }
@@ -406,6 +413,7 @@ bool FileUtils::removeDirectory(const std::string& dirPath) const {
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(path, ec))) return false;
     fs::remove_all(path, ec);
+    noteChangeAt(path);
     if (ec) {
         Log::format(LogLevel::Error, kTag, "cannot remove %s: %s", dirPath.c_str(), ec.message().c_str());
         return false;
@@ -415,6 +423,7 @@ bool FileUtils::removeDirectory(const std::string& dirPath) const {
 
 bool FileUtils::removeFile(const std::string& filePath) const {
     if (!mayModify(filePath, "remove", false)) return false;
+    noteChangeAt(filePath);
     if (::unlink(filePath.c_str()) != 0) {
         if (errno != ENOENT) {
             Log::format(LogLevel::Warning, kTag, "cannot remove %s: %s", filePath.c_str(), std::strerror(errno));
@@ -424,9 +433,28 @@ bool FileUtils::removeFile(const std::string& filePath) const {
     return true;
 }
 
+// Under the resource root or an absolute search path, or beside one (a directory made or removed
+// above it), a change can alter a lookup. Paths are compared as written, normalised.
+void FileUtils::noteChangeAt(const std::string& path) const {
+    const std::string changed = withTrailingSlash(fs::path(path).lexically_normal().string());
+    const auto touches = [&changed](const std::string& directory) {
+        const std::string inside = withTrailingSlash(directory);
+        return changed.rfind(inside, 0) == 0 || inside.rfind(changed, 0) == 0;
+    };
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A mapped name can lie anywhere.
+    bool visible = pathMappingHook_ != nullptr || touches(resourceRoot_);
+    for (const std::string& searchPath : *searchPaths_) {
+        if (visible) break;
+        visible = !isAssetPath(searchPath) && touches(searchPath);
+    }
+    if (visible) ++lookupGeneration_;
+}
+
 void FileUtils::setPathMappingHook(PathMappingHook hook) {
     std::lock_guard<std::mutex> lock(mutex_);
     pathMappingHook_ = hook ? std::make_shared<const PathMappingHook>(std::move(hook)) : nullptr;
+    ++lookupGeneration_;
 }
 
 void FileUtils::setFileReadHook(FileReadHook hook) {

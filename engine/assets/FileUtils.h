@@ -57,6 +57,13 @@ public:
     // drop what they hold when it moves.
     uint64_t getRootGeneration() const { return rootGeneration_.load(); }
     std::string getResourceRoot() const;
+    // Counts the changes that can change what a lookup by name answers: the resource root, the
+    // search paths and the path-mapping hook set anew, and files written, created or removed
+    // through this class under the resource root or an absolute search path. A cache of lookup
+    // answers keeps them while it stays the same. Files changed behind this class's back (the
+    // downloader's) are told with noteFilesChanged().
+    uint64_t getLookupGeneration() const { return lookupGeneration_.load(); }
+    void noteFilesChanged() { ++lookupGeneration_; }
 
     // The writable directory as an absolute path ending with '/'. Setting it creates it.
     std::string getWritablePath() const;
@@ -129,9 +136,12 @@ private:
     bool readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
     bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
     bool mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const;
+    // Counts a change of the file or directory at an absolute path when lookups can see it.
+    void noteChangeAt(const std::string& path) const;
 
     mutable std::mutex mutex_;
     std::atomic<uint64_t> rootGeneration_{0};
+    mutable std::atomic<uint64_t> lookupGeneration_{0};
     std::string resourceRoot_;
     std::string writablePath_;
     // Replaced whole on every change, so that a lookup shares the list it started with instead

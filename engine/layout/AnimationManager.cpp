@@ -73,7 +73,7 @@ void AnimationManager::setCallFunc(const std::string& name, std::function<void()
 }
 
 void AnimationManager::playTimeline(const std::string& name) {
-    const LayoutTimeline* timeline = document_ ? document_->findTimeline(name) : nullptr;
+    const LayoutTimeline* timeline = timelineNamed(name);
     if (recordingPlays) appendRecord(records(), PlayRecord{file_, name, timeline != nullptr});
     if (timeline == nullptr || root_ == nullptr) {
         Log::format(LogLevel::Info, kTag, "\"%s\" has no timeline \"%s\"", file_.c_str(), name.c_str());
@@ -89,7 +89,7 @@ void AnimationManager::playTimeline(const std::string& name) {
 
     const TimelinePlan& plan = planOf(*timeline);
     applyStartValues(plan);
-    if (plan.tracks.empty() && replayFinishing(*timeline)) {
+    if (replayFinishing(*timeline, plan)) {
         running_ = finishing_;
         runningName_ = name;
         return;
@@ -104,9 +104,19 @@ void AnimationManager::playTimeline(const std::string& name) {
     root_->runAction(action.get());
 }
 
-bool AnimationManager::replayFinishing(const LayoutTimeline& timeline) {
+const LayoutTimeline* AnimationManager::timelineNamed(const std::string& name) {
+    // A loop asks for the same name again and again.
+    if (lastNamed_ != nullptr && lastNamed_->name == name) return lastNamed_;
+    const LayoutTimeline* timeline = document_ ? document_->findTimeline(name) : nullptr;
+    if (timeline != nullptr) lastNamed_ = timeline;
+    return timeline;
+}
+
+bool AnimationManager::replayFinishing(const LayoutTimeline& timeline, const TimelinePlan& plan) {
     TimelineAction* action = finishing_;
-    if (action == nullptr || !action->canReplay(this, timeline) || action->getOriginalTarget() != root_) return false;
+    if (action == nullptr || !action->canReplay(this, timeline, plan.tracks.size()) ||
+        action->getOriginalTarget() != root_)
+        return false;
     // A new action would go to the end of the root's list, so only an action alone there can
     // stand in for it; and only while the list still holds it.
     if (root_->getNumberOfRunningActions() != 1 || root_->getActionByTag(action->getTag()) != action) return false;
@@ -118,12 +128,20 @@ void AnimationManager::applyStartValues(const TimelinePlan& plan) {
     for (const StartValue& start : plan.startValues) start.animator->set(start.node, *start.value);
 }
 
+const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimeline& timeline) {
+    if (lastPlanned_ == &timeline) return *lastPlan_;
+    auto known = plans_.find(&timeline);
+    if (known == plans_.end()) known = plans_.emplace(&timeline, makePlan(timeline)).first;
+    // The map's entries stay where they are as it grows.
+    lastPlanned_ = &timeline;
+    lastPlan_ = &known->second;
+    return known->second;
+}
+
 // Start values node by node, each animated property in name order: its first keyframe in this
 // timeline, else the value the file gives the node. Tracks node by node in property order, each
 // that runs past time 0 (the start values cover the others).
-const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimeline& timeline) {
-    auto known = plans_.find(&timeline);
-    if (known != plans_.end()) return known->second;
+AnimationManager::TimelinePlan AnimationManager::makePlan(const LayoutTimeline& timeline) const {
     TimelinePlan plan;
     for (const auto& [nodeSpec, node] : nodes_) {
         auto own = nodeSpec->keyframes.find(timeline.name);
@@ -148,7 +166,7 @@ const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimel
         for (const auto& [property, keyframes] : own->second)
             if (keyframes.back().time > 0) plan.tracks.push_back({node, &property, &keyframes});
     }
-    return plans_.emplace(&timeline, std::move(plan)).first->second;
+    return plan;
 }
 
 void AnimationManager::reportCompletionNextFrame(const std::string& name) {

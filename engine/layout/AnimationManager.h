@@ -119,11 +119,14 @@ private:
     };
 
     AnimationManager() = default;
+    // Null for a timeline the file does not have.
+    const LayoutTimeline* timelineNamed(const std::string& name);
     const TimelinePlan& planOf(const LayoutTimeline& timeline);
+    TimelinePlan makePlan(const LayoutTimeline& timeline) const;
     static void applyStartValues(const TimelinePlan& plan);
-    // Plays the timeline again on the action whose completion asked for it, when that action
-    // stands alone on the root as the new one would: false when it cannot.
-    bool replayFinishing(const LayoutTimeline& timeline);
+    // Plays the timeline again on the action whose completion asked for it, and on its tracks,
+    // when that action stands alone on the root as the new one would: false when it cannot.
+    bool replayFinishing(const LayoutTimeline& timeline, const TimelinePlan& plan);
     void reportCompletionNextFrame(const std::string& name);
     void notifyCompleted(const std::string& name);
     // From the driving action.
@@ -151,6 +154,10 @@ private:
     float speed_ = 1;
     unsigned missingCount_ = 0;
     std::unordered_map<const LayoutTimeline*, TimelinePlan> plans_;
+    // The last timeline found by name and the last one planned (loops play one timeline over).
+    const LayoutTimeline* lastNamed_ = nullptr;
+    const LayoutTimeline* lastPlanned_ = nullptr;
+    const TimelinePlan* lastPlan_ = nullptr;
 };
 
 // Node -> manager of every file one read touched.

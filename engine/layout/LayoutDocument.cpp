@@ -256,9 +256,11 @@ private:
 
     void error(const std::string& place, const std::string& message) { errors_.push_back({place, message}); }
 
-    bool readTime(const Json& value, const std::string& place, float duration, float& time) {
+    // `place` gives the fault's place; it is only asked for when there is a fault.
+    template <class Place>
+    bool readTime(const Json& value, const Place& place, float duration, float& time) {
         if (!value.is_number() || value.number_value() < 0 || value.number_value() > duration + kTimeTolerance) {
-            error(place, "\"time\" must be a number from 0 to the timeline's duration");
+            error(place(), "\"time\" must be a number from 0 to the timeline's duration");
             return false;
         }
         time = static_cast<float>(std::min<double>(value.number_value(), duration));
@@ -302,7 +304,7 @@ private:
         for (size_t i = 0; i < list.array_items().size(); ++i) {
             std::string place = indexed(owner, "callbacks", i);
             LayoutCallbackKey key;
-            if (!readTime(list[i]["time"], place, timeline.duration, key.time)) continue;
+            if (!readTime(list[i]["time"], [&] { return place; }, timeline.duration, key.time)) continue;
             key.name = list[i]["name"].string_value();
             if (key.name.empty()) {
                 error(place, "a callback keyframe needs a \"name\"");
@@ -321,7 +323,7 @@ private:
             const Json& item = list[i];
             std::string place = indexed(owner, "sounds", i);
             LayoutSoundKey key;
-            if (!readTime(item["time"], place, timeline.duration, key.time)) continue;
+            if (!readTime(item["time"], [&] { return place; }, timeline.duration, key.time)) continue;
             key.file = item["file"].string_value();
             if (key.file.empty()) {
                 error(place, "a sound keyframe needs a \"file\"");
@@ -429,60 +431,64 @@ private:
         if (byTimeline.is_null()) return;
         if (!byTimeline.is_object()) return error(owner + ".keyframes", "\"keyframes\" is an object");
         for (const auto& [timelineName, tracks] : byTimeline.object_items()) {
-            std::string place = owner + ".keyframes." + timelineName;
+            // Places are spelt out only for faults: a document has a few hundred keyframes.
+            auto place = [&] { return owner + ".keyframes." + timelineName; };
             const LayoutTimeline* timeline = document_->findTimeline(timelineName);
             if (timeline == nullptr) {
-                error(place, "keyframes for a timeline this file does not have");
+                error(place(), "keyframes for a timeline this file does not have");
                 continue;
             }
             if (!tracks.is_object()) {
-                error(place, "expected an object of property tracks");
+                error(place(), "expected an object of property tracks");
                 continue;
             }
             for (const auto& [property, list] : tracks.object_items()) {
                 std::vector<LayoutKeyframe> keys;
-                if (parseTrack(list, place + "." + property, property, *timeline, keys))
+                auto trackPlace = [&] { return place() + "." + property; };
+                if (parseTrack(list, trackPlace, property, *timeline, keys))
                     node.keyframes[timelineName][property] = std::move(keys);
             }
         }
     }
 
-    bool parseTrack(const Json& list, const std::string& place, const std::string& property,
+    template <class Place>
+    bool parseTrack(const Json& list, const Place& place, const std::string& property,
                     const LayoutTimeline& timeline, std::vector<LayoutKeyframe>& keys) {
         if (!list.is_array() || list.array_items().empty()) {
-            error(place, "a track is a non-empty array of keyframes");
+            error(place(), "a track is a non-empty array of keyframes");
             return false;
         }
         for (size_t i = 0; i < list.array_items().size(); ++i) {
             const Json& item = list[i];
-            std::string keyPlace = place + "[" + std::to_string(i) + "]";
+            auto keyPlace = [&] { return place() + "[" + std::to_string(i) + "]"; };
             LayoutKeyframe key;
             if (!readTime(item["time"], keyPlace, timeline.duration, key.time)) return false;
             if (!keys.empty() && key.time < keys.back().time) {
-                error(keyPlace, "keyframes are in ascending time order");
+                error(keyPlace(), "keyframes are in ascending time order");
                 return false;
             }
             std::string fault = keyframeShapeFault(property, item["value"]);
             if (!fault.empty()) {
-                error(keyPlace, fault);
+                error(keyPlace(), fault);
                 return false;
             }
             key.value = item["value"];
-            if (!parseEasing(item["easing"], keyPlace, key.easing)) return false;
+            if (!parseEasing(item["easing"], key.easing)) {
+                error(keyPlace(), "unknown easing " + item["easing"].dump());
+                return false;
+            }
             keys.push_back(std::move(key));
         }
         return true;
     }
 
-    bool parseEasing(const Json& json, const std::string& place, LayoutEasing& easing) {
+    // False for an easing of unknown name.
+    static bool parseEasing(const Json& json, LayoutEasing& easing) {
         if (json.is_null()) return true;
         const std::string& name = json.is_string() ? json.string_value() : json["type"].string_value();
         auto known = std::find_if(std::begin(kEasings), std::end(kEasings),
                                   [&](const NamedEasing& e) { return name == e.name; });
-        if (known == std::end(kEasings)) {
-            error(place, "unknown easing " + json.dump());
-            return false;
-        }
+        if (known == std::end(kEasings)) return false;
         easing.type = known->type;
         easing.parameter = known->defaultParameter;
         const Json& parameter = json[easing.type >= LayoutEasingType::ElasticIn ? "period" : "rate"];

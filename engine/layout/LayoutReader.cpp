@@ -123,7 +123,7 @@ Value toValue(const LayoutCustomProperty& property) {
 
 struct LayoutReader::FileContext {
     std::shared_ptr<const LayoutDocument> document;
-    std::string file;
+    const std::string& file;  // outlives the read of the file
     Node* root = nullptr;
     AnimationManager::AnimatedNodes animated;
 };
@@ -168,9 +168,7 @@ Node* LayoutReader::makeFallbackRoot(const std::string& file, const std::string&
 
 Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file,
                              Node* parent) {
-    FileContext context;
-    context.document = document;
-    context.file = file;
+    FileContext context{document, file, nullptr, {}};
     contexts_.push_back(&context);
     Node* root = readNode(context, document->root(), parent);
     contexts_.pop_back();

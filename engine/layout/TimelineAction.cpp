@@ -32,8 +32,12 @@ void TimelineAction::restart(AnimationManager* manager, const LayoutTimeline& ti
     stopped_ = false;
 }
 
-bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTimeline& timeline) const {
-    return !stopped_ && manager_.get() == manager && source_ == &timeline && tracks_.empty();
+bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTimeline& timeline,
+                               size_t trackCount) const {
+    // A track longer than the timeline still runs: a new play would start its tracks before this
+    // action stops it.
+    return !stopped_ && manager_.get() == manager && source_ == &timeline && tracks_.size() == trackCount &&
+           std::find(trackDone_.begin(), trackDone_.end(), false) == trackDone_.end();
 }
 
 void TimelineAction::replay() {
@@ -60,14 +64,14 @@ void TimelineAction::startWithTarget(Node* target) {
     stopped_ = false;
     nextCallback_ = nextSound_ = 0;
     trackDone_.assign(tracks_.size(), false);
+    countsTimeOnly_ = tracks_.empty() && timeline_.callbacks.empty() && timeline_.sounds.empty();
     for (Track& track : tracks_) track.action->startWithTarget(track.node);
 }
 
 void TimelineAction::step(float dt) {
     float speed = manager_ ? manager_->getAnimationSpeed() : 1.f;
     const float t = advance(dt * speed);
-    // A timeline without tracks or keyframes has nothing to do before its end.
-    if (t < 1.f && tracks_.empty() && timeline_.callbacks.empty() && timeline_.sounds.empty()) return;
+    if (t < 1.f && countsTimeOnly_) return;
     update(t);
 }
 

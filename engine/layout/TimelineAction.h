@@ -30,11 +30,12 @@ public:
     void restart(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
     bool hasTracks() const { return !tracks_.empty(); }
     // Whether replay() can play this timeline of the manager again on this action: it plays it
-    // now, without tracks, and has not stopped.
-    bool canReplay(const AnimationManager* manager, const LayoutTimeline& timeline) const;
-    // Plays the same timeline again from its start, as a fresh action started on the same target
-    // would, while the target's action list still holds this one (a timeline replayed from its
-    // own completion): the loop goes on without a new action.
+    // now, on as many tracks as a new play would build, every one of them at its end, and has not
+    // stopped.
+    bool canReplay(const AnimationManager* manager, const LayoutTimeline& timeline, size_t trackCount) const;
+    // Plays the same timeline again from its start on the same tracks, as a fresh action started
+    // on the same target would, while the target's action list still holds this one (a timeline
+    // replayed from its own completion): the loop goes on without a new action or new tracks.
     void replay();
 
     TimelineAction* clone() const override;
@@ -58,6 +59,8 @@ private:
     size_t nextCallback_ = 0;
     size_t nextSound_ = 0;
     bool stopped_ = false;
+    // Without tracks or keyframes there is nothing to do before the end.
+    bool countsTimeOnly_ = false;
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ public:
             int error = errno;
             fail(DownloadError::File, error, std::strerror(error));
         } else {
+            FileUtils::getInstance().noteFilesChanged();
             succeed();
         }
         TransferTracker::shared().end();

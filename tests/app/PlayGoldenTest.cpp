@@ -29,6 +29,7 @@
 
 #include "Match3-Class/Controller/CtlLevelRecord.h"
 #include "PlaySession.h"
+#include "SampleGames.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ namespace fs = std::filesystem;
 using marlowen::PlayOptions;
 using marlowen::PlayPolicy;
 using marlowen::PlaySession;
-
-// The sample levels: level0001.json onwards, as long as the files follow on.
-int sampleLevelCount() {
-    const fs::path folder = fs::path(MARLOWEN_SOURCE_DIR) / "tools" / "levels" / "24";
-    int count = 0;
-    while (true) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%04d.json", count + 1);
-        if (!fs::exists(folder / name)) return count;
-        ++count;
-    }
-}
 
 // Seeds 1 to 5; MARLOWEN_GOLDEN_SEEDS=N plays seeds 1 to N only (the sanitizer suite takes one:
 // the same games run there ten times slower).
@@ -124,10 +113,7 @@ std::string playedEntry(int level, uint32_t seed, PlayPolicy policy, const fs::p
     return std::to_string(record.size()) + " " + crcText + " " + summary;
 }
 
-struct GoldenCase {
-    int level;
-    PlayPolicy policy;
-};
+using GoldenCase = sample_games::Game;
 
 class PlayGolden : public ::testing::TestWithParam<GoldenCase> {};
 
@@ -150,19 +136,7 @@ TEST_P(PlayGolden, GamesPlayAsRecorded) {
     }
 }
 
-std::vector<GoldenCase> allCases() {
-    std::vector<GoldenCase> cases;
-    for (int level = 1, levels = sampleLevelCount(); level <= levels; ++level) {
-        cases.push_back({level, PlayPolicy::Hint});
-        cases.push_back({level, PlayPolicy::Random});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(SampleLevels, PlayGolden, ::testing::ValuesIn(allCases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                             return "Level" + std::to_string(info.param.level) +
-                                    (info.param.policy == PlayPolicy::Hint ? "Hint" : "Random");
-                         });
+INSTANTIATE_TEST_SUITE_P(SampleLevels, PlayGolden, ::testing::ValuesIn(sample_games::allGames()),
+                         sample_games::gameName);
 
 }  // namespace

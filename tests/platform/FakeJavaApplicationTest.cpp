@@ -69,6 +69,45 @@ TEST_F(FakeJavaApplicationTest, APreferenceFileThatDoesNotParseStartsEmpty) {
     EXPECT_EQ(getInt("level", 3), 4);
 }
 
+TEST_F(FakeJavaApplicationTest, ACommitThatChangesNoValueWritesNothingUnlessTheLastWriteFailed) {
+    int writes = 0;
+    bool crash = false;
+    engine::FileUtils::getInstance().setBeforeRenameHook([&](const std::string&, const std::string&) {
+        ++writes;
+        return !crash;
+    });
+    const auto setInt = [](const char* key, int value) {
+        JniHelper::callStaticVoidMethod(kClass, "setIntForKey", "(Ljava/lang/String;I)V", key, value);
+    };
+    const auto setString = [](const char* key, const char* value) {
+        JniHelper::callStaticVoidMethod(kClass, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", key, value);
+    };
+    const auto setBool = [](const char* key, bool value) {
+        JniHelper::callStaticVoidMethod(kClass, "setBoolForKey", "(Ljava/lang/String;Z)V", key, value);
+    };
+    setInt("level", 0);  // a new key, even at the default
+    setString("id", "a");
+    setBool("sent", false);
+    setInt("level", 0);
+    setString("id", "a");
+    setBool("sent", false);
+    JniHelper::callStaticVoidMethod(kClass, "setLongForKey", "(Ljava/lang/String;I)V", "level", 0);
+    EXPECT_EQ(writes, 4) << "three new keys and a long of the same name";
+    setInt("level", 2);
+    EXPECT_EQ(writes, 5);
+
+    crash = true;
+    setInt("level", 3);
+    crash = false;
+    setInt("level", 3);
+    setInt("level", 3);
+    EXPECT_EQ(writes, 7) << "the unchanged commit after the failed write writes again, the next one not";
+    FakeJavaApplication::shared().restart();
+    EXPECT_EQ(getInt("level", -1), 3);
+    setInt("level", 3);
+    EXPECT_EQ(writes, 7) << "what the file holds after a restart is saved";
+}
+
 TEST_F(FakeJavaApplicationTest, AnswersTheDeviceFactsAndRecordsRequests) {
     EXPECT_EQ(JniHelper::callStaticIntMethod(kClass, "getAppVersion", "()I"), 7);
     EXPECT_EQ(JniHelper::callStaticStringMethod(kClass, "getPackageName", "()Ljava/lang/String;"), "com.example");

@@ -18,7 +18,7 @@ public:
     // switch is on, else "".
     static std::string retryPictureName(const std::string& name);
     // The sound file to use for a name: the ".ogg" file of the same stem when its switch is on
-    // and that file exists, else the name itself.
+    // and that file exists, else the name itself. Engine thread only.
     static std::string soundFileName(const std::string& file);
     // Whether the device's API level allows the decoded-sound cache. A Java side that does not
     // answer (level 0) keeps the cache, the engine's usual player.

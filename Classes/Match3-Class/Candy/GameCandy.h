@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Match3-Class/Candy/CandyDefine.h"
+#include "Match3-Class/Common/RecordStamp.h"
 #include "Match3-Class/Efx/EfxDefine.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
@@ -92,6 +93,14 @@ public:
     virtual void beatNaberByDead();
     virtual void showDeadEfx();
     virtual void showMoveEfx();
+    // Touches the record stamp when the position changes.
+    void setPosition(const engine::Vec2& position) override {
+        if (!(position == getPosition())) recordStamp_.touch();
+        engine::Node::setPosition(position);
+    }
+    using engine::Node::setPosition;
+    // Last change of what the play record reads of the piece.
+    const RecordStamp& recordStamp() const { return recordStamp_; }
 
     // --- Fall state kept for the board's per-cell fall --------------------------------------
     float getInitSpeed() const { return initSpeed_; }
@@ -147,9 +156,11 @@ protected:
     bool beatsTile_ = false;
 
     engine::Vec2 logicPos_;
-    CANDY_TYPE type_ = CANDY_TYPE_NONE;
-    CANDY_COLOR color_ = CANDY_COLOR_NONE;
-    int32_t data_ = 0;
+    // Read by the play record: their writes touch the stamp (as do the kinds' own recorded values).
+    RecordStamp recordStamp_;
+    Recorded<CANDY_TYPE> type_{recordStamp_, CANDY_TYPE_NONE};
+    Recorded<CANDY_COLOR> color_{recordStamp_, CANDY_COLOR_NONE};
+    Recorded<int32_t> data_{recordStamp_, 0};
     bool uncounted_ = false;
     bool spe_ = false;
     bool merging_ = false;

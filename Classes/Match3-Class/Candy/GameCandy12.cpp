@@ -55,7 +55,7 @@ void GameCandy12::initUI() {
     if (data_ > kMaxHits) {
         // Seven bottles fill every slot; more would be read past the slot and design tables.
         engine::Log::format(engine::LogLevel::Warning, "GameCandy12", "bottle box at (%g, %g) with %d hits: read as %d",
-                            logicPos_.x, logicPos_.y, data_, kMaxHits);
+                            logicPos_.x, logicPos_.y, data_.get(), kMaxHits);
         data_ = kMaxHits;
     }
     main_ = layoutLayerOrEmpty("Candy_Init_12.ccbi");

@@ -53,7 +53,7 @@ private:
     // Idempotent: the cells are emptied once.
     void emptyBlock();
 
-    int32_t corner_ = 1;
+    Recorded<int32_t> corner_{recordStamp_, 1};
     QCoreLayer* main_ = nullptr;
     QCoreLayer* openOverlay_ = nullptr;
     bool opened_ = false;

@@ -28,7 +28,7 @@ public:
 
 private:
     QCoreLayer* view_ = nullptr;
-    int32_t groupType_ = 0;
+    Recorded<int32_t> groupType_{recordStamp_, 0};
     int32_t groupIndex_ = -1;
     bool ctlDel_ = true;
 };

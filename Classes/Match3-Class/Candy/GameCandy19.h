@@ -36,7 +36,7 @@ private:
     void addParticle(engine::Node* parent, const std::string& name);
 
     QCoreSpine* skeleton_ = nullptr;
-    int32_t skin_ = 0;
+    Recorded<int32_t> skin_{recordStamp_, 0};
     bool chained_ = false;
     int32_t layersAtLastHit_ = 0;
     std::vector<QCoreSpine*> links_;  // children of the piece

@@ -33,7 +33,7 @@ private:
     void clear();
     void addParticle(engine::Node* parent, const std::string& name);
 
-    bool seal_ = false;
+    Recorded<bool> seal_{recordStamp_, false};
     std::string sealWord_ = "wu";
     QCoreSpine* skeleton_ = nullptr;
     bool offList_ = true;

@@ -31,5 +31,5 @@ private:
     QCoreLayer* ice_ = nullptr;
     CandyDeathLayer death_{"Candy_Die_28.ccbi"};
     s_candy_mes iceMes_{-1, -1, 0, 0, 0};
-    GameCandy* iceCandy_ = nullptr;
+    Recorded<GameCandy*> iceCandy_{recordStamp_, nullptr};
 };

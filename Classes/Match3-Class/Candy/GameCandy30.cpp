@@ -60,9 +60,9 @@ void GameCandy30::initUI() {
     if (corner_ != 1) return;
     if (data_ > kMaxBirds || (data_ > 0 && data_ < 3)) {
         engine::Log::format(engine::LogLevel::Warning, "GameCandy30",
-                            "bird nest at (%g, %g) with %d birds: read as %d", logicPos_.x, logicPos_.y, data_,
-                            std::min(data_, kMaxBirds));
-        data_ = std::min(data_, kMaxBirds);
+                            "bird nest at (%g, %g) with %d birds: read as %d", logicPos_.x, logicPos_.y, data_.get(),
+                            std::min(data_.get(), kMaxBirds));
+        data_ = std::min(data_.get(), kMaxBirds);
     }
     bottom_ = QCoreSpine::createWithBinaryFile("s_candy_30_bottom.skel", "s_candy_30.atlas", 1.0f);
     top_ = QCoreSpine::createWithBinaryFile("s_candy_30_top.skel", "s_candy_30.atlas", 1.0f);

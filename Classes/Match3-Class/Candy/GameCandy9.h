@@ -55,7 +55,7 @@ private:
     QCoreSpine* back_ = nullptr;
     PieceDeathLayout death_{"Candy_Die_9.ccbi"};  // the penguin's jump
     engine::RefPtr<GameCandyFilbert> penguin_;
-    bool open_ = false;
-    bool hasPenguin_ = false;
+    Recorded<bool> open_{recordStamp_, false};
+    Recorded<bool> hasPenguin_{recordStamp_, false};
     int32_t openVariant_ = 1;
 };

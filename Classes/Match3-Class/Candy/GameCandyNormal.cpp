@@ -33,8 +33,8 @@ bool isLineEffect(EFX_TYPE type) {
     }
 }
 
-// The names a plain candy's death and merge effects ask for. Deaths come in dozens per cascade;
-// the names are made once, the per-colour ones once per colour.
+// The names a plain candy's view and its death and merge effects ask for. Candies are made and
+// die in dozens per cascade; the names are made once, the per-colour ones once per colour.
 struct EffectNames {
     const std::string particleKey{"Candy_normal_piece"};
     const std::string particleRemoveKey{"tP1-remove"};
@@ -50,6 +50,7 @@ const EffectNames& effectNames() {
 }
 
 struct ColourEffectNames {
+    std::string restLayer;       // "Candy_Init_1_<colour>.ccbi"
     std::string breakLayers[2];  // "Candy_Die_1_<colour>_0.ccbi", "..._1.ccbi"
     std::string burstFrames[2];  // "pt_s_candy_<colour>_1.png", "..._2.png"
     std::string mergeLayer;      // "Candy_he_1_<colour>.ccbi"
@@ -63,6 +64,7 @@ const ColourEffectNames& colourEffectNames(CANDY_COLOR colour) {
     if (found != made.end()) return found->second;
     const std::string name = std::to_string(key);
     ColourEffectNames names;
+    names.restLayer = "Candy_Init_1_" + name + ".ccbi";
     for (int i = 0; i < 2; ++i) {
         names.breakLayers[i] = "Candy_Die_1_" + name + "_" + std::to_string(i) + ".ccbi";
         names.burstFrames[i] = "pt_s_candy_" + name + "_" + std::to_string(i + 1) + ".png";
@@ -89,7 +91,7 @@ void GameCandyNormal::initUI() {
     setCascadeOpacityEnabled(true);
     setVisible(true);
     setOpacity(255);
-    view_ = CtlGamePool::getInstance()->getLayoutLayer("Candy_Init_1_" + colorName() + ".ccbi", false);
+    view_ = CtlGamePool::getInstance()->getLayoutLayer(colourEffectNames(color_).restLayer, false);
     if (!view_) return;
     view_->iPlayAnim("init");
     // The view loops by its completion callback: "init" at rest, "tishi" (with the tile's lock

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <ranges>
 #include <utility>
 
@@ -24,6 +25,13 @@
 namespace {
 
 CtlLevelRecord* instance = nullptr;
+
+struct CrossCheck {
+    bool on = false;
+    int32_t faults = 0;
+    std::string first;
+};
+CrossCheck crossCheck;
 
 // The value a goal's count must fall below to be written when its history is still empty.
 constexpr int32_t kNoGoalCountYet = 999;
@@ -99,6 +107,52 @@ inline s_record_cell readCell(const CtlGrid& grid, int32_t index) {
     return cell;
 }
 
+// "00" to "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// Writes the decimal text of `value` followed by '|' at `out` (at most 12 characters), as
+// std::to_chars would write the number; returns the end. A cell's numbers are mostly below 1000.
+inline char* writeField(char* out, int32_t value) {
+    uint32_t magnitude = static_cast<uint32_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    if (magnitude < 10) {
+        *out++ = static_cast<char>('0' + magnitude);
+    } else if (magnitude < 100) {
+        std::memcpy(out, kDigitPairs + 2 * magnitude, 2);
+        out += 2;
+    } else if (magnitude < 1000) {
+        *out++ = static_cast<char>('0' + magnitude / 100);
+        std::memcpy(out, kDigitPairs + 2 * (magnitude % 100), 2);
+        out += 2;
+    } else {
+        out = std::to_chars(out, out + 10, magnitude).ptr;
+    }
+    *out++ = '|';
+    return out;
+}
+
+// Nothing the record reads of the cell changed since the counter stood at `since`: the cell kept
+// its tile and piece, and they, the tile's hit objects and a frozen piece kept their stamps.
+inline bool unchangedSince(const CtlGrid& grid, uint64_t since) {
+    if (grid.recordStamp().value() > since) return false;
+    if (const GameTile* tile = grid.getTile()) {
+        if (tile->recordStamp().value() > since) return false;
+        for (const TileObj* obj : tile->beatTileObjs()) {
+            if (obj->recordStamp().value() > since) return false;
+        }
+    }
+    GameCandy* candy = grid.getCandy();
+    if (candy == nullptr) return true;
+    if (candy->recordStamp().value() > since) return false;
+    if (candy->getType() != 28) return true;
+    const GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy();
+    return inside == nullptr || inside->recordStamp().value() <= since;
+}
+
 }  // namespace
 
 CtlLevelRecord* CtlLevelRecord::getInstance() {
@@ -115,6 +169,7 @@ CtlLevelRecord::CtlLevelRecord() {
     // Room for a whole board up front: no frame of play grows these.
     constexpr size_t kCells = CtlGridMap::ROWS * CtlGridMap::COLUMNS;
     readings_.reserve(kCells);
+    slotGrids_.reserve(kCells);
     statuses_.reserve(kCells);
     changedSlots_.reserve(kCells);
     resetCtlLevelRecord();
@@ -134,6 +189,8 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     readings_.clear();
     statuses_.clear();
     changedSlots_.clear();
+    slotGrids_.clear();
+    liveReadings_ = false;
     board_ = s_record_board{};
     document_.clear();
     paused_ = false;
@@ -157,6 +214,7 @@ void CtlLevelRecord::recordLevel() {
     size_t count = 0;
     if (boardReader_) {
         board_ = boardReader_();
+        liveReadings_ = false;
         count = board_.cells.size();
         for (size_t slot = 0; slot < count; ++slot) noteCell(slot, board_.cells[slot]);
     } else {
@@ -176,19 +234,68 @@ void CtlLevelRecord::recordLevel() {
 }
 
 size_t CtlLevelRecord::noteLiveCells() {
+    const uint64_t latest = RecordStamp::latest();
+    const bool stamped = liveReadings_;
+    size_t slot = 0;
+    // Nothing watched was made, changed or destroyed since the last reading: the same cells hold
+    // what they held then.
+    if (stamped && latest == readStamp_) {
+        slot = readings_.size();
+    } else {
+        const CtlGridMap* map = CtlGridMap::getInstance();
+        const size_t known = stamped ? readings_.size() : 0;
+        for (int32_t index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
+            const CtlGrid* grid = map->getCtlGridAt(index);
+            if (grid == nullptr) continue;
+            if (slot < known && slotGrids_[slot] == grid && unchangedSince(*grid, readStamp_)) {
+                ++slot;
+                continue;
+            }
+            const s_record_cell cell = readCell(*grid, index);
+            // Only a cell read otherwise than in the previous frame needs any more work.
+            if (slot >= readings_.size() || !(readings_[slot] == cell)) noteCell(slot, cell);
+            if (slot < slotGrids_.size()) slotGrids_[slot] = grid;
+            else slotGrids_.push_back(grid);
+            ++slot;
+        }
+        slotGrids_.resize(slot);
+        readStamp_ = latest;
+        liveReadings_ = true;
+    }
+    if (crossCheck.on) crossCheckReadings(slot);
+    return slot;
+}
+
+void CtlLevelRecord::crossCheckReadings(size_t count) {
     const CtlGridMap* map = CtlGridMap::getInstance();
-    const size_t known = readings_.size();
     size_t slot = 0;
     for (int32_t index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
         const CtlGrid* grid = map->getCtlGridAt(index);
         if (grid == nullptr) continue;
-        const s_record_cell cell = readCell(*grid, index);
-        // Only a cell read otherwise than in the previous frame needs any more work.
-        if (slot >= known || !(readings_[slot] == cell)) noteCell(slot, cell);
+        const bool kept = slot < count && slot < readings_.size() && readings_[slot] == readCell(*grid, index);
+        if (!kept) {
+            if (crossCheck.faults++ == 0) {
+                crossCheck.first = "frame " + std::to_string(frame_) + ", cell " + std::to_string(index);
+            }
+        }
         ++slot;
     }
-    return slot;
+    if (slot != count && crossCheck.faults++ == 0) {
+        crossCheck.first = "frame " + std::to_string(frame_) + ": " + std::to_string(count) + " cells kept, " +
+                           std::to_string(slot) + " on the board";
+    }
 }
+
+void CtlLevelRecord::setCrossCheck(bool on) {
+    crossCheck.on = on;
+    if (!on) return;
+    crossCheck.faults = 0;
+    crossCheck.first.clear();
+}
+
+int32_t CtlLevelRecord::crossCheckFaults() { return crossCheck.faults; }
+
+const std::string& CtlLevelRecord::firstCrossCheckFault() { return crossCheck.first; }
 
 void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     if (slot >= readings_.size()) {
@@ -231,11 +338,11 @@ GridStatus CtlLevelRecord::statusOf(const s_record_cell& cell, const s_record_ce
 }
 
 char* CtlLevelRecord::formatCell(char* out, const GridStatus& cell) {
-    for (int32_t value : {cell.cellIndex, cell.tileIndex, cell.candyIndex, cell.x, cell.y}) {
-        out = std::to_chars(out, out + 11, value).ptr;
-        *out++ = '|';
-    }
-    return out;
+    out = writeField(out, cell.cellIndex);
+    out = writeField(out, cell.tileIndex);
+    out = writeField(out, cell.candyIndex);
+    out = writeField(out, cell.x);
+    return writeField(out, cell.y);
 }
 
 template <typename Slots>

@@ -25,6 +25,7 @@
 
 #include "engine/base/Geometry.h"
 
+class CtlGrid;
 class GameCandy;
 class GameTile;
 
@@ -123,6 +124,14 @@ public:
     // The same into a board whose storage is reused from frame to frame.
     static void readLiveBoard(s_record_board& board);
 
+    // Checking the change stamps (debugging and tests): while on, every frame of every record also
+    // re-reads the whole live board and counts the cells whose kept reading differs from it, that
+    // is, cells changed by a write that went past their stamps. Off by default.
+    static void setCrossCheck(bool on);
+    // Stale cells found since the check was last turned on, and the first of them ("" if none).
+    static int32_t crossCheckFaults();
+    static const std::string& firstCrossCheckFault();
+
     // The text written so far, and the frame counter (diagnostics and tests).
     const std::string& getDocument() const { return document_; }
     int32_t getFrame() const { return frame_; }
@@ -153,8 +162,11 @@ private:
     // A cell read exactly as in the previous frame keeps its recorded form without any other
     // work; a changed recorded form is noted for writeChanges.
     void noteCell(size_t slot, const s_record_cell& cell);
-    // Notes every cell of the live board; returns how many there are.
+    // Notes every cell of the live board; returns how many there are. Cells whose grid, tile, hit
+    // objects and piece kept their record stamps since the last reading are not read again.
     size_t noteLiveCells();
+    // The whole live board read again and compared with the kept readings.
+    void crossCheckReadings(size_t count);
     // The live board's goals and moves left, into `board` (its cells are left alone).
     static void readLiveGoals(s_record_board& board);
     // The recorded form of a cell; `before` is the previous reading of its slot when that was of
@@ -179,6 +191,10 @@ private:
     std::vector<s_record_cell> readings_;  // the last recorded reading of each slot
     std::vector<GridStatus> statuses_;     // the last recorded form of each slot
     std::vector<size_t> changedSlots_;     // this frame's slots whose recorded form changed, in order
+    std::vector<const CtlGrid*> slotGrids_;  // the live cell each slot was last read from
+    // The record stamp counter at the last reading of the live board; valid while liveReadings_.
+    uint64_t readStamp_ = 0;
+    bool liveReadings_ = false;  // readings_ and slotGrids_ hold the last reading of the live board
     std::string document_;
     bool paused_ = false;
     bool stopped_ = false;

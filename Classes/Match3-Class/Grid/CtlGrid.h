@@ -5,6 +5,7 @@
 // made and deleted only by the board map. Engine thread only.
 #include <cstdint>
 
+#include "Match3-Class/Common/RecordStamp.h"
 #include "Match3-Class/Grid/GridState.h"
 #include "engine/base/Geometry.h"
 
@@ -77,6 +78,9 @@ public:
     };
     SwapFacts swapFacts() const;
 
+    // Last change of the cell's tile or piece, as the play record reads them.
+    const RecordStamp& recordStamp() const { return recordStamp_; }
+
 private:
     bool hasBit(uint32_t bit) const { return (mask_ & bit) != 0; }
     bool isFakeTile() const;
@@ -84,8 +88,9 @@ private:
     bool openWith(uint32_t bit) const;
 
     engine::Vec2 logicPos_;
-    GameTile* tile_ = nullptr;
-    GameCandy* candy_ = nullptr;
+    RecordStamp recordStamp_;
+    Recorded<GameTile*> tile_{recordStamp_, nullptr};
+    Recorded<GameCandy*> candy_{recordStamp_, nullptr};
     GRID_STATE state_ = GRID_STATE_EMPTY;
     GRID_STATE preState_ = GRID_STATE_EMPTY;
     uint32_t mask_ = 0x404;

@@ -32,6 +32,37 @@ constexpr const char* kTag = "QuorParticleSystemQuad";
 // The effect shaders by shader type - 1.
 const char* const kEffectShaders[] = {"fx_alpha", "fx_distort_additive", "efx_normalMapped"};
 
+// The storage of freed systems, kept for the next ones. It is never given back: it stays
+// reachable for the life of the process. Under the address sanitizer every system gets storage of
+// its own, so that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSpareStorage = 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSpareStorage = 0;
+#else
+constexpr int kSpareStorage = 256;
+#endif
+#else
+constexpr int kSpareStorage = 256;
+#endif
+
+struct SpareStorage {
+    void* blocks[kSpareStorage > 0 ? kSpareStorage : 1];
+    int count = 0;
+};
+
+SpareStorage& spareStorage() {
+    static SpareStorage spare;
+    return spare;
+}
+
+void* takeSpareStorage(std::size_t size) {
+    SpareStorage& spare = spareStorage();
+    if (size != sizeof(QuorParticleSystemQuad) || spare.count == 0) return nullptr;
+    return spare.blocks[--spare.count];
+}
+
 template <class Init>
 QuorParticleSystemQuad* made(QuorParticleSystemQuad* system, Init init) {
     if (system != nullptr && init(system)) {
@@ -72,6 +103,30 @@ QuorParticleSystemQuad* QuorParticleSystemQuad::createWithTotalParticles(int num
                 [&](auto* s) { return s->initWithTotalParticles(numberOfParticles); });
 }
 
+void* QuorParticleSystemQuad::operator new(std::size_t size) {
+    if (void* block = takeSpareStorage(size)) return block;
+    return ::operator new(size);
+}
+
+void* QuorParticleSystemQuad::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (void* block = takeSpareStorage(size)) return block;
+    return ::operator new(size, std::nothrow);
+}
+
+void QuorParticleSystemQuad::operator delete(void* block, std::size_t size) noexcept {
+    if (block == nullptr) return;
+    SpareStorage& spare = spareStorage();
+    if (size == sizeof(QuorParticleSystemQuad) && spare.count < kSpareStorage) {
+        spare.blocks[spare.count++] = block;
+        return;
+    }
+    ::operator delete(block);
+}
+
+void QuorParticleSystemQuad::operator delete(void* block, const std::nothrow_t&) noexcept {
+    operator delete(block, sizeof(QuorParticleSystemQuad));
+}
+
 QuorParticleSystemQuad::~QuorParticleSystemQuad() {
     if (lightSprite_ != nullptr) {
         if (lightSprite_->isRunning()) lightSprite_->removeFromParent();
@@ -87,8 +142,9 @@ bool QuorParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
     setupVBOandVAO();
     UpdateGLProgramState();
     if (rendererRecreated_ == nullptr) {
+        static const std::string recreated = "event_renderer_recreated";
         rendererRecreated_ = engine::EventListenerCustom::create(
-            "event_renderer_recreated", [this](engine::EventCustom*) { listenRendererRecreated(); });
+            recreated, [this](engine::EventCustom*) { listenRendererRecreated(); });
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(rendererRecreated_, this);
     }
     return true;
@@ -337,6 +393,16 @@ void QuorParticleSystemQuad::setBatchNode(engine::ParticleBatchNode* batchNode) 
 }
 
 // --- Frame -------------------------------------------------------------------------------------
+
+void QuorParticleSystemQuad::update(float dt) {
+    if (particleCount_ > 0 || (isActive_ && emissionRate_ != 0)) {
+        QuorParticleSystem::update(dt);
+        return;
+    }
+    // What finishFrame does when there are no particles to turn into quads.
+    transformSystemDirty_ = false;
+    if (isVisible() && batchNode_ == nullptr) postStep();
+}
 
 void QuorParticleSystemQuad::updateParticleQuads() {
     if (particleCount_ <= 0) return;

@@ -10,7 +10,9 @@
 //   fragment shaders ("shaders/" + name + ".fsh"), with an alpha texture, a colour power and,
 //   for the normal-mapped one, a fixed light.
 // The GPU objects are counters here; they are made again on "event_renderer_recreated".
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,14 @@ public:
     static QuorParticleSystemQuad* createWithTotalParticles(int numberOfParticles);
 
     ~QuorParticleSystemQuad() override;
+
+    // A freed system leaves its storage to the next one made: bursts make and free dozens a
+    // second, and a system is too large for the allocator's fast lists. Like the rest of the
+    // scene graph, this is for one thread.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, const std::nothrow_t&) noexcept;
 
     // What the particles show of a frame: where it sits inside its untrimmed size (multiples of
     // half the particle's width or height, all 1 untrimmed) and the texture coordinates of its
@@ -79,9 +89,12 @@ public:
     bool initWithTotalParticles(int numberOfParticles) override;
     void setTotalParticles(int total) override;
     void setBatchNode(engine::ParticleBatchNode* batchNode) override;
-    void updateParticleQuads() override;
+    // A system that neither emits nor shows a particle (stopped, or between bursts) only ends its
+    // frame: the quads stay as they are and the upload is counted.
+    void update(float dt) final;
+    void updateParticleQuads() final;
     // Uploads every quad into the vertex buffer (counted).
-    void postStep() override;
+    void postStep() final;
     void draw(engine::Renderer* renderer, const engine::AffineTransform& transform) override;
     void onExit() override;
     // "<QuorParticleSystemQuad | Tag = t, Total Particles = n>".

@@ -88,7 +88,10 @@ TileObj* GameTile::addTileObj(uint32_t bit, int32_t data, bool absorbsHits) {
     TileObj* obj = TileObjFactory::creatTileObj(logicPos_, bit, static_cast<int>(data));
     if (obj == nullptr) return nullptr;
     tileObjs_.emplace_back(obj);
-    if (absorbsHits) beatTileObjs_.push_back(obj);
+    if (absorbsHits) {
+        beatTileObjs_.push_back(obj);
+        recordStamp_.touch();
+    }
     return obj;
 }
 
@@ -105,6 +108,7 @@ void GameTile::beat() {
 
     building::CtlSdkEvent::getInstance()->addTotalBeatItemNum();
     beatTileObjs_.erase(beatTileObjs_.begin());
+    recordStamp_.touch();
     removeTileObj(top);
     switch (type) {
         case TileObj::TYPE_PET_MASK: hasPet_ = false; break;

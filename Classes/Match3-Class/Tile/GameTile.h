@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Match3-Class/Common/RecordStamp.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
 #include "Match3-Class/Tile/TileObj.h"
 #include "engine/base/Geometry.h"
@@ -84,6 +85,8 @@ public:
     void initSpawnNd(int n);
     void playDropAni();
     void honeyEffect();
+    // Last change of what the play record reads of the tile (its objects carry their own).
+    const RecordStamp& recordStamp() const { return recordStamp_; }
 
 private:
     GameTile() = default;
@@ -92,7 +95,8 @@ private:
     QCoreLayer* addStaticEffect(const char* layoutName);
 
     engine::Vec2 logicPos_;
-    uint32_t tileAttr_ = 0;
+    RecordStamp recordStamp_;
+    Recorded<uint32_t> tileAttr_{recordStamp_, 0};
     int32_t lockCount_ = 0;
     const s_portal* portalBegin_ = nullptr;
     const s_portal* portalEnd_ = nullptr;
@@ -104,10 +108,10 @@ private:
     // The objects are nodes of the view's layers; the tile keeps those it lists alive, so a list
     // never points at a freed object.
     std::vector<engine::RefPtr<TileObj>> tileObjs_;
-    std::vector<TileObj*> beatTileObjs_;  // hit order; a subset of tileObjs_
+    std::vector<TileObj*> beatTileObjs_;  // hit order; a subset of tileObjs_; a change touches the stamp
     bool hasPet_ = false;
     bool hasPaper_ = false;
-    bool hasHoney_ = false;
+    Recorded<bool> hasHoney_{recordStamp_, false};
     bool honeyFinish_ = false;
     int32_t horseRoadDir_ = 0;
     TileObjHorseRoad* horseRoad_ = nullptr;

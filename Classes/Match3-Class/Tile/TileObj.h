@@ -4,6 +4,7 @@
 // TileObjFactory from one attribute bit of the level tile word; it places itself on the board
 // view in objInit. The tile that made it lists it and, for the kinds that absorb hits, hits it
 // through beat(), whose answer (broken or not) decides whether it leaves the tile's hit stack.
+#include "Match3-Class/Common/RecordStamp.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
@@ -36,6 +37,8 @@ public:
     virtual int getObjType() { return objType_; }
     // Hits the object still takes.
     virtual int getTileObjData() { return 0; }
+    // Last change of the hits the object still takes, as the play record reads them.
+    const RecordStamp& recordStamp() const { return recordStamp_; }
 
 protected:
     TileObj() = default;
@@ -46,4 +49,5 @@ protected:
 
     engine::Vec2 logicPos_;
     int objType_ = 0;
+    RecordStamp recordStamp_;
 };

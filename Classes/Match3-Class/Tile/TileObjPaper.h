@@ -29,7 +29,7 @@ public:
 private:
     void playBreakEffect();
 
-    int layers_ = 0;
+    Recorded<int> layers_{recordStamp_, 0};
     engine::Sprite* sprite_ = nullptr;  // child of the paper
     // Made with the paper and reused by every hit; it joins the effect layer when it plays.
     engine::RefPtr<QCoreLayer> breakEfx_;

@@ -29,7 +29,7 @@ public:
 private:
     void playBreakEffect();
 
-    int layers_ = 0;
+    Recorded<int> layers_{recordStamp_, 0};
     int hasPet_ = 0;
     engine::Sprite* sprite_ = nullptr;  // child of the mask
 };

@@ -10,8 +10,8 @@
 #include "Match3-Class/Common/Utils/QCoreBtn.h"
 #include "Match3-Class/Common/Utils/QCoreBtnLoader.h"
 #include "Match3-Class/Common/Utils/QCoreLayerLoader.h"
-#include "Match3-Class/Controller/CtlLevelRecord.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
+#include "Match3-Class/Controller/LevelEndRecord.h"
 #include "Match3-Class/UI/EndOfLevelAd.h"
 #include "Match3-Class/UI/IG_BoostGiftEggLoader.h"
 #include "Match3-Class/UI/LayoutBinding.h"
@@ -68,7 +68,7 @@ void LyGameLose::reportLoss() {
     CtlMoveLimit* moves = CtlMoveLimit::getInstance();
     const int32_t movesUsed = moves->getUseMoveLimit();
     const auto playTime = static_cast<int32_t>(moves->getPlayTime());
-    const std::string record = CtlLevelRecord::getInstance()->getEncryptedRecordInfo();
+    const std::string record = LevelEndRecord::forReports();
     KestrowLevelStatistics* statistics = KestrowLevelStatistics::getInstance();
     statistics->statistics_levelFail(M3GVar::_levelType, M3GVar::_lvId, 0, 0, record);
     statistics->statistics_uploadReplay(M3GVar::_levelType, M3GVar::_lvId, REPLAY_STATE_LOSE, record, movesUsed,

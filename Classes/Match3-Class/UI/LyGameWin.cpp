@@ -14,9 +14,9 @@
 #include "Match3-Class/Common/Utils/QCoreBtnLoader.h"
 #include "Match3-Class/Common/Utils/QCoreLayerLoader.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
-#include "Match3-Class/Controller/CtlLevelRecord.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
+#include "Match3-Class/Controller/LevelEndRecord.h"
 #include "Match3-Class/UI/EndOfLevelAd.h"
 #include "Match3-Class/UI/LayoutBinding.h"
 #include "Match3-Class/UI/LyGame.h"
@@ -113,7 +113,7 @@ void LyGameWin::reportWin() {
     CtlMoveLimit* moves = CtlMoveLimit::getInstance();
     const int32_t movesUsed = moves->getUseMoveLimit();
     const auto playTime = static_cast<int32_t>(moves->getPlayTime());
-    const std::string record = CtlLevelRecord::getInstance()->getEncryptedRecordInfo();
+    const std::string record = LevelEndRecord::forReports();
     KestrowLevelStatistics* statistics = KestrowLevelStatistics::getInstance();
     statistics->statistics_levelFinish(M3GVar::_levelType, M3GVar::_lvId, movesUsed, score_, 0, 0, 0, record);
     statistics->statistics_uploadReplay(M3GVar::_levelType, M3GVar::_lvId, REPLAY_STATE_WIN, record, movesUsed,

@@ -5,8 +5,8 @@
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "Match3-Class/Common/Utils/QCoreBtn.h"
 #include "Match3-Class/Common/Utils/QCoreBtnLoader.h"
-#include "Match3-Class/Controller/CtlLevelRecord.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
+#include "Match3-Class/Controller/LevelEndRecord.h"
 #include "Match3-Class/UI/LayoutBinding.h"
 #include "Match3-Class/UI/LyExitGame.h"
 #include "Match3-Class/UI/LyGame.h"
@@ -130,7 +130,7 @@ void LySettings::reportLevelEnd(bool replay) {
     CtlMoveLimit* moves = CtlMoveLimit::getInstance();
     const int32_t movesUsed = moves->getUseMoveLimit();
     const auto playTime = static_cast<int32_t>(moves->getPlayTime());
-    const std::string record = CtlLevelRecord::getInstance()->getEncryptedRecordInfo();
+    const std::string record = LevelEndRecord::forReports();
     KestrowLevelStatistics* statistics = KestrowLevelStatistics::getInstance();
     if (replay) {
         statistics->statistics_levelReplay(M3GVar::_levelType, M3GVar::_lvId, 0, 0, record);

@@ -202,6 +202,10 @@ void KestrowLevelStatistics::levelInfoEvent(int32_t levelType, int32_t level, in
     upload(levelType, level, kind, {r1, r2, r3, r4, r5}, secondsInLevel, record, last);
 }
 
+bool KestrowLevelStatistics::readsLevelRecords() const {
+    return recorder_ != nullptr || KestrowFile::getInstance()->getLevelStatisticsUserState() > 0;
+}
+
 bool KestrowLevelStatistics::isStatisticsUser() {
     if (KestrowFile::getInstance()->getLevelStatisticsUserState() > 0) return true;
     KestrowTool::AdLog("%s", kNotStatisticsUser);

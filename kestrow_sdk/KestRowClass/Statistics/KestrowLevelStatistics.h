@@ -73,6 +73,10 @@ public:
     // The stored first upload time; when none is stored, local midnight of today, stored now.
     int32_t getUpladReplayFirstTime();
 
+    // Whether anything reads the record text handed to the level-end reports: a recorder, or the
+    // uploads of a sampled statistics user. Asks without the log line of the uploads' own check.
+    bool readsLevelRecords() const;
+
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
     // Tests: back to the state at creation (the recorder stays).
     void reset();

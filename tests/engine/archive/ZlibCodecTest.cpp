@@ -32,6 +32,25 @@ TEST(ZlibCodecTest, RoundTripsInBothFormats) {
     }
 }
 
+// Compressors and the output buffer are kept between calls: each text must still pack to the
+// same bytes whatever was packed before it, and give only its own stream.
+TEST(ZlibCodecTest, EachTextPacksAloneWhateverWasPackedBefore) {
+    std::string large(300000, 'a');
+    for (size_t i = 0; i < large.size(); i += 7) large[i] = static_cast<char>('a' + (i * 31) % 26);
+    const std::string small = "{\"record_info\":{\"1\":\"RECORD_END\"}}";
+    for (ZlibFormat format : {ZlibFormat::Zlib, ZlibFormat::Gzip}) {
+        const std::string smallFirst = ZlibCodec::deflate(small, format).value();
+        const std::string largeFirst = ZlibCodec::deflate(large, format).value();
+        const std::string smallAfterLarge = ZlibCodec::deflate(small, format).value();
+        const std::string largeAtLevel1 = ZlibCodec::deflate(large, format, 1).value();
+        EXPECT_EQ(smallAfterLarge, smallFirst);
+        EXPECT_EQ(ZlibCodec::deflate(large, format).value(), largeFirst);
+        EXPECT_LT(smallAfterLarge.size(), 100u);
+        EXPECT_EQ(ZlibCodec::inflate(smallAfterLarge), small);
+        EXPECT_EQ(ZlibCodec::inflate(largeAtLevel1), large);
+    }
+}
+
 TEST(ZlibCodecTest, InflatesWholeHoweverFarItExpands) {
     std::string text(4 << 20, 'a');
     for (size_t i = 0; i < text.size(); i += 4099) text[i] = static_cast<char>('b' + i % 7);

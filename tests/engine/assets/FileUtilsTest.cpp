@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,56 @@ TEST_F(FileUtilsTest, ResolvesNamesUnderTheAssetPrefixAndFullPathsAsGiven) {
     }
     EXPECT_EQ(files().toLocalPath("assets/levels/a.json"), resourceRoot() + "levels/a.json");
     EXPECT_EQ(files().toLocalPath(absolute), absolute);
+}
+
+// Caches of lookup answers trust them while the lookup generation stays: everything that can
+// change a lookup must move it, and writes no lookup can see should leave it.
+TEST_F(FileUtilsTest, TheLookupGenerationMovesWithEveryChangeALookupCanSee) {
+    const std::string outside = writable() + "saves/";
+    const std::string downloads = writable() + "downloads/";
+    files().createDirectory(outside);
+    files().createDirectory(downloads);
+    files().addSearchPath(downloads);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"a write under the resource root", [&] { files().writeStringToFile("x", resourceRoot() + "new.ogg"); }, true},
+        {"a write under a search path", [&] { files().writeStringToFile("x", downloads + "new.ogg"); }, true},
+        {"a removal under a search path", [&] { files().removeFile(downloads + "new.ogg"); }, true},
+        {"a directory made under a search path", [&] { files().createDirectory(downloads + "pack"); }, true},
+        {"a directory removed under a search path", [&] { files().removeDirectory(downloads + "pack"); }, true},
+        {"a directory holding a search path removed",
+         [&] {
+             files().createDirectory(downloads + "pack/sound");
+             files().addSearchPath(downloads + "pack/sound");
+             const uint64_t before = files().getLookupGeneration();
+             files().removeDirectory(downloads + "pack");
+             EXPECT_NE(files().getLookupGeneration(), before);
+         },
+         true},
+        {"a search path added", [&] { files().addSearchPath("sub"); }, true},
+        {"search paths set", [&] { files().setSearchPaths({"sub"}); }, true},
+        {"a mapping hook set", [&] { files().setPathMappingHook([](std::string&, std::string&) {}); }, true},
+        {"any write while names are mapped", [&] { files().writeStringToFile("x", outside + "mapped.json"); }, true},
+        {"the resource root moved", [&] { files().setResourceRoot(resourceRoot()); }, true},
+        {"a file noted as changed", [&] { files().noteFilesChanged(); }, true},
+        {"the mapping hook cleared", [&] { files().setPathMappingHook(nullptr); }, true},
+        {"writes outside every search path",
+         [&] {
+             files().writeStringToFile("x", outside + "progress.json");
+             files().removeFile(outside + "progress.json");
+             files().createDirectory(outside + "more");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = files().getLookupGeneration();
+        c.change();
+        EXPECT_EQ(files().getLookupGeneration() != before, c.moves) << c.name;
+    }
 }
 
 TEST_F(FileUtilsTest, SearchPathsAppendAfterTheResourceRootOrPrependBeforeIt) {

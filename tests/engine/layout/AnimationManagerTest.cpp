@@ -199,6 +199,38 @@ TEST_F(AnimationManagerTest, ALoopWithoutTracksPlaysOnItsStoppedActionsAgain) {
     EXPECT_EQ(plays, 12);
 }
 
+// A loop of a timeline with tracks, replayed from its completion, plays its tracks and keyframes
+// again on the same actions, frame for frame as the first time.
+TEST_F(AnimationManagerTest, ALoopWithTracksPlaysEveryLoopAlikeWithoutNewActions) {
+    std::vector<std::string> keyframes;
+    manager_->setCallFunc("half", [&] { keyframes.push_back("half"); });
+    LayoutSwitches::shared().timelineSoundPrefix = [] { return "sfx/"; };
+    write("sfx/pop.mp3", "x");
+    write("sfx/end.mp3", "x");
+    size_t actionsMade = 0;
+    manager_->setCompletedCallback([&](const std::string& name) {
+        keyframes.push_back(name);
+        const size_t pending = AutoreleasePool::current().size();
+        manager_->playTimeline(name);
+        actionsMade += AutoreleasePool::current().size() - pending;
+    });
+    manager_->playTimeline("move");
+    std::vector<std::pair<Vec2, uint8_t>> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        seen.emplace_back(a_->getPosition(), a_->getOpacity());
+    }
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(seen[frame], seen[frame + 20]);
+        EXPECT_EQ(seen[frame], seen[frame + 40]);
+    }
+    EXPECT_EQ(seen[19].first, Vec2(0, 0));  // each loop's end is the next one's start
+    EXPECT_EQ(keyframes, (std::vector<std::string>{"half", "move", "half", "move", "half", "move"}));
+    EXPECT_EQ(soundsPlayed().size(), 6u);
+    EXPECT_EQ(actionsMade, 0u);
+}
+
 // Steps forever, noting each step.
 class StepProbe : public Action {
 public:

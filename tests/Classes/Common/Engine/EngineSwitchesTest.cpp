@@ -11,6 +11,7 @@
 #include "Match3-Class/Common/Utils/CtlAudioMgr.h"
 #include "PngFixture.h"
 #include "engine/assets/AudioEngine.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/NotificationCenter.h"
@@ -189,6 +190,29 @@ TEST_F(EngineSwitchesTest, SoundsTakeTheOggFileOfTheirNameWhenItExists) {
 
     EngineSwitches::setAndroidMp3ReplaceOgg(false);
     EXPECT_EQ(resolvedPlay("with.mp3"), "with.mp3");
+}
+
+// The rule's answers are kept: each change a lookup can see must still reach the next play.
+TEST_F(EngineSwitchesTest, TheOggRuleSeesEveryChangeOfTheFilesThatALookupCanSee) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    putSounds({"late.mp3"});
+    EngineSwitches::setAndroidMp3ReplaceOgg(true);
+    EXPECT_EQ(resolvedPlay("late.mp3"), "late.mp3");
+
+    const std::string downloads = files.getWritablePath() + "downloads/";
+    files.createDirectory(downloads);
+    files.addSearchPath(downloads);
+    ASSERT_TRUE(files.writeStringToFile("ogg", downloads + "late.ogg"));
+    EXPECT_EQ(resolvedPlay("late.mp3"), "late.ogg") << "written through the file utilities";
+    files.removeFile(downloads + "late.ogg");
+    EXPECT_EQ(resolvedPlay("late.mp3"), "late.mp3") << "removed through the file utilities";
+
+    putSounds({"late.ogg"});
+    EXPECT_EQ(resolvedPlay("late.mp3"), "late.mp3") << "a file put behind their back waits for a notice";
+    files.noteFilesChanged();
+    EXPECT_EQ(resolvedPlay("late.mp3"), "late.ogg");
+    files.setSearchPaths({"elsewhere"});
+    EXPECT_EQ(resolvedPlay("late.mp3"), "late.ogg") << "the resource root stays searched";
 }
 
 TEST_F(EngineSwitchesTest, BelowApiLevelSeventeenSoundsStreamAndPreloadingCompletesAtOnce) {

@@ -104,6 +104,22 @@ TEST_F(CtlLevelRecordTest, UnchangedFramesWriteNothingWhileTheFrameCounterAdvanc
     EXPECT_EQ(record()->getDocument(), afterFirst + ",\"6f\":\"0|0|2|45|855|\"");
 }
 
+TEST_F(CtlLevelRecordTest, PositionsOfEveryWidthAndSignAreWrittenInFull) {
+    // Pieces thrown off the board by effects sit far outside it, on either side.
+    const std::vector<int32_t> values = {0,     7,     10,    99,   100,  999,         1000,
+                                         65535, -1,    -10,   -99,  -100, -1000,       123456789,
+                                         -2147483647 - 1,   2147483647};
+    for (size_t i = 0; i + 1 < values.size(); i += 2) {
+        const int32_t x = values[i];
+        const int32_t y = values[i + 1];
+        board_.cells = {candyCell(0, 1, 1, 0, x, y)};
+        record()->init(1);
+        frames(2);  // the end goes under the second frame's key
+        const std::string expected = "0|0|1|" + std::to_string(x) + "|" + std::to_string(y) + "|";
+        EXPECT_EQ(closedDocument()["record_info"]["0f"].string_value(), expected);
+    }
+}
+
 TEST_F(CtlLevelRecordTest, AChangeOfAnyReadFieldIsWrittenAndOnlyAChangedRecordedFormIs) {
     struct Case {
         const char* name;

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "Classes/Match3-Class/Particle/ParticleFixture.h"
 #include "Common/Engine/EngineSwitches.h"
 #include "Match3-Class/Particle/ClightSprite.h"
 #include "engine/assets/SpriteFrame.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/GLProgram.h"
@@ -193,6 +196,35 @@ TEST_F(QuorParticleSystemQuadTest, OneQuadCommandAFrameAndBuffersMadeAgainForANe
     EXPECT_EQ(system->getBufferSetups(), 2);
     EXPECT_EQ(std::vector<uint16_t>(system->getIndices().begin() + 6, system->getIndices().begin() + 12),
               (std::vector<uint16_t>{4, 5, 6, 7, 6, 5}));
+}
+
+TEST_F(QuorParticleSystemQuadTest, SystemsMadeAfterOthersAreFreedStartFreshAndApart) {
+    // A burst's worth of systems, changed and freed, then as many again, all alive at once.
+    engine::Texture2D* dot = picture("dot.png", 4, 4);
+    std::vector<engine::RefPtr<Quad>> first;
+    for (int i = 0; i < 8; ++i) {
+        Quad* system = make({{"maxParticles", 5}, {"explosiveness_ratio", 1.0}});
+        system->setTag(40 + i);
+        system->setPosition(3, 4);
+        system->addSpriteFrame(engine::SpriteFrame::createWithTexture(dot, Rect(0, 0, 4, 4)));
+        system->update(1.f / 60);
+        first.emplace_back(system);
+    }
+    engine::AutoreleasePool::current().clear();
+    first.clear();
+
+    std::vector<engine::RefPtr<Quad>> second;
+    for (int i = 0; i < 8; ++i) second.emplace_back(make({{"maxParticles", 3}}));
+    for (size_t i = 0; i < second.size(); ++i) {
+        Quad* system = second[i].get();
+        system->setTag(static_cast<int>(i));
+        EXPECT_EQ(system->getPosition(), Vec2::ZERO);
+        EXPECT_EQ(system->getParticleCount(), 0);
+        EXPECT_EQ(system->getTotalParticles(), 3);
+        EXPECT_TRUE(system->getFrames().empty());
+        EXPECT_EQ(system->getReferenceCount(), 2u) << "ours and the autorelease pool's";
+    }
+    for (size_t i = 0; i < second.size(); ++i) EXPECT_EQ(second[i]->getTag(), static_cast<int>(i)) << "no two share";
 }
 
 }  // namespace
