@@ -1,9 +1,12 @@
 #pragma once
 // Base of every action. The action manager starts an action on its target, steps it once per
 // frame with the scaled frame time, and stops and drops it once it is done.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SmallBlockPool.h"
 
 namespace engine {
 
@@ -12,6 +15,13 @@ class Node;
 class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+
+    // A game makes and drops actions by the thousand: their memory is reused.
+    static void* operator new(size_t size) { return SmallBlockPool::allocate(size); }
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept {
+        return SmallBlockPool::tryAllocate(size);
+    }
+    static void operator delete(void* block, size_t size) noexcept { SmallBlockPool::release(block, size); }
 
     // A fresh copy in its initial state, autoreleased; null where the kind has none.
     virtual Action* clone() const = 0;

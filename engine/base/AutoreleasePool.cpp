@@ -12,6 +12,8 @@ std::vector<AutoreleasePool*>& poolStack() {
     return stack;
 }
 
+AutoreleasePool* innermost = nullptr;  // the top of the stack, once the default pool exists
+
 }  // namespace
 
 AutoreleasePool::AutoreleasePool(DefaultTag) {}
@@ -19,6 +21,7 @@ AutoreleasePool::AutoreleasePool(DefaultTag) {}
 AutoreleasePool::AutoreleasePool() {
     current();  // the default pool sits at the bottom of the stack
     poolStack().push_back(this);
+    innermost = this;
 }
 
 AutoreleasePool::~AutoreleasePool() {
@@ -26,16 +29,16 @@ AutoreleasePool::~AutoreleasePool() {
     auto& stack = poolStack();
     auto it = std::find(stack.begin(), stack.end(), this);
     if (it != stack.end()) stack.erase(it);
+    innermost = stack.empty() ? nullptr : stack.back();
 }
 
 AutoreleasePool& AutoreleasePool::current() {
-    static AutoreleasePool* defaultPool = [] {
+    if (innermost == nullptr) {
         auto* pool = new AutoreleasePool(DefaultTag{});
         poolStack().insert(poolStack().begin(), pool);
-        return pool;
-    }();
-    (void)defaultPool;
-    return *poolStack().back();
+        innermost = poolStack().back();
+    }
+    return *innermost;
 }
 
 void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
