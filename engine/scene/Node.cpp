@@ -26,6 +26,35 @@ bool drawsBefore(const Node* a, const Node* b) {
     return a->getOrderOfArrival() < b->getOrderOfArrival();
 }
 
+// The children of a node as they stood when a walk over them began: a hook called on one child
+// may add or remove others. Every walk keeps its copy in one shared stack, above the copies of the
+// walks it runs inside, and gives the space back when it ends, so walks allocate nothing once the
+// stack has grown to the deepest nesting.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const std::vector<Node*>& children)
+        : stack_(stack()), base_(stack_.size()), count_(children.size()) {
+        stack_.insert(stack_.end(), children.begin(), children.end());
+    }
+    ~ChildrenSnapshot() { stack_.resize(base_); }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+
+    size_t size() const { return count_; }
+    // By index: a nested walk may grow the stack and move it.
+    Node* operator[](size_t i) const { return stack_[base_ + i]; }
+
+private:
+    static std::vector<Node*>& stack() {
+        thread_local std::vector<Node*> shared;
+        return shared;
+    }
+
+    std::vector<Node*>& stack_;
+    const size_t base_;
+    const size_t count_;
+};
+
 }  // namespace
 
 Node::Node()
@@ -145,9 +174,10 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    auto children = children_;
-    for (Node* child : children)
-        if (child->parent_ == this) detachChild(child, cleanup);
+    if (children_.empty()) return;
+    const ChildrenSnapshot children(children_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Node* child = children[i]; child->parent_ == this) detachChild(child, cleanup);
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -335,38 +365,44 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 void Node::onEnter() {
     running_ = true;
-    // A snapshot: an onEnter below may add or remove siblings; an added child entered itself.
-    auto children = children_;
-    for (Node* child : children)
-        if (child->parent_ == this && !child->running_) child->onEnter();
+    // An onEnter below may add or remove siblings; an added child entered itself.
+    if (!children_.empty()) {
+        const ChildrenSnapshot children(children_);
+        for (size_t i = 0; i < children.size(); ++i)
+            if (Node* child = children[i]; child->parent_ == this && !child->running_) child->onEnter();
+    }
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    auto children = children_;
-    for (Node* child : children)
-        if (child->parent_ == this) child->onEnterTransitionDidFinish();
+    if (children_.empty()) return;
+    const ChildrenSnapshot children(children_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Node* child = children[i]; child->parent_ == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    auto children = children_;
-    for (Node* child : children)
-        if (child->parent_ == this) child->onExitTransitionDidStart();
+    if (children_.empty()) return;
+    const ChildrenSnapshot children(children_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Node* child = children[i]; child->parent_ == this) child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
-    auto children = children_;
-    for (Node* child : children)
-        if (child->parent_ == this && child->running_) child->onExit();
+    if (children_.empty()) return;
+    const ChildrenSnapshot children(children_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Node* child = children[i]; child->parent_ == this && child->running_) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    auto children = children_;
-    for (Node* child : children) child->cleanup();
+    if (children_.empty()) return;
+    const ChildrenSnapshot children(children_);
+    for (size_t i = 0; i < children.size(); ++i) children[i]->cleanup();
 }
 
 void Node::update(float dt) { (void)dt; }
@@ -375,7 +411,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     if (!visible_) return;
     AffineTransform transform = getNodeToParentTransform().concat(parentTransform);
     RefPtr<Node> keep(this);
-    auto children = children_;
+    const ChildrenSnapshot children(children_);
     size_t i = 0;
     for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit(renderer, transform);
     draw(renderer, transform);

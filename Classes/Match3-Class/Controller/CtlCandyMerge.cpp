@@ -133,8 +133,7 @@ void CtlCandyMerge::queueCells(const std::vector<Vec2>& cells) {
 }
 
 int32_t CtlCandyMerge::readRunColor(int index) const {
-    const Vec2 cell(static_cast<float>(index % kColumns), static_cast<float>(index / kColumns));
-    const int32_t color = board_->canMerge(cell) ? board_->getColor(cell) : kNoRun;
+    const int32_t color = board_->mergeColorAt(index % kColumns, index / kColumns, kNoRun);
     runColors_[static_cast<size_t>(index)] = color;
     return color;
 }
@@ -143,11 +142,17 @@ size_t CtlCandyMerge::buildRun(int centre, int dx, int dy, RunCells& run) const 
     const int cx = centre % kColumns;
     const int cy = centre / kColumns;
     const int32_t color = runColor(cx, cy);
-    auto cellAt = [](int x, int y) { return Vec2(static_cast<float>(x), static_cast<float>(y)); };
+    const int step = dy * kColumns + dx;
     size_t length = 0;
-    for (int x = cx - dx, y = cy - dy; runColor(x, y) == color; x -= dx, y -= dy) run[length++] = cellAt(x, y);
-    run[length++] = cellAt(cx, cy);
-    for (int x = cx + dx, y = cy + dy; runColor(x, y) == color; x += dx, y += dy) run[length++] = cellAt(x, y);
+    int index = centre - step;
+    for (int x = cx - dx, y = cy - dy; runColor(x, y) == color; x -= dx, y -= dy, index -= step) {
+        run[length++] = static_cast<uint8_t>(index);
+    }
+    run[length++] = static_cast<uint8_t>(centre);
+    index = centre + step;
+    for (int x = cx + dx, y = cy + dy; runColor(x, y) == color; x += dx, y += dy, index += step) {
+        run[length++] = static_cast<uint8_t>(index);
+    }
     return length;
 }
 
@@ -157,8 +162,13 @@ void CtlCandyMerge::addRuns(int dx, int dy, std::array<bool, kCells>& taken) {
         if (taken[index]) continue;
         const size_t length = buildRun(index, dx, dy, run);
         if (length < 3) continue;
-        for (size_t i = 0; i < length; ++i) taken[cellIndex(run[i])] = true;
-        lines_.push_back(s_candyLine{std::vector<Vec2>(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(length)), 1});
+        std::vector<Vec2> cells;
+        cells.reserve(length);
+        for (size_t i = 0; i < length; ++i) {
+            taken[run[i]] = true;
+            cells.emplace_back(static_cast<float>(run[i] % kColumns), static_cast<float>(run[i] / kColumns));
+        }
+        lines_.push_back(s_candyLine{std::move(cells), 1});
     }
 }
 

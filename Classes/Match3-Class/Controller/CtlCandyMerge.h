@@ -102,8 +102,8 @@ private:
         return color != kUnread ? color : readRunColor(y * kColumns + x);
     }
     int32_t readRunColor(int index) const;
-    // Room for the longest run, a full column.
-    using RunCells = std::array<engine::Vec2, kRows>;
+    // Room for the longest run, a full column, as cell indices.
+    using RunCells = std::array<uint8_t, kRows>;
     // A straight run through the centre cell of that index along (dx, dy): the cells before it
     // nearest first, the centre, then the cells after it in order. Returns its length.
     size_t buildRun(int centre, int dx, int dy, RunCells& run) const;

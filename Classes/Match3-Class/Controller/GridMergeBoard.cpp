@@ -25,6 +25,12 @@ bool GridMergeBoard::canStopMerge(const engine::Vec2& cell) const {
     return g && g->canStopMerge();
 }
 
+int32_t GridMergeBoard::mergeColorAt(int x, int y, int32_t noRun) const {
+    const CtlGrid* g = map_->getCtlGridAt(y * CtlGridMap::COLUMNS + x);
+    // canMerge() holds only with a piece in the cell.
+    return g && g->canMerge() ? g->getCandy()->getColor() : noRun;
+}
+
 bool GridMergeBoard::hasCandy(const engine::Vec2& cell) const { return candy(cell) != nullptr; }
 
 int32_t GridMergeBoard::getColor(const engine::Vec2& cell) const {

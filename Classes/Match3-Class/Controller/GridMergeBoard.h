@@ -13,6 +13,7 @@ public:
     bool canMerge(const engine::Vec2& cell) const override;
     bool canStopMerge(const engine::Vec2& cell) const override;
     bool hasCandy(const engine::Vec2& cell) const override;
+    int32_t mergeColorAt(int x, int y, int32_t noRun) const override;
     int32_t getColor(const engine::Vec2& cell) const override;
     int32_t getType(const engine::Vec2& cell) const override;
     int32_t getMergeType(const engine::Vec2& cell) const override;

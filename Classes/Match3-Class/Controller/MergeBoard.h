@@ -16,6 +16,12 @@ public:
     // The cell's state holds matching back.
     virtual bool canStopMerge(const engine::Vec2& cell) const = 0;
     virtual bool hasCandy(const engine::Vec2& cell) const = 0;
+    // The colour of the cell (x, y) when canMerge() holds for it, else `noRun`; the detection reads
+    // every cell near the queued ones through this, so a board may answer it in one step.
+    virtual int32_t mergeColorAt(int x, int y, int32_t noRun) const {
+        const engine::Vec2 cell(static_cast<float>(x), static_cast<float>(y));
+        return canMerge(cell) ? getColor(cell) : noRun;
+    }
     // Colour, kind and merge type of the cell's piece; 0 without a piece.
     virtual int32_t getColor(const engine::Vec2& cell) const = 0;
     virtual int32_t getType(const engine::Vec2& cell) const = 0;

@@ -82,6 +82,11 @@ float winTimeScale(float elapsed) {
     return 1.6f;
 }
 
+const s_portal* portalEndOf(const CtlGrid* grid) {
+    const GameTile* tile = grid->getTile();
+    return tile != nullptr ? tile->isPortalEnd() : nullptr;
+}
+
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 template <typename Bits>
@@ -335,20 +340,18 @@ void CtlGridMap::updateCells(float dt) {
         const int x = index % COLUMNS;
         const int y = index / COLUMNS;
         if (x < used.minX || x > used.maxX || y < used.minY || y > used.maxY) continue;
-        const CtlGrid* grid = cells_[static_cast<size_t>(index)];
+        CtlGrid* grid = cells_[static_cast<size_t>(index)];
         const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
-        if (grid->isAtRest()) {
-            checkFilbertCollect(pos);
-            continue;
+        if (!grid->isAtRest()) {
+            checkJumpMove(grid, pos);
+            checkNeedFill(grid, pos);
+            checkDropPosition(grid, pos, dt);
         }
-        checkJumpMove(pos);
-        checkNeedFill(pos);
-        checkDropPosition(pos, dt);
-        checkFilbertCollect(pos);
+        if ((levelTiles_[index] & kAttrCollect) != 0) checkFilbertCollect(grid, pos);
     }
 }
 
-int CtlGridMap::nextCellToVisit(int index) const {
+inline int CtlGridMap::nextCellToVisit(int index) const {
     for (int word = (index + 1) / 64; word < static_cast<int>(awake_.size()); ++word) {
         uint64_t bits = awake_[static_cast<size_t>(word)] | collectPoints_[static_cast<size_t>(word)];
         const int first = word * 64;
@@ -373,9 +376,8 @@ void CtlGridMap::rampTimeScale(float dt) {
 
 // --- Filling, falling, bouncing ----------------------------------------------------------------
 
-void CtlGridMap::checkNeedFill(const engine::Vec2& pos) {
-    CtlGrid* grid = getCtlGrid(pos);
-    if (grid == nullptr || !grid->needCheckFill()) return;
+void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
+    if (!grid->needCheckFill()) return;
 
     if (isContainAttr(pos, kAttrSpawn)) {
         GameCandy* candy = CtlSpawnRate::getInstance()->spawnDropCandy(pos);
@@ -387,7 +389,7 @@ void CtlGridMap::checkNeedFill(const engine::Vec2& pos) {
     }
 
     // A portal exit is fed from its entrance instead of from the cell above.
-    const s_portal* portal = isPortalEnd(pos);
+    const s_portal* portal = portalEndOf(grid);
     CtlGrid* upper = getCtlGrid(portal != nullptr ? entranceOf(*portal) : above(pos));
     if (upper != nullptr && upper->canVerDrop()) {
         if (!upper->canDrop()) {
@@ -429,9 +431,8 @@ void CtlGridMap::takePieceFrom(CtlGrid* grid, CtlGrid* source) {
     grid->setLendGrid(source);
 }
 
-void CtlGridMap::checkDropPosition(const engine::Vec2& pos, float dt) {
-    CtlGrid* grid = getCtlGrid(pos);
-    if (grid == nullptr || !grid->needChangeDopPosition() || grid->getCandy() == nullptr) return;
+void CtlGridMap::checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float dt) {
+    if (!grid->needChangeDopPosition() || grid->getCandy() == nullptr) return;
     GameCandy* candy = grid->getCandy();
     const engine::Vec2 target = getGridPosition(pos);
 
@@ -442,11 +443,12 @@ void CtlGridMap::checkDropPosition(const engine::Vec2& pos, float dt) {
 
     const engine::Vec2 current = candy->getPosition();
     engine::Vec2 next(moveToward(current.x, target.x, step), current.y - step);
-    const s_portal* portal = isPortalEnd(pos);
+    const s_portal* portal = portalEndOf(grid);
     if (portal != nullptr && portal->teleport) moveThroughPortal(grid, *portal, next);
 
     if (next.y <= target.y && grid->getDropingUp()) {
-        const s_portal* entrance = isPortalBegin(pos);
+        const GameTile* tile = grid->getTile();
+        const s_portal* entrance = tile != nullptr ? tile->isPortalBegin() : nullptr;
         CtlGrid* lower = getCtlGrid(entrance != nullptr ? exitOf(*entrance) : below(pos));
         if (lower != nullptr && lower->needCheckFill()) {
             // The cell below wants the piece: it passes through without stopping.
@@ -494,9 +496,8 @@ void CtlGridMap::moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine
     }
 }
 
-void CtlGridMap::checkJumpMove(const engine::Vec2& pos) {
-    CtlGrid* grid = getCtlGrid(pos);
-    if (grid == nullptr || !grid->needJumpMove() || grid->getCandy() == nullptr) return;
+void CtlGridMap::checkJumpMove(CtlGrid* grid, const engine::Vec2& pos) {
+    if (!grid->needJumpMove() || grid->getCandy() == nullptr) return;
     GameCandy* candy = grid->getCandy();
     const int frame = candy->getJumpCount();
     const std::vector<s_drop_jump_conf>& frames = dropJumpFrames(candy->getDropCount());
@@ -513,9 +514,8 @@ void CtlGridMap::checkJumpMove(const engine::Vec2& pos) {
     candy->addJumpCount();
 }
 
-void CtlGridMap::checkFilbertCollect(const engine::Vec2& pos) {
-    CtlGrid* grid = getCtlGrid(pos);
-    if (grid == nullptr || !isContainAttr(pos, kAttrCollect) || !grid->canTouchMove()) return;
+void CtlGridMap::checkFilbertCollect(const CtlGrid* grid, const engine::Vec2& pos) const {
+    if (!isContainAttr(pos, kAttrCollect) || !grid->canTouchMove()) return;
     GameCandy* candy = grid->getCandy();
     if (candy->getType() == kFilbertKind) static_cast<GameCandyFilbert*>(candy)->collect();
 }

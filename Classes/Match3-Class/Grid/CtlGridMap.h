@@ -97,12 +97,21 @@ public:
     bool isGridMapStable();
     void update(float dt);
 
-    // The per-frame steps, public for the board view and for tests.
+    // The per-frame steps, public for the board view and for tests. Each acts on the cell at pos
+    // and does nothing where there is no cell.
     void checkTipAndRello(float dt);
-    void checkNeedFill(const engine::Vec2& pos);
-    void checkDropPosition(const engine::Vec2& pos, float dt);
-    void checkJumpMove(const engine::Vec2& pos);
-    void checkFilbertCollect(const engine::Vec2& pos);
+    void checkNeedFill(const engine::Vec2& pos) {
+        if (CtlGrid* grid = getCtlGrid(pos)) checkNeedFill(grid, pos);
+    }
+    void checkDropPosition(const engine::Vec2& pos, float dt) {
+        if (CtlGrid* grid = getCtlGrid(pos)) checkDropPosition(grid, pos, dt);
+    }
+    void checkJumpMove(const engine::Vec2& pos) {
+        if (CtlGrid* grid = getCtlGrid(pos)) checkJumpMove(grid, pos);
+    }
+    void checkFilbertCollect(const engine::Vec2& pos) {
+        if (CtlGrid* grid = getCtlGrid(pos)) checkFilbertCollect(grid, pos);
+    }
     void checkMerge();
     void checkExchangeCandy();
 
@@ -130,6 +139,11 @@ private:
     void updateCells(float dt);
     // The first cell after `index` (row-major) the fall checks visit, or -1.
     int nextCellToVisit(int index) const;
+    // The four steps of a visit, on the board's cell at pos.
+    void checkNeedFill(CtlGrid* grid, const engine::Vec2& pos);
+    void checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float dt);
+    void checkJumpMove(CtlGrid* grid, const engine::Vec2& pos);
+    void checkFilbertCollect(const CtlGrid* grid, const engine::Vec2& pos) const;
     void runPerMoveHooksOnceSettled();
     void takePieceFrom(CtlGrid* grid, CtlGrid* source);
     void moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next);

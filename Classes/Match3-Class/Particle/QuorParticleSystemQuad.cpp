@@ -338,6 +338,16 @@ void QuorParticleSystemQuad::setBatchNode(engine::ParticleBatchNode* batchNode) 
 
 // --- Frame -------------------------------------------------------------------------------------
 
+void QuorParticleSystemQuad::update(float dt) {
+    if (particleCount_ > 0 || (isActive_ && emissionRate_ != 0)) {
+        QuorParticleSystem::update(dt);
+        return;
+    }
+    // What finishFrame does when there are no particles to turn into quads.
+    transformSystemDirty_ = false;
+    if (isVisible() && batchNode_ == nullptr) postStep();
+}
+
 void QuorParticleSystemQuad::updateParticleQuads() {
     if (particleCount_ <= 0) return;
     Vec2 offset;

@@ -79,9 +79,12 @@ public:
     bool initWithTotalParticles(int numberOfParticles) override;
     void setTotalParticles(int total) override;
     void setBatchNode(engine::ParticleBatchNode* batchNode) override;
-    void updateParticleQuads() override;
+    // A system that neither emits nor shows a particle (stopped, or between bursts) only ends its
+    // frame: the quads stay as they are and the upload is counted.
+    void update(float dt) final;
+    void updateParticleQuads() final;
     // Uploads every quad into the vertex buffer (counted).
-    void postStep() override;
+    void postStep() final;
     void draw(engine::Renderer* renderer, const engine::AffineTransform& transform) override;
     void onExit() override;
     // "<QuorParticleSystemQuad | Tag = t, Total Particles = n>".

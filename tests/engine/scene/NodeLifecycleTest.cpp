@@ -1,6 +1,7 @@
 // Scene entry and exit, cleanup, and the lifetime of nodes that remove themselves.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,23 @@ public:
 
 private:
     std::vector<std::string>* journal_;
+};
+
+// Calls a hook after entering.
+class HookNode : public JournalNode {
+public:
+    static HookNode* create(std::vector<std::string>* journal, std::string name, std::function<void()> hook) {
+        return createAutoreleased<HookNode>(journal, std::move(name), std::move(hook));
+    }
+    HookNode(std::vector<std::string>* journal, std::string name, std::function<void()> hook)
+        : JournalNode(journal, std::move(name)), hook_(std::move(hook)) {}
+    void onEnter() override {
+        JournalNode::onEnter();
+        hook_();
+    }
+
+private:
+    std::function<void()> hook_;
 };
 
 class UpdateCounter : public Node {
@@ -221,4 +239,31 @@ TEST_F(NodeLifecycleTest, ChildAddedToARunningParentEntersAndInheritsTheRunningS
     step();
     EXPECT_EQ(fired, 1) << "a timer made off the scene starts when the node enters";
     EXPECT_EQ(journal, (std::vector<std::string>{"enter late", "finish late"}));
+}
+
+TEST_F(NodeLifecycleTest, HookThatAddsAndRemovesSiblingsMidWalkLeavesEveryOtherChildWalkedOnce) {
+    auto* root = JournalNode::create(&journal, "root");
+    auto* late = JournalNode::create(&journal, "late");
+    auto* lateChild = JournalNode::create(&journal, "lateChild");
+    late->addChild(lateChild);
+    // Enough children that the nested walk over them needs more room than the walks before it.
+    for (int i = 0; i < 2000; ++i) late->addChild(Node::create());
+    auto* removed = JournalNode::create(&journal, "removed");
+    auto* first = HookNode::create(&journal, "first", [&] {
+        root->addChild(late);
+        root->removeChild(removed);
+    });
+    auto* second = JournalNode::create(&journal, "second");
+    root->addChild(first);
+    root->addChild(second);
+    root->addChild(removed);
+
+    scene_->addChild(root);
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "enter first", "enter lateChild", "enter late", "finish lateChild", "finish late",
+                           "exit removed", "cleanup removed", "enter second", "enter root",
+                           // The finish walk starts after the hook: it sees the added child, not the removed one.
+                           "finish first", "finish second", "finish lateChild", "finish late", "finish root"}));
+    EXPECT_TRUE(late->isRunning());
+    EXPECT_FALSE(removed->isRunning());
 }

@@ -161,6 +161,22 @@ TEST_F(QuorParticleSystemTest, TheWindPhaseStopsWithTheEmitter) {
     EXPECT_FLOAT_EQ(system->getWindPhase(), stopped);
 }
 
+TEST_F(QuorParticleSystemTest, AStoppedSystemAgesItsLiveParticlesAndAnEmptyOneStillEndsItsFrames) {
+    Quad* system = make({{"maxParticles", 10}, {"explosiveness_ratio", 1.0}});
+    system->update(kFrame);
+    ASSERT_EQ(system->getParticleCount(), 10);
+    system->stopSystem();
+    const size_t perFrame = system->getUploadedBytes();
+    ASSERT_GT(perFrame, 0u);
+    for (int i = 0; i < 30; ++i) system->update(kFrame);
+    EXPECT_EQ(system->getParticleCount(), 10);
+    EXPECT_NEAR(system->getExpansion().age[0], 31 * kFrame * 100, 0.01) << "aged while stopped";
+    for (int i = 0; i < 30; ++i) system->update(kFrame);
+    EXPECT_EQ(system->getParticleCount(), 0) << "a one-second life is over";
+    for (int i = 0; i < 10; ++i) system->update(kFrame);
+    EXPECT_EQ(system->getUploadedBytes(), 71 * perFrame) << "every frame uploads, with particles or none";
+}
+
 // A curve of 101 entries reading `percent` everywhere.
 Json flatCurve(double percent) { return Json(Json::array(101, percent)); }
 
