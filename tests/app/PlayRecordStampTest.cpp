@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,8 +27,16 @@ protected:
     void TearDown() override { CtlLevelRecord::setCrossCheck(false); }
 };
 
+// The sanitizer suite (one golden seed) plays the hint bot's games only: the check is the same in
+// every build, and those games run there ten times slower.
+bool lightRun() {
+    const char* seeds = std::getenv("MARLOWEN_GOLDEN_SEEDS");
+    return seeds != nullptr && std::string(seeds) == "1";
+}
+
 TEST_P(PlayRecordStamps, NoCellOfTheBoardChangesPastItsStamps) {
     const StampCase c = GetParam();
+    if (lightRun() && c.policy != marlowen::PlayPolicy::Hint) GTEST_SKIP() << "the hint bot's games only";
     const fs::path data = fs::temp_directory_path() / ("marlowen-stamps-" + std::to_string(getpid()));
     fs::remove_all(data);
     PlayOptions options;

@@ -199,6 +199,7 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     candies_.clear();
     tiles_.clear();
     goalHistory_.clear();
+    goalLows_.clear();
     touchHistory_.clear();
     moveHistory_.clear();
 }
@@ -367,8 +368,8 @@ void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
     recordOpened_ = true;
 
     for (const s_record_goal& goal : board.goals) {
-        auto& history = goalHistory_[goal.kind];
-        if (history.empty()) history[frameKey()] = goal.remaining;
+        GoalLow& low = goalLowOf(goal.kind);
+        if (low.history->empty()) noteGoalCount(low, goal.remaining);
     }
     moveHistory_[board.movesLeft] = frame_;
 }
@@ -386,12 +387,22 @@ void CtlLevelRecord::writeChanges() {
 void CtlLevelRecord::noteGoalsAndMoves(const s_record_board& board) {
     // A goal's history keeps only new lows: a count that rises again is not written.
     for (const s_record_goal& goal : board.goals) {
-        auto& history = goalHistory_[goal.kind];
-        int32_t lowest = kNoGoalCountYet;
-        for (const auto& [key, remaining] : history) lowest = std::min(lowest, remaining);
-        if (goal.remaining < lowest) history[frameKey()] = goal.remaining;
+        GoalLow& low = goalLowOf(goal.kind);
+        if (goal.remaining < low.lowest) noteGoalCount(low, goal.remaining);
     }
     moveHistory_.try_emplace(board.movesLeft, frame_);
+}
+
+CtlLevelRecord::GoalLow& CtlLevelRecord::goalLowOf(int32_t kind) {
+    for (GoalLow& low : goalLows_) {
+        if (low.kind == kind) return low;
+    }
+    return goalLows_.emplace_back(GoalLow{kind, kNoGoalCountYet, &goalHistory_[kind]});
+}
+
+void CtlLevelRecord::noteGoalCount(GoalLow& low, int32_t remaining) {
+    (*low.history)[frameKey()] = remaining;
+    low.lowest = std::min(low.lowest, remaining);
 }
 
 void CtlLevelRecord::addUserPlayInfo(const engine::Vec2& cell) {

@@ -175,6 +175,14 @@ private:
     void writeFirstSnapshot(const s_record_board& board);
     void writeChanges();
     void noteGoalsAndMoves(const s_record_board& board);
+    // A goal kind's history and the lowest count it holds (999 while it holds none lower).
+    struct GoalLow {
+        int32_t kind;
+        int32_t lowest;
+        std::map<std::string, int32_t>* history;  // in goalHistory_
+    };
+    GoalLow& goalLowOf(int32_t kind);
+    void noteGoalCount(GoalLow& low, int32_t remaining);
     // Room for one cell's text: five numbers of at most 11 characters, each followed by '|'.
     static constexpr size_t kCellTextMax = 5 * 12;
     // Writes a cell's text at `out`; returns its end.
@@ -202,6 +210,7 @@ private:
     Dictionary candies_;
     Dictionary tiles_;
     std::map<int32_t, std::map<std::string, int32_t>> goalHistory_;  // kind -> frame key -> remaining
+    std::vector<GoalLow> goalLows_;                                   // one per kind in goalHistory_
     std::map<int32_t, int32_t> touchHistory_;                        // frame -> cell index
     std::map<int32_t, int32_t> moveHistory_;                         // moves left -> frame
     BoardReader boardReader_;
