@@ -36,7 +36,8 @@ public:
 
     // Hook 1: called for each candidate location with the candidate's directory (search path +
     // directory part of the name + resolution directory) and file name, before the file's
-    // existence is tested; it may rewrite both.
+    // existence is tested; it may rewrite both. Found names are kept until the hook is set again
+    // or noteFilesChanged() is called, so a hook must map a candidate the same way until then.
     using PathMappingHook = std::function<void(std::string& directory, std::string& fileName)>;
     // Reads the file at a full path whole, as stored, into out. False when the file cannot be
     // opened or the read stops short; out then holds the bytes read so far.
