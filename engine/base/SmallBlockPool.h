@@ -1,6 +1,6 @@
 #pragma once
-// Blocks of memory for small objects that are made and dropped by the thousand (the actions of a
-// running game), kept on per-size free lists for reuse instead of going back to the heap. Each
+// Blocks of memory for small objects that are made and dropped by the thousand (the actions and
+// particle systems of a running game), kept on per-size free lists for reuse instead of going back to the heap. Each
 // thread keeps its own lists; a block may be given back on any thread. Under the address
 // sanitizer every block comes from the heap and goes back to it, so that a use after release is
 // still caught.
@@ -11,7 +11,7 @@ namespace engine {
 class SmallBlockPool {
 public:
     // Larger blocks come from and go back to the heap directly.
-    static constexpr size_t kLargestBlock = 512;
+    static constexpr size_t kLargestBlock = 4096;
 
     // A block of at least `size` bytes, aligned for any object; throws std::bad_alloc.
     static void* allocate(size_t size);

@@ -1,6 +1,6 @@
 #pragma once
-// Storage of freed particle systems, kept for the next systems made: effects make and free
-// systems of a few sizes all the time. What is kept is never given back (it stays reachable for
+// The particle arrays and quad buffers of freed particle systems, kept for the next systems
+// made: effects make and free systems of a few sizes all the time. What is kept is never given back (it stays reachable for
 // the life of the process). Under the address sanitizer nothing is kept, so that a use after free
 // is still caught. Like the rest of the scene graph, this is for one thread.
 #include <cstddef>

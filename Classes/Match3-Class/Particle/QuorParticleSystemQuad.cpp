@@ -13,6 +13,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/base/SmallBlockPool.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerCustom.h"
@@ -32,25 +33,6 @@ constexpr const char* kTag = "QuorParticleSystemQuad";
 
 // The effect shaders by shader type - 1.
 const char* const kEffectShaders[] = {"fx_alpha", "fx_distort_additive", "efx_normalMapped"};
-
-// The storage of freed systems, kept for the next ones (see SpareParticleStorage.h).
-constexpr int kSpareStorage = engine::kKeepSpareParticleStorage ? 256 : 0;
-
-struct SpareStorage {
-    void* blocks[kSpareStorage > 0 ? kSpareStorage : 1];
-    int count = 0;
-};
-
-SpareStorage& spareStorage() {
-    static SpareStorage spare;
-    return spare;
-}
-
-void* takeSpareStorage(std::size_t size) {
-    SpareStorage& spare = spareStorage();
-    if (size != sizeof(QuorParticleSystemQuad) || spare.count == 0) return nullptr;
-    return spare.blocks[--spare.count];
-}
 
 template <class Init>
 QuorParticleSystemQuad* made(QuorParticleSystemQuad* system, Init init) {
@@ -92,24 +74,17 @@ QuorParticleSystemQuad* QuorParticleSystemQuad::createWithTotalParticles(int num
                 [&](auto* s) { return s->initWithTotalParticles(numberOfParticles); });
 }
 
-void* QuorParticleSystemQuad::operator new(std::size_t size) {
-    if (void* block = takeSpareStorage(size)) return block;
-    return ::operator new(size);
-}
+static_assert(sizeof(QuorParticleSystemQuad) <= engine::SmallBlockPool::kLargestBlock,
+              "a system's storage is kept on the small-block lists");
+
+void* QuorParticleSystemQuad::operator new(std::size_t size) { return engine::SmallBlockPool::allocate(size); }
 
 void* QuorParticleSystemQuad::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (void* block = takeSpareStorage(size)) return block;
-    return ::operator new(size, std::nothrow);
+    return engine::SmallBlockPool::tryAllocate(size);
 }
 
 void QuorParticleSystemQuad::operator delete(void* block, std::size_t size) noexcept {
-    if (block == nullptr) return;
-    SpareStorage& spare = spareStorage();
-    if (size == sizeof(QuorParticleSystemQuad) && spare.count < kSpareStorage) {
-        spare.blocks[spare.count++] = block;
-        return;
-    }
-    ::operator delete(block);
+    engine::SmallBlockPool::release(block, size);
 }
 
 void QuorParticleSystemQuad::operator delete(void* block, const std::nothrow_t&) noexcept {
