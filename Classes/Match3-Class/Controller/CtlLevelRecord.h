@@ -257,5 +257,6 @@ private:
     std::vector<GoalLow> goalLows_;                                   // one per kind in goalHistory_
     std::map<int32_t, int32_t> touchHistory_;                        // frame -> cell index
     std::map<int32_t, int32_t> moveHistory_;                         // moves left -> frame
+    int32_t lastMovesLeft_ = 0;  // the moves left at the last recorded frame, in moveHistory_
     BoardReader boardReader_;
 };
