@@ -356,6 +356,25 @@ int32_t CtlLevelRecord::crossCheckFaults() { return crossCheck.faults; }
 
 const std::string& CtlLevelRecord::firstCrossCheckFault() { return crossCheck.first; }
 
+void CtlLevelRecord::noteChangedCell(size_t slot, const s_record_cell& cell) {
+    if (slot < readings_.size()) {
+        s_record_cell& reading = readings_[slot];
+        if (s_record_cell::samePieceAndTile(reading, cell)) {
+            if (reading.x == cell.x && reading.y == cell.y) return;  // read as in the previous frame
+            // A piece that only moved (most changes: falling pieces) keeps its dictionary indexes,
+            // and its new position changes the recorded form.
+            if (cell.hasCandy) {
+                GridStatus& recorded = statuses_[slot];
+                reading.x = recorded.x = cell.x;
+                reading.y = recorded.y = cell.y;
+                changedSlots_.push_back(slot);
+                return;
+            }
+        }
+    }
+    noteCell(slot, cell);
+}
+
 void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     if (slot >= readings_.size()) {
         readings_.push_back(cell);
@@ -366,14 +385,6 @@ void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     }
     s_record_cell& reading = readings_[slot];
     GridStatus& recorded = statuses_[slot];
-    // A piece that only moved (most changes: falling pieces) keeps its dictionary indexes, and its
-    // new position changes the recorded form.
-    if (cell.hasCandy && s_record_cell::samePieceAndTile(reading, cell)) {
-        reading.x = recorded.x = cell.x;
-        reading.y = recorded.y = cell.y;
-        changedSlots_.push_back(slot);
-        return;
-    }
     const bool sameCell = reading.index == cell.index;
     const GridStatus status = statusOf(cell, sameCell ? &reading : nullptr, recorded);
     reading = cell;
