@@ -400,6 +400,40 @@ TEST_F(AnimationManagerTest, RegisteredPropertiesAreAnimatedByTheirOwnActions) {
     EXPECT_EQ(frameIndices.back(), 3);  // base value
 }
 
+// The managers of every read of one file share what a timeline sets and plays, worked out once;
+// an animator registered later for a property of the file still reaches every manager's play.
+TEST_F(AnimationManagerTest, ManagersOfOneFileShareTheirPlansUntilAPropertyGainsAnAnimator) {
+    write("glow.ccbi", layout(R"({"class": "Node", "children": [{"class": "Node", "name": "g",
+        "keyframes": {"show": {"glow": [{"time": 0, "value": 4}, {"time": 0.5, "value": 9}],
+                               "rotation": [{"time": 0, "value": 0}, {"time": 0.5, "value": 20}]}}}]})",
+                              R"([{"name": "show", "duration": 0.5}])"));
+    read("glow");
+    RefPtr<AnimationManager> first = manager_;
+    Node* firstNode = a_ = root_->getChildByName("g");
+    first->playTimeline("show");
+    frames(10);
+    read("glow");
+    Node* secondNode = root_->getChildByName("g");
+    manager_->playTimeline("show");
+    frames(10);
+    EXPECT_EQ(firstNode->getRotation(), 20);
+    EXPECT_EQ(secondNode->getRotation(), 20);  // the second read plays on its own nodes
+
+    std::vector<std::pair<Node*, int>> glows;
+    TimelineProperties::registerAnimator("glow", {[&](Node* node, const json11::Json& v) {
+                                                      glows.emplace_back(node, v.int_value());
+                                                  },
+                                                  nullptr});
+    manager_->playTimeline("show");
+    first->playTimeline("show");
+    read("glow");
+    manager_->playTimeline("show");
+    Node* thirdNode = root_->getChildByName("g");
+    EXPECT_EQ(glows, (std::vector<std::pair<Node*, int>>{{secondNode, 4}, {firstNode, 4}, {thirdNode, 4}}));
+    frames(10);
+    EXPECT_NE(std::find(glows.begin(), glows.end(), std::make_pair(thirdNode, 9)), glows.end());
+}
+
 TEST_F(AnimationManagerTest, TheAutoPlayTimelineStartsWhenTheFileIsRead) {
     write("auto.ccbi", layout(R"({"class": "Node", "keyframes": {"Default Timeline": {
         "rotation": [{"time": 0, "value": 0}, {"time": 0.5, "value": 30}]}}})",
