@@ -104,9 +104,13 @@ void AnimationManager::playTimeline(const std::string& name) {
         return;
     }
     std::vector<TimelineAction::Track> tracks;
-    for (const TrackSource& source : plan.tracks)
-        if (ActionInterval* action = TimelineTrackBuilder::build(*source.property, *source.keyframes))
-            tracks.push_back({nodes_[source.node].second, action});
+    tracks.reserve(plan.tracks.size());
+    for (const TrackSource& source : plan.tracks) {
+        ActionInterval* action = source.animator != nullptr
+                                     ? TimelineTrackBuilder::build(*source.animator, *source.keyframes, Vec2::ZERO)
+                                     : TimelineTrackBuilder::build(*source.property, *source.keyframes);
+        if (action != nullptr) tracks.push_back({nodes_[source.node].second, action});
+    }
     RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
     running_ = action.get();
     runningName_ = name;
@@ -204,7 +208,8 @@ AnimationManager::TimelinePlan AnimationManager::makePlan(const LayoutTimeline& 
         auto own = nodeSpec->keyframes.find(timeline.name);
         if (own == nodeSpec->keyframes.end()) continue;
         for (const auto& [property, keyframes] : own->second)
-            if (keyframes.back().time > 0) plan.tracks.push_back({index, &property, &keyframes});
+            if (keyframes.back().time > 0)
+                plan.tracks.push_back({index, &property, TimelineProperties::find(property), &keyframes});
     }
     return plan;
 }

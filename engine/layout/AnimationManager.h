@@ -105,10 +105,12 @@ private:
         const json11::Json* value;
     };
 
-    // One track a timeline plays: the animated node, the property and its keyframes.
+    // One track a timeline plays: the animated node, the property, its animator (null when none
+    // is registered) and its keyframes.
     struct TrackSource {
         size_t node;
         const std::string* property;
+        const TimelinePropertyAnimator* animator;
         const std::vector<LayoutKeyframe>* keyframes;
     };
     // What playing a timeline takes from the file, worked out at its first play, so that a

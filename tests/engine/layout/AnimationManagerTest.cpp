@@ -400,6 +400,26 @@ TEST_F(AnimationManagerTest, RegisteredPropertiesAreAnimatedByTheirOwnActions) {
     EXPECT_EQ(frameIndices.back(), 3);  // base value
 }
 
+TEST_F(AnimationManagerTest, ALongTrackOfJumpsSetsEveryKeyframeAtItsTime) {
+    // Eleven keyframes, each held until the next: a wait and a set per keyframe after the first.
+    std::string keyframes;
+    for (int i = 0; i <= 10; ++i) {
+        if (i > 0) keyframes += ", ";
+        keyframes += R"({"time": )" + std::to_string(i * 0.05) + R"(, "value": )" + std::to_string(i * 20) +
+                     R"(, "easing": "instant"})";
+    }
+    write("long.ccbi", layout(R"({"class": "Node", "keyframes": {"blink": {"opacity": [)" + keyframes + "]}}}",
+                              R"([{"name": "blink", "duration": 0.5}])"));
+    read("long");
+    manager_->playTimeline("blink");
+    std::vector<int> seen{root_->getOpacity()};
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        seen.push_back(root_->getOpacity());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}));
+}
+
 // The managers of every read of one file share what a timeline sets and plays, worked out once;
 // an animator registered later for a property of the file still reaches every manager's play.
 TEST_F(AnimationManagerTest, ManagersOfOneFileShareTheirPlansUntilAPropertyGainsAnAnimator) {
