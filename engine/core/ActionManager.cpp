@@ -28,6 +28,12 @@ constexpr size_t kCollectRemovedAt = 16;
 // The actions of one target. While the pass walks them (stepping > 0) a removed action leaves a
 // hole (a null entry) instead of shifting the others, so the walk goes on by index, and a target
 // that loses its last action is let go only when the walk ends.
+//
+// When a walk finds every action of the target resting with the pass's frame time, the target
+// sleeps: the following passes with that frame time only count themselves on the element (in
+// `slept`) instead of walking its entries, for as many passes as the shortest rest still lasts.
+// Before anything else looks at the entries the count is handed to each of them (wakeEntries), so
+// every entry ends up with exactly the counts a walk would have given it.
 struct ActionManager::Element {
     struct Entry {
         Action* action;
@@ -41,12 +47,26 @@ struct ActionManager::Element {
     static constexpr uint8_t kHoles = 1;
     static constexpr uint8_t kReleaseTarget = 2;
 
+    uint8_t halt = 0;        // kPaused | kRemoved: the walk stops
+    uint8_t afterWalk = 0;   // kHoles | kReleaseTarget: what the end of the walk owes
+    uint32_t sleepLeft = 0;  // passes of frame time sleepDt the target may still sleep through
+    uint32_t slept = 0;      // passes slept through, not yet handed to the entries
+    float sleepDt = 0;
     Node* target = nullptr;
     size_t live = 0;  // entries that hold an action
     int stepping = 0;
-    uint8_t halt = 0;       // kPaused | kRemoved: the walk stops
-    uint8_t afterWalk = 0;  // kHoles | kReleaseTarget: what the end of the walk owes
     std::vector<Entry> entries;
+
+    // Hands the passes slept through to every entry, as held steps of its rest.
+    void wakeEntries() {
+        for (Entry& entry : entries) {
+            if (entry.action == nullptr) continue;
+            entry.resting -= slept;
+            entry.held += slept;
+        }
+        sleepLeft = 0;
+        slept = 0;
+    }
 
     bool paused() const { return halt & kPaused; }
     bool removed() const { return halt & kRemoved; }
@@ -111,6 +131,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         Log::write(LogLevel::Warning, "ActionManager", "action is already running on this target");
         return;
     }
+    if (element->sleepLeft != 0) element->wakeEntries();
     action->retain();
     element->entries.push_back({action, updating_ ? tick_ : 0});
     ++element->live;
@@ -159,6 +180,8 @@ void ActionManager::collectRemovedElements() {
         element->target = nullptr;
         element->live = 0;
         element->halt = 0;
+        element->sleepLeft = 0;
+        element->slept = 0;
         spare_.push_back(element);
         return true;
     });
@@ -273,6 +296,8 @@ void ActionManager::wakeAction(Action* action) {
     Element* element = findElement(action->getOriginalTarget());
     const long index = element ? element->indexOf(action) : -1;
     if (index < 0) return;
+    ++wakes_;
+    if (element->sleepLeft != 0) element->wakeEntries();
     Element::Entry& entry = element->entries[static_cast<size_t>(index)];
     entry.resting = 0;
     if (entry.held == 0) return;
@@ -287,12 +312,13 @@ void ActionManager::finishAction(Element& element, size_t index, Action* action)
     if (element.entries[index].action == action) removeActionAt(element, index);
 }
 
-void ActionManager::rest(Element& element, size_t index, Action* action, float dt) {
+uint32_t ActionManager::rest(Element& element, size_t index, Action* action, float dt) {
     const uint32_t steps = action->takeRestingSteps();
     Element::Entry& entry = element.entries[index];
-    if (entry.action != action) return;  // its step took it away
+    if (entry.action != action) return UINT32_MAX;  // its step took it away
     entry.resting = steps;
     entry.restDt = dt;
+    return steps;
 }
 
 // The manager's reference to an action it no longer runs. The action being stepped lives on
@@ -327,19 +353,35 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
     // the walk goes by index too: actions added meanwhile sit past the walked range (and carry
     // this tick), removed ones leave holes until the walk ends.
     const size_t targetCount = order_.size();
+    const uint64_t tick = tick_;
     for (size_t t = 0; t < targetCount; ++t) {
         Element& element = *order_[t];
         if (element.halt != 0) continue;
+        if (element.sleepLeft != 0) {
+            if (dt == element.sleepDt) {
+                ++element.slept;
+                if (--element.sleepLeft == 0) element.wakeEntries();
+                continue;
+            }
+            element.wakeEntries();
+        }
         ++element.stepping;
+        const uint64_t wakes = wakes_;
+        uint32_t shortestRest = UINT32_MAX;  // 0 once an entry is awake after its turn
         const size_t count = element.entries.size();
         for (size_t i = 0; i < count; ++i) {
             Element::Entry& entry = element.entries[i];
             Action* action = entry.action;
-            if (action == nullptr || entry.addedTick == tick_) continue;
+            if (action == nullptr) continue;
+            if (entry.addedTick == tick) {
+                shortestRest = 0;
+                continue;
+            }
             if (entry.resting != 0) {
                 if (dt == entry.restDt) {
                     --entry.resting;
                     ++entry.held;
+                    shortestRest = std::min(shortestRest, entry.resting);
                     continue;
                 }
                 entry.resting = 0;
@@ -351,14 +393,27 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
                 action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
             }
             action->step(dt);
-            if (action->asksToRest()) rest(element, i, action, dt);
+            if (action->asksToRest()) {
+                shortestRest = std::min(shortestRest, rest(element, i, action, dt));
+            } else {
+                shortestRest = 0;
+            }
             // The entry is read again: the step may have added actions (moving the list).
             if (element.entries[i].action == action && action->isDone()) finishAction(element, i, action);
             stepping_ = nullptr;
             if (steppingLetGo_ != 0) releaseAfterStep(action);
             if (element.halt != 0) break;
         }
-        if (--element.stepping == 0 && element.afterWalk != 0) endWalk(element);
+        if (--element.stepping == 0) {
+            if (element.afterWalk != 0) endWalk(element);
+            // Asleep only after a whole walk that nothing else (an addition, a wake-up, a nested
+            // pass) reached into.
+            if (shortestRest != 0 && shortestRest != UINT32_MAX && element.halt == 0 && tick_ == tick &&
+                wakes_ == wakes && element.entries.size() == count) {
+                element.sleepLeft = shortestRest;
+                element.sleepDt = dt;
+            }
+        }
     }
     stepping_ = outerAction;
     steppingLetGo_ = outerLetGo + (outerAction ? 1 : 0);

@@ -60,7 +60,7 @@ private:
     void finishAction(Element& element, size_t index, Action* action);
     void letGo(Action* action);
     void releaseAfterStep(Action* action);
-    void rest(Element& element, size_t index, Action* action, float dt);
+    uint32_t rest(Element& element, size_t index, Action* action, float dt);
     void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);
     void dropElementIfEmpty(Element& element);
@@ -78,6 +78,7 @@ private:
     Action* stepping_ = nullptr;   // the action whose step runs now
     unsigned steppingLetGo_ = 0;   // references to it let go during that step
     uint64_t tick_ = 0;
+    uint64_t wakes_ = 0;  // wakeAction calls, so a walk sees one made during it
     int busy_ = 0;  // calls of this manager running now (nested through callbacks)
     bool updating_ = false;
 };
