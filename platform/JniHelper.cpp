@@ -16,6 +16,8 @@ namespace {
 std::atomic<JavaBackend*> chosenBackend{nullptr};
 std::atomic<JniBackend*> attachedBackend{nullptr};
 
+bool hasZeroByte(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
 void diagnose(const std::string& text) { AndroidLog::write(AndroidLogPriority::Error, JniHelper::kLogTag, text); }
 
 std::string kindList(const std::vector<JavaValue>& arguments) {
@@ -30,7 +32,7 @@ std::string kindList(const std::vector<JavaValue>& arguments) {
 // Why the call cannot be made as asked, or "" when it can.
 std::string checkRequest(const JavaCall& call, const std::optional<JavaSignature>& signature, JavaValue::Kind result) {
     const JavaMethod& what = call.method;
-    if (what.classPath.find('\0') != std::string::npos || what.name.find('\0') != std::string::npos) {
+    if (hasZeroByte(what.classPath) || hasZeroByte(what.name)) {
         return "Malformed name of static method " + what.describe();
     }
     if (!signature) return "Unsupported signature of static method " + what.describe();
@@ -46,11 +48,14 @@ std::string checkRequest(const JavaCall& call, const std::optional<JavaSignature
 
 // Call storage per nesting level of the calling thread; a level's strings and argument list
 // keep their capacity from call to call.
-thread_local std::vector<std::unique_ptr<JavaCall>> callPool;
 thread_local size_t callDepth = 0;
 
-JavaCall& leaseCall() {
-    if (callDepth == callPool.size()) callPool.push_back(std::make_unique<JavaCall>());
+std::atomic<uint64_t> lastMethodSerial{0};
+
+template <typename Slot>
+Slot& leaseCall() {
+    thread_local std::vector<std::unique_ptr<Slot>> callPool;
+    if (callDepth == callPool.size()) callPool.push_back(std::make_unique<Slot>());
     return *callPool[callDepth++];
 }
 
@@ -77,7 +82,13 @@ void assignIfOther(std::string& held, std::string_view text) {
 
 }  // namespace
 
-JniHelper::CallLease::CallLease() : call_(leaseCall()) {}
+StaticMethod::StaticMethod(std::string_view classPath, std::string_view name, std::string_view signature)
+    : method_{std::string(classPath), std::string(name), std::string(signature)},
+      signature_(JavaSignature::parse(signature)),
+      wellFormed_(!hasZeroByte(classPath) && !hasZeroByte(name)),
+      serial_(++lastMethodSerial) {}
+
+JniHelper::CallLease::CallLease() : slot_(leaseCall<CallSlot>()) {}
 
 JniHelper::CallLease::~CallLease() { --callDepth; }
 
@@ -85,11 +96,30 @@ JavaValue JniHelper::callStatic(std::string_view classPath, std::string_view met
                                 JavaValue::Kind result, std::vector<JavaValue> arguments) {
     CallLease lease;
     lease.call().arguments = std::move(arguments);
-    return callLeased(classPath, method, signature, result, lease.call());
+    return callLeased(classPath, method, signature, result, lease.slot());
+}
+
+JavaValue JniHelper::callPrepared(const StaticMethod& prepared, JavaValue::Kind result, CallSlot& slot) {
+    JavaCall& call = slot.call;
+    const JavaSignature* signature = prepared.signature_ ? &*prepared.signature_ : nullptr;
+    if (!prepared.wellFormed_ || signature == nullptr || signature->result() != result ||
+        !signature->accepts(call.arguments)) {
+        // Not a call to make: the call by names says why.
+        const JavaMethod& what = prepared.method_;
+        return callLeased(what.classPath, what.name, what.signature, result, slot);
+    }
+    if (slot.heldMethod != prepared.serial_) {
+        call.method = prepared.method_;
+        slot.heldMethod = prepared.serial_;
+    }
+    auto answer = backend().callStatic(call, *signature);
+    return answer ? std::move(*answer) : JavaValue::defaultFor(result);
 }
 
 JavaValue JniHelper::callLeased(std::string_view classPath, std::string_view method, std::string_view signature,
-                                JavaValue::Kind result, JavaCall& call) {
+                                JavaValue::Kind result, CallSlot& slot) {
+    JavaCall& call = slot.call;
+    slot.heldMethod = 0;
     // A call storage mostly holds the same method as its last call.
     assignIfOther(call.method.classPath, classPath);
     assignIfOther(call.method.name, method);

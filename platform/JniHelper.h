@@ -13,6 +13,8 @@
 // library's load hook), else the shared FakeJavaBackend, which the headless program runs on.
 #include <jni.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +23,36 @@
 
 namespace platform {
 
+// A static method called over and over (a diagnostic line per frame): its names and its parsed
+// signature are kept, so that a call of it neither compares nor looks them up again. A call through
+// it reaches the back end exactly as the same call by names would.
+class StaticMethod {
+public:
+    StaticMethod(std::string_view classPath, std::string_view name, std::string_view signature);
+    StaticMethod(const StaticMethod&) = delete;
+    StaticMethod& operator=(const StaticMethod&) = delete;
+
+    const JavaMethod& method() const { return method_; }
+
+private:
+    friend class JniHelper;
+
+    JavaMethod method_;
+    std::optional<JavaSignature> signature_;
+    bool wellFormed_;  // no zero byte in the class path or the name
+    uint64_t serial_;  // never reused: whether a call storage holds these names
+};
+
 class JniHelper {
 public:
     static constexpr const char* kLogTag = "JniHelper";
+
+    template <typename... Args>
+    static void callStaticVoidMethod(const StaticMethod& method, const Args&... args) {
+        CallLease lease;
+        setArguments(lease.call().arguments, args...);
+        callPrepared(method, JavaValue::Kind::Void, lease.slot());
+    }
 
     template <typename... Args>
     static void callStaticVoidMethod(std::string_view classPath, std::string_view method, std::string_view signature,
@@ -65,11 +94,8 @@ public:
     static JavaValue callStatic(std::string_view classPath, std::string_view method, std::string_view signature,
                                 JavaValue::Kind result, const Args&... args) {
         CallLease lease;
-        std::vector<JavaValue>& arguments = lease.call().arguments;
-        arguments.resize(sizeof...(Args));
-        [[maybe_unused]] size_t index = 0;
-        (setArgument(arguments[index++], args), ...);
-        return callLeased(classPath, method, signature, result, lease.call());
+        setArguments(lease.call().arguments, args...);
+        return callLeased(classPath, method, signature, result, lease.slot());
     }
 
     // Keeps the VM and sends every later call to it; null goes back to the shared fake.
@@ -91,6 +117,12 @@ public:
     static jstring newJavaString(JNIEnv* env, std::string_view text);
 
 private:
+    // The call storage of one nesting level: the call put together, and the serial of the
+    // StaticMethod whose names it holds (0 when it holds names given otherwise).
+    struct CallSlot {
+        JavaCall call;
+        uint64_t heldMethod = 0;
+    };
     // The call storage of the calling thread's current nesting level, held while the call runs
     // (a handler of the fake back end may call again).
     class CallLease {
@@ -99,11 +131,19 @@ private:
         ~CallLease();
         CallLease(const CallLease&) = delete;
         CallLease& operator=(const CallLease&) = delete;
-        JavaCall& call() { return call_; }
+        JavaCall& call() { return slot_.call; }
+        CallSlot& slot() { return slot_; }
 
     private:
-        JavaCall& call_;
+        CallSlot& slot_;
     };
+
+    template <typename... Args>
+    static void setArguments(std::vector<JavaValue>& arguments, const Args&... args) {
+        arguments.resize(sizeof...(Args));
+        [[maybe_unused]] size_t index = 0;
+        (setArgument(arguments[index++], args), ...);
+    }
 
     static void setArgument(JavaValue& slot, std::string_view text) { slot.setText(text); }
     static void setArgument(JavaValue& slot, const std::string& text) { slot.setText(text); }
@@ -113,7 +153,8 @@ private:
         slot = JavaValue(value);
     }
     static JavaValue callLeased(std::string_view classPath, std::string_view method, std::string_view signature,
-                                JavaValue::Kind result, JavaCall& call);
+                                JavaValue::Kind result, CallSlot& slot);
+    static JavaValue callPrepared(const StaticMethod& method, JavaValue::Kind result, CallSlot& slot);
 };
 
 }  // namespace platform

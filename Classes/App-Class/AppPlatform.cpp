@@ -1,5 +1,7 @@
 #include "App-Class/AppPlatform.h"
 
+#include <optional>
+
 #include "platform/JniHelper.h"
 
 namespace {
@@ -7,6 +9,19 @@ namespace {
 std::string& utilsClassPath() {
     static std::string classPath = AppPlatform::kUtilsClassPath;
     return classPath;
+}
+
+// The log report is called for every timeline a layer plays: its method is kept, made again when
+// the class path changes.
+std::optional<platform::StaticMethod>& reportLogMethod() {
+    static std::optional<platform::StaticMethod> method;
+    return method;
+}
+
+const platform::StaticMethod& reportLogMethodOfTheClass() {
+    std::optional<platform::StaticMethod>& method = reportLogMethod();
+    if (!method) method.emplace(utilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V");
+    return *method;
 }
 
 }  // namespace
@@ -18,10 +33,13 @@ AppPlatform* AppPlatform::getInstance() {
 
 const std::string& AppPlatform::getUtilsClassPath() { return utilsClassPath(); }
 
-void AppPlatform::setUtilsClassPath(const std::string& classPath) { utilsClassPath() = classPath; }
+void AppPlatform::setUtilsClassPath(const std::string& classPath) {
+    utilsClassPath() = classPath;
+    reportLogMethod().reset();
+}
 
 void AppPlatform::reportLog(const std::string& text) {
-    platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V", text);
+    platform::JniHelper::callStaticVoidMethod(reportLogMethodOfTheClass(), text);
 }
 
 void AppPlatform::appStoreRate() {

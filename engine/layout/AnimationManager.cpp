@@ -1,7 +1,9 @@
 #include "engine/layout/AnimationManager.h"
 
-#include "engine/base/RecordHistory.h"
+#include <algorithm>
 #include <set>
+
+#include "engine/base/RecordHistory.h"
 
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
@@ -102,9 +104,13 @@ void AnimationManager::playTimeline(const std::string& name) {
         return;
     }
     std::vector<TimelineAction::Track> tracks;
-    for (const TrackSource& source : plan.tracks)
-        if (ActionInterval* action = TimelineTrackBuilder::build(*source.property, *source.keyframes))
-            tracks.push_back({source.node, action});
+    tracks.reserve(plan.tracks.size());
+    for (const TrackSource& source : plan.tracks) {
+        ActionInterval* action = source.animator != nullptr
+                                     ? TimelineTrackBuilder::build(*source.animator, *source.keyframes, Vec2::ZERO)
+                                     : TimelineTrackBuilder::build(*source.property, *source.keyframes);
+        if (action != nullptr) tracks.push_back({nodes_[source.node].second, action});
+    }
     RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
     running_ = action.get();
     runningName_ = name;
@@ -131,18 +137,44 @@ bool AnimationManager::replayFinishing(const LayoutTimeline& timeline, const Tim
     return true;
 }
 
-void AnimationManager::applyStartValues(const TimelinePlan& plan) {
-    for (const StartValue& start : plan.startValues) start.animator->set(start.node, *start.value);
+void AnimationManager::applyStartValues(const TimelinePlan& plan) const {
+    for (const StartValue& start : plan.startValues) start.animator->set(nodes_[start.node].second, *start.value);
 }
 
 const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimeline& timeline) {
-    if (lastPlanned_ == &timeline) return *lastPlan_;
-    auto known = plans_.find(&timeline);
-    if (known == plans_.end()) known = plans_.emplace(&timeline, makePlan(timeline)).first;
-    // The map's entries stay where they are as it grows.
+    const uint64_t animators = TimelineProperties::generation();
+    if (lastPlanned_ == &timeline && lastPlan_->animators == animators) return *lastPlan_;
+    auto known = std::find_if(plans_.begin(), plans_.end(), [&](const auto& entry) { return entry.first == &timeline; });
+    if (known == plans_.end()) {
+        plans_.emplace_back(&timeline, sharedPlanOf(timeline));
+        known = plans_.end() - 1;
+    } else if (known->second->animators != animators) {
+        known->second = sharedPlanOf(timeline);
+    }
     lastPlanned_ = &timeline;
-    lastPlan_ = &known->second;
-    return known->second;
+    lastPlan_ = known->second.get();
+    return *lastPlan_;
+}
+
+std::unordered_map<const LayoutTimeline*, AnimationManager::SharedPlan>& AnimationManager::sharedPlans() {
+    static std::unordered_map<const LayoutTimeline*, SharedPlan> plans;
+    return plans;
+}
+
+AnimationManager::SharedPlan AnimationManager::sharedPlanOf(const LayoutTimeline& timeline) const {
+    SharedPlan& shared = sharedPlans()[&timeline];
+    if (!shared || !fits(*shared)) shared = std::make_shared<const TimelinePlan>(makePlan(timeline));
+    return shared;
+}
+
+bool AnimationManager::fits(const TimelinePlan& plan) const {
+    // A timeline of a document that is gone may share its address with one of this document.
+    if (plan.animators != TimelineProperties::generation() || plan.document.lock() != document_ ||
+        plan.nodeSpecs.size() != nodes_.size())
+        return false;
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (plan.nodeSpecs[i] != nodes_[i].first) return false;
+    return true;
 }
 
 // Start values node by node, each animated property in name order: its first keyframe in this
@@ -150,7 +182,11 @@ const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimel
 // that runs past time 0 (the start values cover the others).
 AnimationManager::TimelinePlan AnimationManager::makePlan(const LayoutTimeline& timeline) const {
     TimelinePlan plan;
-    for (const auto& [nodeSpec, node] : nodes_) {
+    plan.document = document_;
+    plan.animators = TimelineProperties::generation();
+    for (size_t index = 0; index < nodes_.size(); ++index) {
+        const LayoutNodeSpec* nodeSpec = nodes_[index].first;
+        plan.nodeSpecs.push_back(nodeSpec);
         auto own = nodeSpec->keyframes.find(timeline.name);
         std::set<std::string> animated;
         for (const auto& [name, tracks] : nodeSpec->keyframes)
@@ -164,14 +200,16 @@ AnimationManager::TimelinePlan AnimationManager::makePlan(const LayoutTimeline& 
                 if (track != own->second.end()) value = &track->second.front().value;
             }
             if (value == nullptr) value = baseValue(*nodeSpec, property);
-            if (value != nullptr) plan.startValues.push_back({animator, node, value});
+            if (value != nullptr) plan.startValues.push_back({animator, index, value});
         }
     }
-    for (const auto& [nodeSpec, node] : nodes_) {
+    for (size_t index = 0; index < nodes_.size(); ++index) {
+        const LayoutNodeSpec* nodeSpec = nodes_[index].first;
         auto own = nodeSpec->keyframes.find(timeline.name);
         if (own == nodeSpec->keyframes.end()) continue;
         for (const auto& [property, keyframes] : own->second)
-            if (keyframes.back().time > 0) plan.tracks.push_back({node, &property, &keyframes});
+            if (keyframes.back().time > 0)
+                plan.tracks.push_back({index, &property, TimelineProperties::find(property), &keyframes});
     }
     return plan;
 }

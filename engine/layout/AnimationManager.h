@@ -97,33 +97,46 @@ public:
 private:
     friend class TimelineAction;
 
-    // One property a timeline's start sets on one node: the animator and the value it sets.
+    // One property a timeline's start sets on one animated node (by its place in the node list):
+    // the animator and the value it sets.
     struct StartValue {
         const TimelinePropertyAnimator* animator;
-        Node* node;
+        size_t node;
         const json11::Json* value;
     };
 
-    // One track a timeline plays: the node, the property and its keyframes.
+    // One track a timeline plays: the animated node, the property, its animator (null when none
+    // is registered) and its keyframes.
     struct TrackSource {
-        Node* node;
+        size_t node;
         const std::string* property;
+        const TimelinePropertyAnimator* animator;
         const std::vector<LayoutKeyframe>* keyframes;
     };
-    // What playing a timeline takes from the file, worked out at its first play (the file does
-    // not change; the animators are registered at start-up), so that a looping timeline plays
-    // without a search.
+    // What playing a timeline takes from the file, worked out at its first play, so that a
+    // looping timeline plays without a search. It depends on the document, the animated nodes'
+    // descriptions in their order and the registered animators only, so the managers of every
+    // read of one file share it (hundreds of layers of a few files are read per level).
     struct TimelinePlan {
+        std::weak_ptr<const LayoutDocument> document;
+        uint64_t animators = 0;  // the generation of the animators it was made with
+        std::vector<const LayoutNodeSpec*> nodeSpecs;
         std::vector<StartValue> startValues;
         std::vector<TrackSource> tracks;
     };
+    using SharedPlan = std::shared_ptr<const TimelinePlan>;
 
     AnimationManager() = default;
     // Null for a timeline the file does not have.
     const LayoutTimeline* timelineNamed(const std::string& name);
     const TimelinePlan& planOf(const LayoutTimeline& timeline);
+    // The plans of every manager, by timeline (a timeline lives in one document).
+    static std::unordered_map<const LayoutTimeline*, SharedPlan>& sharedPlans();
+    // The plan other managers of the same file made, or a new one.
+    SharedPlan sharedPlanOf(const LayoutTimeline& timeline) const;
+    bool fits(const TimelinePlan& plan) const;
     TimelinePlan makePlan(const LayoutTimeline& timeline) const;
-    static void applyStartValues(const TimelinePlan& plan);
+    void applyStartValues(const TimelinePlan& plan) const;
     // Plays the timeline again on the action whose completion asked for it, and on its tracks,
     // when that action stands alone on the root as the new one would: false when it cannot.
     bool replayFinishing(const LayoutTimeline& timeline, const TimelinePlan& plan);
@@ -153,7 +166,7 @@ private:
     std::string runningName_;
     float speed_ = 1;
     unsigned missingCount_ = 0;
-    std::unordered_map<const LayoutTimeline*, TimelinePlan> plans_;
+    std::vector<std::pair<const LayoutTimeline*, SharedPlan>> plans_;
     // The last timeline found by name and the last one planned (loops play one timeline over).
     const LayoutTimeline* lastNamed_ = nullptr;
     const LayoutTimeline* lastPlanned_ = nullptr;

@@ -28,7 +28,7 @@ void TimelineAction::restart(AnimationManager* manager, const LayoutTimeline& ti
     timeline_ = timeline;
     source_ = &timeline;
     tracks_ = std::move(tracks);
-    trackDone_.clear();
+    tracksRunning_ = 0;
     nextCallback_ = nextSound_ = 0;
     stopped_ = false;
 }
@@ -38,7 +38,7 @@ bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTime
     // A track longer than the timeline still runs: a new play would start its tracks before this
     // action stops it.
     return !stopped_ && manager_.get() == manager && source_ == &timeline && tracks_.size() == trackCount &&
-           std::find(trackDone_.begin(), trackDone_.end(), false) == trackDone_.end();
+           tracksRunning_ == 0;
 }
 
 void TimelineAction::replay() {
@@ -64,12 +64,15 @@ void TimelineAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     stopped_ = false;
     nextCallback_ = nextSound_ = 0;
-    trackDone_.assign(tracks_.size(), false);
+    tracksRunning_ = tracks_.size();
     countsTimeOnly_ = tracks_.empty() && timeline_.callbacks.empty() && timeline_.sounds.empty();
     timeCounted_ = 0;
     stepsCounted_ = 0;
     evenPace_ = true;
-    for (Track& track : tracks_) track.action->startWithTarget(track.node);
+    for (Track& track : tracks_) {
+        track.done = false;
+        track.action->startWithTarget(track.node);
+    }
 }
 
 namespace {
@@ -175,21 +178,28 @@ void TimelineAction::catchUp(uint32_t steps, float dt) {
 void TimelineAction::update(float t) {
     RefPtr<TimelineAction> keepAlive(this);
     const float time = t >= 1.f ? timeline_.duration : t * timeline_.duration;
-    for (size_t i = 0; i < tracks_.size(); ++i) {
-        if (trackDone_[i]) continue;
-        ActionInterval* action = tracks_[i].action;
-        float length = action->getDuration();
-        float local = length <= 0 || time >= length ? 1.f : time / length;
-        action->update(local);
-        if (local >= 1.f) {
-            trackDone_[i] = true;
-            action->stop();
-        }
-    }
+    if (tracksRunning_ != 0) updateTracks(time);
     if (!fireKeyframesUpTo(time)) return;
     if (t >= 1.f && manager_) {
         RefPtr<AnimationManager> manager = manager_;
         manager->onTimelineFinished(this, timeline_.name);
+    }
+}
+
+void TimelineAction::updateTracks(float time) {
+    // By index: a track's update may run code that stops this action, which leaves the list.
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        Track& track = tracks_[i];
+        if (track.done) continue;
+        ActionInterval* action = track.action;
+        float length = action->getDuration();
+        float local = length <= 0 || time >= length ? 1.f : time / length;
+        action->update(local);
+        if (local >= 1.f) {
+            track.done = true;
+            --tracksRunning_;
+            action->stop();
+        }
     }
 }
 
@@ -212,8 +222,10 @@ bool TimelineAction::fireKeyframesUpTo(float time) {
 void TimelineAction::stop() {
     if (stopped_) return;
     stopped_ = true;
-    for (size_t i = 0; i < tracks_.size(); ++i)
-        if (i < trackDone_.size() && !trackDone_[i]) tracks_[i].action->stop();
+    // Tracks stop with it once they have started (tracksRunning_ counts those not at their end).
+    if (tracksRunning_ != 0)
+        for (Track& track : tracks_)
+            if (!track.done) track.action->stop();
     ActionInterval::stop();
     if (manager_) {
         RefPtr<AnimationManager> manager = std::move(manager_);

@@ -19,6 +19,7 @@ public:
     struct Track {
         RefPtr<Node> node;
         RefPtr<ActionInterval> action;
+        bool done = false;  // at its end and stopped
     };
 
     // Autoreleased.
@@ -51,6 +52,7 @@ public:
 
 private:
     TimelineAction() = default;
+    void updateTracks(float time);
     // False when something the keyframe ran stopped this action.
     bool fireKeyframesUpTo(float time);
     float pace(float dt) const;
@@ -63,7 +65,7 @@ private:
     LayoutTimeline timeline_;
     const LayoutTimeline* source_ = nullptr;  // the manager's timeline that timeline_ copies
     std::vector<Track> tracks_;
-    std::vector<bool> trackDone_;
+    size_t tracksRunning_ = 0;  // started and not at their end
     size_t nextCallback_ = 0;
     size_t nextSound_ = 0;
     bool stopped_ = false;

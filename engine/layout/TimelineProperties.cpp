@@ -55,10 +55,17 @@ std::map<std::string, TimelinePropertyAnimator>& registry() {
     return animators;
 }
 
+uint64_t animatorsGeneration = 0;
+
 }  // namespace
 
 void TimelineProperties::registerAnimator(const std::string& property, TimelinePropertyAnimator animator) {
-    registry()[property] = std::move(animator);
+    // An animator replaced in place keeps its address; only whether a property can be set at all
+    // changes what was worked out.
+    auto [entry, added] = registry().try_emplace(property);
+    const bool couldSet = static_cast<bool>(entry->second.set);
+    entry->second = std::move(animator);
+    if (added || couldSet != static_cast<bool>(entry->second.set)) ++animatorsGeneration;
 }
 
 const TimelinePropertyAnimator* TimelineProperties::find(const std::string& property) {
@@ -66,7 +73,12 @@ const TimelinePropertyAnimator* TimelineProperties::find(const std::string& prop
     return it == registry().end() ? nullptr : &it->second;
 }
 
-void TimelineProperties::reset() { registry() = builtins(); }
+void TimelineProperties::reset() {
+    registry() = builtins();
+    ++animatorsGeneration;
+}
+
+uint64_t TimelineProperties::generation() { return animatorsGeneration; }
 
 // The sprite's frame jumps at each keyframe; on a node that is no sprite nothing happens.
 TimelinePropertyAnimator TimelineProperties::displayFrameAnimator() {

@@ -3,6 +3,7 @@
 // "scale", "rotation", "opacity", "color", "visible" and "displayFrame"; the game registers its
 // own (the frame-action sprite's "frameIndex"). Values are the keyframe values as written in the
 // layout file (see FORMAT.md).
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     static const TimelinePropertyAnimator* find(const std::string& property);
     // Back to the built-in animators only (tests).
     static void reset();
+    // Moves on whenever a property gains or loses its animator or its setter, and on every reset:
+    // which animators find() gives, and where, may then have changed. An animator replaced by
+    // another with a setter keeps its address.
+    static uint64_t generation();
 
     // The built-in animator of "displayFrame", which needs the sprite classes.
     static TimelinePropertyAnimator displayFrameAnimator();

@@ -7,12 +7,6 @@
 
 namespace engine {
 
-json11::Json TimelineTrackBuilder::offsetValue(const std::string& property, const json11::Json& value,
-                                               const Vec2& offset) {
-    if (property != "position" || offset == Vec2::ZERO) return value;
-    return json11::Json(json11::Json::array{value[0].number_value() + offset.x, value[1].number_value() + offset.y});
-}
-
 ActionInterval* TimelineTrackBuilder::ease(ActionInterval* action, const LayoutEasing& easing) {
     const float p = easing.parameter;
     switch (easing.type) {
@@ -48,30 +42,52 @@ ActionInterval* TimelineTrackBuilder::build(const std::string& property, const s
         Log::format(LogLevel::Warning, "layout", "no animator for the timeline property \"%s\"", property.c_str());
         return nullptr;
     }
-    if (keyframes.empty()) return nullptr;
+    return build(*animator, keyframes, property == "position" ? positionOffset : Vec2::ZERO);
+}
 
-    std::vector<FiniteTimeAction*> steps;
-    if (keyframes.front().time > 0) steps.push_back(DelayTime::create(keyframes.front().time));
-    json11::Json value = offsetValue(property, keyframes.front().value, positionOffset);
-    steps.push_back(TimelineSetProperty::create(animator->set, value));
+ActionInterval* TimelineTrackBuilder::build(const TimelinePropertyAnimator& animator,
+                                            const std::vector<LayoutKeyframe>& keyframes, const Vec2& offset) {
+    if (keyframes.empty()) return nullptr;
+    const bool moved = offset != Vec2::ZERO;
+    // The moved values of the keyframe pair at hand, by keyframe parity.
+    json11::Json movedValues[2];
+    auto valueAt = [&](size_t index) -> const json11::Json& {
+        const json11::Json& value = keyframes[index].value;
+        if (!moved) return value;
+        json11::Json& slot = movedValues[index % 2];
+        slot = json11::Json(json11::Json::array{value[0].number_value() + offset.x, value[1].number_value() + offset.y});
+        return slot;
+    };
+
+    // At most a wait and a set before the first keyframe and two steps per later one.
+    constexpr size_t kInlineSteps = 16;
+    const size_t mostSteps = 2 * keyframes.size();
+    FiniteTimeAction* inlineSteps[kInlineSteps];
+    std::vector<FiniteTimeAction*> heapSteps(mostSteps > kInlineSteps ? mostSteps : 0);
+    FiniteTimeAction** steps = mostSteps > kInlineSteps ? heapSteps.data() : inlineSteps;
+    size_t count = 0;
+
+    if (keyframes.front().time > 0) steps[count++] = DelayTime::create(keyframes.front().time);
+    const json11::Json* value = &valueAt(0);
+    steps[count++] = TimelineSetProperty::create(animator.set, *value);
 
     for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
         const LayoutKeyframe& from = keyframes[i];
         const LayoutKeyframe& to = keyframes[i + 1];
         float duration = to.time - from.time;
-        json11::Json next = offsetValue(property, to.value, positionOffset);
+        const json11::Json* next = &valueAt(i + 1);
         ActionInterval* tween = nullptr;
-        if (animator->tween && from.easing.type != LayoutEasingType::Instant && duration > 0)
-            tween = animator->tween(value, next, duration);
+        if (animator.tween && from.easing.type != LayoutEasingType::Instant && duration > 0)
+            tween = animator.tween(*value, *next, duration);
         if (tween != nullptr) {
-            steps.push_back(ease(tween, from.easing));
+            steps[count++] = ease(tween, from.easing);
         } else {
-            if (duration > 0) steps.push_back(DelayTime::create(duration));
-            steps.push_back(TimelineSetProperty::create(animator->set, next));
+            if (duration > 0) steps[count++] = DelayTime::create(duration);
+            steps[count++] = TimelineSetProperty::create(animator.set, *next);
         }
         value = next;
     }
-    return Sequence::create(steps);
+    return Sequence::create(std::span<FiniteTimeAction* const>(steps, count));
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class ActionInterval;
+struct TimelinePropertyAnimator;
 
 class TimelineTrackBuilder {
 public:
@@ -19,10 +20,12 @@ public:
     // Position values are moved by the offset.
     static ActionInterval* build(const std::string& property, const std::vector<LayoutKeyframe>& keyframes,
                                  const Vec2& positionOffset = Vec2::ZERO);
+    // The same with the property's animator found; every value is moved by the offset (a
+    // position's).
+    static ActionInterval* build(const TimelinePropertyAnimator& animator, const std::vector<LayoutKeyframe>& keyframes,
+                                 const Vec2& offset);
     // The action wrapped in the easing (the action itself for "linear").
     static ActionInterval* ease(ActionInterval* action, const LayoutEasing& easing);
-    // A keyframe value moved by the offset when the property is a position.
-    static json11::Json offsetValue(const std::string& property, const json11::Json& value, const Vec2& offset);
 };
 
 }  // namespace engine

@@ -79,6 +79,45 @@ TEST(JniHelperBackEnds, WithoutAVmTheCallsGoToTheSharedFake) {
     EXPECT_EQ(&JniHelper::backend(), &FakeJavaBackend::shared());
 }
 
+// A method kept for repeated calls reaches the back end as the same call by names would, also
+// between and inside calls by names of other methods, which use the same call storage.
+TEST(JniHelperStaticMethods, ReachTheBackEndAsCallsByNamesDo) {
+    const JavaMethod log{"c/C", "log", "(Ljava/lang/String;)V"};
+    const JavaMethod other{"c/C", "other", "(Ljava/lang/String;)V"};
+    const platform::StaticMethod kept(log.classPath, log.name, log.signature);
+    FakeJavaBackend fake;
+    fake.answer(log);
+    fake.handle(other, [&](const platform::JavaCall&) {
+        JniHelper::callStaticVoidMethod(kept, "inner");
+        return JavaValue();
+    });
+    JniHelper::setBackend(&fake);
+
+    JniHelper::callStaticVoidMethod(kept, "a");
+    JniHelper::callStaticVoidMethod(other.classPath, other.name, other.signature, "b");
+    JniHelper::callStaticVoidMethod(kept, "c");
+    JniHelper::setBackend(nullptr);
+
+    const std::vector<platform::JavaCall> expected = {
+        {log, {"a"}}, {other, {"b"}}, {log, {"inner"}}, {log, {"c"}}};
+    EXPECT_EQ(fake.calls(), expected);
+}
+
+TEST(JniHelperStaticMethods, ThatDoNotFitTheirArgumentsGiveTheDiagnosticOfTheCallByNames) {
+    const platform::StaticMethod kept("c/C", "count", "(I)V");
+    FakeJavaBackend fake;
+    fake.answer(kept.method());
+    JniHelper::setBackend(&fake);
+    engine::CapturingLog log;
+
+    JniHelper::callStaticVoidMethod(kept, "text");
+    JniHelper::setBackend(nullptr);
+
+    EXPECT_TRUE(fake.calls().empty());
+    ASSERT_EQ(log.records().size(), 1u);
+    EXPECT_EQ(log.records()[0].text, "Static method c/C.count (I)V called with (text)");
+}
+
 TEST(JniHelperBackEnds, TextConversionsWithoutAnEnvironmentAreEmpty) {
     EXPECT_EQ(JniHelper::toUtf8(nullptr, nullptr), "");
     EXPECT_EQ(JniHelper::newJavaString(nullptr, "text"), nullptr);

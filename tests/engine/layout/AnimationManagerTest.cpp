@@ -400,6 +400,60 @@ TEST_F(AnimationManagerTest, RegisteredPropertiesAreAnimatedByTheirOwnActions) {
     EXPECT_EQ(frameIndices.back(), 3);  // base value
 }
 
+TEST_F(AnimationManagerTest, ALongTrackOfJumpsSetsEveryKeyframeAtItsTime) {
+    // Eleven keyframes, each held until the next: a wait and a set per keyframe after the first.
+    std::string keyframes;
+    for (int i = 0; i <= 10; ++i) {
+        if (i > 0) keyframes += ", ";
+        keyframes += R"({"time": )" + std::to_string(i * 0.05) + R"(, "value": )" + std::to_string(i * 20) +
+                     R"(, "easing": "instant"})";
+    }
+    write("long.ccbi", layout(R"({"class": "Node", "keyframes": {"blink": {"opacity": [)" + keyframes + "]}}}",
+                              R"([{"name": "blink", "duration": 0.5}])"));
+    read("long");
+    manager_->playTimeline("blink");
+    std::vector<int> seen{root_->getOpacity()};
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        seen.push_back(root_->getOpacity());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}));
+}
+
+// The managers of every read of one file share what a timeline sets and plays, worked out once;
+// an animator registered later for a property of the file still reaches every manager's play.
+TEST_F(AnimationManagerTest, ManagersOfOneFileShareTheirPlansUntilAPropertyGainsAnAnimator) {
+    write("glow.ccbi", layout(R"({"class": "Node", "children": [{"class": "Node", "name": "g",
+        "keyframes": {"show": {"glow": [{"time": 0, "value": 4}, {"time": 0.5, "value": 9}],
+                               "rotation": [{"time": 0, "value": 0}, {"time": 0.5, "value": 20}]}}}]})",
+                              R"([{"name": "show", "duration": 0.5}])"));
+    read("glow");
+    RefPtr<AnimationManager> first = manager_;
+    Node* firstNode = a_ = root_->getChildByName("g");
+    first->playTimeline("show");
+    frames(10);
+    read("glow");
+    Node* secondNode = root_->getChildByName("g");
+    manager_->playTimeline("show");
+    frames(10);
+    EXPECT_EQ(firstNode->getRotation(), 20);
+    EXPECT_EQ(secondNode->getRotation(), 20);  // the second read plays on its own nodes
+
+    std::vector<std::pair<Node*, int>> glows;
+    TimelineProperties::registerAnimator("glow", {[&](Node* node, const json11::Json& v) {
+                                                      glows.emplace_back(node, v.int_value());
+                                                  },
+                                                  nullptr});
+    manager_->playTimeline("show");
+    first->playTimeline("show");
+    read("glow");
+    manager_->playTimeline("show");
+    Node* thirdNode = root_->getChildByName("g");
+    EXPECT_EQ(glows, (std::vector<std::pair<Node*, int>>{{secondNode, 4}, {firstNode, 4}, {thirdNode, 4}}));
+    frames(10);
+    EXPECT_NE(std::find(glows.begin(), glows.end(), std::make_pair(thirdNode, 9)), glows.end());
+}
+
 TEST_F(AnimationManagerTest, TheAutoPlayTimelineStartsWhenTheFileIsRead) {
     write("auto.ccbi", layout(R"({"class": "Node", "keyframes": {"Default Timeline": {
         "rotation": [{"time": 0, "value": 0}, {"time": 0.5, "value": 30}]}}})",

@@ -1,7 +1,6 @@
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
 
 #include <new>
-#include <string_view>
 
 #include "App-Class/AppPlatform.h"
 #include "Match3-Class/Common/Utils/QCoreBtn.h"
@@ -72,15 +71,21 @@ QCoreBtn* QCoreLayer::getCoreBtn(const std::string& name) const { return dynamic
 
 void QCoreLayer::iPlayAnim(const std::string& name) {
     if (engine::AnimationManager* manager = getAnimManager()) {
-        AppPlatform::getInstance()->reportLog(playLogLine(manager->getFileName()));
+        AppPlatform::getInstance()->reportLog(playLogLine(manager));
     }
     common::LayoutLayer::iPlayAnim(name);
 }
 
-const std::string& QCoreLayer::playLogLine(const std::string& file) {
-    constexpr std::string_view kPrefix = "QCoreLayer::iPlayAnim:";
-    if (playLogLine_.size() != kPrefix.size() + file.size() || !playLogLine_.ends_with(file)) {
-        playLogLine_.assign(kPrefix).append(file);
+void QCoreLayer::setAnimManager(const std::shared_ptr<engine::AnimationManagerMap>& managers) {
+    common::LayoutLayer::setAnimManager(managers);
+    playLogLineOf_ = nullptr;
+}
+
+const std::string& QCoreLayer::playLogLine(const engine::AnimationManager* manager) {
+    // The manager held is alive, and its file never changes.
+    if (manager != playLogLineOf_) {
+        playLogLine_.assign("QCoreLayer::iPlayAnim:").append(manager->getFileName());
+        playLogLineOf_ = manager;
     }
     return playLogLine_;
 }
