@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 
 #include "App-Class/CtlSdkEvent.h"
@@ -110,10 +109,24 @@ void CtlCandyMerge::startCheckMerge(MergeBoard& board, const std::vector<Vec2>& 
     board_ = nullptr;
 }
 
+// The colours a pass starts from: the ring cannot join a run, every board cell is still unread.
+const std::array<int32_t, CtlCandyMerge::kPadCells>& CtlCandyMerge::unreadColors() {
+    static const std::array<int32_t, kPadCells> colors = [] {
+        std::array<int32_t, kPadCells> fresh{};
+        for (int pad = 0; pad < kPadCells; ++pad) {
+            const int x = pad % kPadColumns - 1;
+            const int y = pad / kPadColumns - 1;
+            fresh[static_cast<size_t>(pad)] = x >= 0 && x < kColumns && y >= 0 && y < kRows ? kUnread : kNoRun;
+        }
+        return fresh;
+    }();
+    return colors;
+}
+
 void CtlCandyMerge::resetPass() {
     checkFlag_.fill(false);
     checked_.clear();
-    std::memset(runColors_.data(), kUnreadByte, sizeof(runColors_));
+    runColors_ = unreadColors();
     inHorLine_.fill(false);
     inVerLine_.fill(false);
     inSquare_.fill(false);
@@ -126,81 +139,79 @@ void CtlCandyMerge::queueCells(const std::vector<Vec2>& cells) {
     checked_.reserve(kCells);
     for (const Vec2& cell : cells) {
         if (!onBoard(cell)) continue;
-        const int index = cellIndex(cell);
-        if (checkFlag_[index] || runColor(index % kColumns, index / kColumns) == kNoRun) continue;
-        checkFlag_[index] = true;
-        checked_.push_back(static_cast<uint8_t>(index));
+        const int pad = padIndex(cell);
+        if (checkFlag_[static_cast<size_t>(pad)] || runColor(pad) == kNoRun) continue;
+        checkFlag_[static_cast<size_t>(pad)] = true;
+        checked_.push_back(static_cast<uint8_t>(pad));
     }
     // The board hands its queue over row-major already; other callers may not.
     if (!std::is_sorted(checked_.begin(), checked_.end())) std::sort(checked_.begin(), checked_.end());
 }
 
-int32_t CtlCandyMerge::readRunColor(int index) const {
-    const int32_t color = board_->mergeColorAt(index % kColumns, index / kColumns, kNoRun);
-    runColors_[static_cast<size_t>(index)] = color;
+int32_t CtlCandyMerge::readRunColor(int pad) const {
+    // Column and row of each padded index, so that a read divides nothing.
+    static constexpr auto kCellOfPad = [] {
+        std::array<std::array<int8_t, 2>, kPadCells> cells{};
+        for (int p = 0; p < kPadCells; ++p) {
+            cells[static_cast<size_t>(p)] = {static_cast<int8_t>(p % kPadColumns - 1), static_cast<int8_t>(p / kPadColumns - 1)};
+        }
+        return cells;
+    }();
+    const auto [x, y] = kCellOfPad[static_cast<size_t>(pad)];
+    const int32_t color = board_->mergeColorAt(x, y, kNoRun);
+    runColors_[static_cast<size_t>(pad)] = color;
     return color;
 }
 
-size_t CtlCandyMerge::buildRun(int centre, int dx, int dy, RunCells& run) const {
-    const int cx = centre % kColumns;
-    const int cy = centre / kColumns;
-    const int32_t color = runColor(cx, cy);
-    const int step = dy * kColumns + dx;
+// The centre has a colour, and the ring stops every run at the board's edge.
+inline size_t CtlCandyMerge::buildRun(int centre, int step, RunCells& run) const {
+    const int32_t color = runColors_[static_cast<size_t>(centre)];
     size_t length = 0;
-    int index = centre - step;
-    for (int x = cx - dx, y = cy - dy; runColor(x, y) == color; x -= dx, y -= dy, index -= step) {
-        run[length++] = static_cast<uint8_t>(index);
-    }
+    for (int pad = centre - step; runColor(pad) == color; pad -= step) run[length++] = static_cast<uint8_t>(pad);
     run[length++] = static_cast<uint8_t>(centre);
-    index = centre + step;
-    for (int x = cx + dx, y = cy + dy; runColor(x, y) == color; x += dx, y += dy, index += step) {
-        run[length++] = static_cast<uint8_t>(index);
-    }
+    for (int pad = centre + step; runColor(pad) == color; pad += step) run[length++] = static_cast<uint8_t>(pad);
     return length;
 }
 
-void CtlCandyMerge::addRuns(int dx, int dy, std::array<bool, kCells>& taken) {
+void CtlCandyMerge::addRuns(int step, std::array<bool, kPadCells>& taken) {
     RunCells run;
-    for (const uint8_t index : checked_) {
-        if (taken[index]) continue;
-        const size_t length = buildRun(index, dx, dy, run);
+    for (const uint8_t pad : checked_) {
+        if (taken[pad]) continue;
+        const size_t length = buildRun(pad, step, run);
         if (length < 3) continue;
         std::vector<Vec2> cells;
         cells.reserve(length);
         for (size_t i = 0; i < length; ++i) {
             taken[run[i]] = true;
-            cells.emplace_back(static_cast<float>(run[i] % kColumns), static_cast<float>(run[i] / kColumns));
+            cells.push_back(cellOfPad(run[i]));
         }
         lines_.push_back(s_candyLine{std::move(cells), 1});
     }
 }
 
-void CtlCandyMerge::getHorCandyLine() { addRuns(1, 0, inHorLine_); }
+void CtlCandyMerge::getHorCandyLine() { addRuns(1, inHorLine_); }
 
-void CtlCandyMerge::getVerCandyLine() { addRuns(0, 1, inVerLine_); }
+void CtlCandyMerge::getVerCandyLine() { addRuns(kPadColumns, inVerLine_); }
 
 void CtlCandyMerge::getXCandyLine() {
-    for (const uint8_t index : checked_) {
-        if (inSquare_[index]) continue;
-        const int cx = index % kColumns;
-        const int cy = index / kColumns;
-        const int32_t color = runColor(cx, cy);
+    for (const uint8_t pad : checked_) {
+        if (inSquare_[pad]) continue;
+        const int32_t color = runColors_[pad];
         // Every mask is tried, so one centre may give up to four squares. The two cells beside the
         // centre are asked before the corner: the runs have read them already, and most blocks
         // fail on one of them.
         for (size_t m = 0; m < std::size(kSquareMasks); ++m) {
-            const int dx = kSquareCorners[m][0];
-            const int dy = kSquareCorners[m][1];
-            if (runColor(cx + dx, cy) != color || runColor(cx, cy + dy) != color || runColor(cx + dx, cy + dy) != color) {
+            const int side = kSquareCorners[m][0];
+            const int upDown = kSquareCorners[m][1] * kPadColumns;
+            if (runColor(pad + side) != color || runColor(pad + upDown) != color || runColor(pad + side + upDown) != color) {
                 continue;
             }
-            const auto& mask = kSquareMasks[m];
             std::vector<Vec2> cells;
             cells.reserve(4);
-            for (const auto& offset : mask) {
-                const Vec2 cell(static_cast<float>(cx + offset[0]), static_cast<float>(cy + offset[1]));
-                inSquare_[cellIndex(cell)] = true;
-                cells.push_back(cell);
+            for (const auto& offset : kSquareMasks[m]) {
+                const int cell = pad + offset[0] + offset[1] * kPadColumns;
+                inSquare_[static_cast<size_t>(cell)] = true;
+                cells.push_back(cellOfPad(cell));
             }
             lines_.push_back(s_candyLine{std::move(cells), 0});
         }

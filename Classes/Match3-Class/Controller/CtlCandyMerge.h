@@ -90,24 +90,33 @@ public:
 private:
     CtlCandyMerge() = default;
 
-    static int cellIndex(const engine::Vec2& cell) { return static_cast<int>(cell.y) * kColumns + static_cast<int>(cell.x); }
-    bool isChecked(const engine::Vec2& cell) const { return checkFlag_[cellIndex(cell)]; }
+    // The detection works on a padded grid: one ring of cells that cannot join a run around the
+    // board, so a run ends at the edge without a bounds test. Padded index (y + 1) x kPadColumns +
+    // x + 1; row-major order is the same as on the board.
+    static constexpr int kPadColumns = kColumns + 2;
+    static constexpr int kPadCells = kPadColumns * (kRows + 2);
+    static int padIndex(int x, int y) { return (y + 1) * kPadColumns + x + 1; }
+    static int padIndex(const engine::Vec2& cell) { return padIndex(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
+    static engine::Vec2 cellOfPad(int pad) {
+        return {static_cast<float>(pad % kPadColumns - 1), static_cast<float>(pad / kPadColumns - 1)};
+    }
+    bool isChecked(const engine::Vec2& cell) const { return checkFlag_[static_cast<size_t>(padIndex(cell))]; }
+    static const std::array<int32_t, kPadCells>& unreadColors();
     void resetPass();
     void queueCells(const std::vector<engine::Vec2>& cells);
-    // The colour the cell (x, y) joins runs with, or kNoRun when it cannot join one (off the
-    // board too). The detection steps only read the board, so each cell is asked once per pass.
-    int32_t runColor(int x, int y) const {
-        if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return kNoRun;
-        const int32_t color = runColors_[static_cast<size_t>(y * kColumns + x)];
-        return color != kUnread ? color : readRunColor(y * kColumns + x);
+    // The colour the cell of that padded index joins runs with, or kNoRun when it cannot join one
+    // (the ring too). The detection steps only read the board, so each cell is asked once per pass.
+    int32_t runColor(int pad) const {
+        const int32_t color = runColors_[static_cast<size_t>(pad)];
+        return color != kUnread ? color : readRunColor(pad);
     }
-    int32_t readRunColor(int index) const;
-    // Room for the longest run, a full column, as cell indices.
+    int32_t readRunColor(int pad) const;
+    // Room for the longest run, a full column, as padded indices.
     using RunCells = std::array<uint8_t, kRows>;
-    // A straight run through the centre cell of that index along (dx, dy): the cells before it
-    // nearest first, the centre, then the cells after it in order. Returns its length.
-    size_t buildRun(int centre, int dx, int dy, RunCells& run) const;
-    void addRuns(int dx, int dy, std::array<bool, kCells>& taken);
+    // A straight run through the centre cell of that padded index, `step` apart: the cells before
+    // it nearest first, the centre, then the cells after it in order. Returns its length.
+    size_t buildRun(int centre, int step, RunCells& run) const;
+    void addRuns(int step, std::array<bool, kPadCells>& taken);
     bool groupHeldBack(const std::vector<s_candyLine>& group) const;
     void spareCandiesInSpecialPaths(const std::vector<s_candyLine>& group);
     s_merge_result decide(const std::vector<s_candyLine>& group) const;
@@ -126,19 +135,18 @@ private:
     static void finishSpeMerge(EFX_TYPE type, const engine::Vec2& from, const engine::Vec2& to, ZEL_DIR dir,
                                const s_candy_mes& first, const s_candy_mes& second);
 
-    // All four bytes alike, so that a pass resets the colours with one byte fill.
-    static constexpr uint8_t kUnreadByte = 0x80;
     static constexpr int32_t kUnread = static_cast<int32_t>(0x80808080u);
     static constexpr int32_t kNoRun = INT32_MIN + 1;
 
     MergeBoard* board_ = nullptr;
-    std::array<bool, kCells> checkFlag_{};
-    // The indices of the checked cells, row-major.
+    // By padded index.
+    std::array<bool, kPadCells> checkFlag_{};
+    // The padded indices of the checked cells, row-major.
     std::vector<uint8_t> checked_;
-    mutable std::array<int32_t, kCells> runColors_{};
-    std::array<bool, kCells> inHorLine_{};
-    std::array<bool, kCells> inVerLine_{};
-    std::array<bool, kCells> inSquare_{};
+    mutable std::array<int32_t, kPadCells> runColors_{};
+    std::array<bool, kPadCells> inHorLine_{};
+    std::array<bool, kPadCells> inVerLine_{};
+    std::array<bool, kPadCells> inSquare_{};
     std::vector<s_candyLine> lines_;
     std::vector<std::vector<s_candyLine>> groups_;
     std::vector<s_merge_result> results_;

@@ -10,6 +10,12 @@ namespace {
 constexpr CANDY_TYPE kHorseKind = static_cast<CANDY_TYPE>(23);
 }
 
+void CtlGrid::init(const engine::Vec2& logicPos) {
+    logicPos_ = logicPos;
+    const bool onBoard = logicPos.x >= 0 && logicPos.x < CtlGridMap::COLUMNS && logicPos.y >= 0 && logicPos.y < CtlGridMap::ROWS;
+    boardIndex_ = onBoard ? static_cast<int>(logicPos.y) * CtlGridMap::COLUMNS + static_cast<int>(logicPos.x) : -1;
+}
+
 void CtlGrid::setCandy(GameCandy* candy) {
     candy_ = candy;
     if (candy_ != nullptr) candy_->updateLogicPos(logicPos_);

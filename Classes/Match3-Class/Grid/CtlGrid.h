@@ -18,9 +18,11 @@ public:
     CtlGrid(const CtlGrid&) = delete;
     CtlGrid& operator=(const CtlGrid&) = delete;
 
-    void init(const engine::Vec2& logicPos) { logicPos_ = logicPos; }
+    void init(const engine::Vec2& logicPos);
 
     const engine::Vec2& getLogicPos() const { return logicPos_; }
+    // Row x 9 + column of the logic position, or -1 off the board.
+    int boardIndex() const { return boardIndex_; }
     GRID_STATE getState() const { return state_; }
     GRID_STATE getPreState() const { return preState_; }
     uint32_t getMask() const { return mask_; }
@@ -88,6 +90,7 @@ private:
     bool openWith(uint32_t bit) const;
 
     engine::Vec2 logicPos_;
+    int boardIndex_ = -1;
     CellRecordStamp recordStamp_;
     Recorded<GameTile*> tile_{recordStamp_, nullptr};
     Recorded<GameCandy*> candy_{recordStamp_, nullptr};

@@ -261,9 +261,8 @@ void CtlGridMap::honeyEffect(const engine::Vec2& from, const engine::Vec2& to) {
 
 void CtlGridMap::onCellStateSet(const CtlGrid* grid) {
     statePassTime_ = 0;
-    if (!onBoard(grid->getLogicPos())) return;
-    const int index = cellIndex(grid->getLogicPos());
-    if (cells_[static_cast<size_t>(index)] != grid) return;
+    const int index = grid->boardIndex();
+    if (index < 0 || cells_[static_cast<size_t>(index)] != grid) return;
     if (grid->isAtRest()) clearBit(awake_, index);
     else setBit(awake_, index);
     if (grid->getState() == GRID_STATE_EMPTY || grid->getState() == GRID_STATE_STAND) clearBit(unsettled_, index);
@@ -271,11 +270,11 @@ void CtlGridMap::onCellStateSet(const CtlGrid* grid) {
 }
 
 void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
-    if (grid == nullptr || !onBoard(grid->getLogicPos())) return;
-    CtlGrid*& slot = mergeQueue_[static_cast<size_t>(cellIndex(grid->getLogicPos()))];
+    if (grid == nullptr || grid->boardIndex() < 0) return;
+    CtlGrid*& slot = mergeQueue_[static_cast<size_t>(grid->boardIndex())];
     if (slot != nullptr) return;
     slot = grid;
-    setBit(mergeQueued_, cellIndex(grid->getLogicPos()));
+    setBit(mergeQueued_, grid->boardIndex());
 }
 
 std::vector<CtlGrid*> CtlGridMap::getMergeQueue() const {
@@ -338,13 +337,10 @@ bool CtlGridMap::endFlowTookOver() const {
 // act on them, and only on a collect point. The next cell is looked up after each visit, so a
 // cell further on that a visit wakes or puts to rest is taken as it is when its turn comes.
 void CtlGridMap::updateCells(float dt) {
-    const UsedRect used = usedRect();
-    for (int index = nextCellToVisit(-1); index >= 0; index = nextCellToVisit(index)) {
-        const int x = index % COLUMNS;
-        const int y = index / COLUMNS;
-        if (x < used.minX || x > used.maxX || y < used.minY || y > used.maxY) continue;
+    const CellBits& inRect = cellsIn(usedRect());
+    for (int index = nextCellToVisit(-1, inRect); index >= 0; index = nextCellToVisit(index, inRect)) {
         CtlGrid* grid = cells_[static_cast<size_t>(index)];
-        const engine::Vec2 pos(static_cast<float>(x), static_cast<float>(y));
+        const engine::Vec2& pos = grid->getLogicPos();
         if (!grid->isAtRest()) {
             checkJumpMove(grid, pos);
             checkNeedFill(grid, pos);
@@ -354,14 +350,27 @@ void CtlGridMap::updateCells(float dt) {
     }
 }
 
-inline int CtlGridMap::nextCellToVisit(int index) const {
+inline int CtlGridMap::nextCellToVisit(int index, const CellBits& inRect) const {
     for (int word = (index + 1) / 64; word < static_cast<int>(awake_.size()); ++word) {
-        uint64_t bits = awake_[static_cast<size_t>(word)] | collectPoints_[static_cast<size_t>(word)];
+        const size_t w = static_cast<size_t>(word);
+        uint64_t bits = (awake_[w] | collectPoints_[w]) & inRect[w];
         const int first = word * 64;
         if (index + 1 > first) bits &= ~uint64_t{0} << (index + 1 - first);
         if (bits != 0) return first + std::countr_zero(bits);
     }
     return -1;
+}
+
+const CtlGridMap::CellBits& CtlGridMap::cellsIn(const UsedRect& used) {
+    if (used.minX != rectOfCells_.minX || used.maxX != rectOfCells_.maxX || used.minY != rectOfCells_.minY ||
+        used.maxY != rectOfCells_.maxY) {
+        rectOfCells_ = used;
+        cellsInRect_ = {};
+        for (int y = std::max(used.minY, 0); y <= std::min(used.maxY, ROWS - 1); ++y) {
+            for (int x = std::max(used.minX, 0); x <= std::min(used.maxX, COLUMNS - 1); ++x) setBit(cellsInRect_, y * COLUMNS + x);
+        }
+    }
+    return cellsInRect_;
 }
 
 // The per-move runs of the last spent move happen on the first settled frame after it.
@@ -582,7 +591,7 @@ void CtlGridMap::checkExchangeCandy() {
 
 bool CtlGridMap::isGridMapStable() {
     mapState_ = true;
-    if (anyUnsettledIn(usedRect())) {
+    if (anyUnsettledIn(cellsIn(usedRect()))) {
         mapState_ = false;
         return false;
     }
@@ -593,16 +602,8 @@ bool CtlGridMap::isGridMapStable() {
     return true;
 }
 
-bool CtlGridMap::anyUnsettledIn(const UsedRect& used) const {
-    for (size_t word = 0; word < unsettled_.size(); ++word) {
-        for (uint64_t bits = unsettled_[word]; bits != 0; bits &= bits - 1) {
-            const int index = static_cast<int>(word * 64) + std::countr_zero(bits);
-            const int x = index % COLUMNS;
-            const int y = index / COLUMNS;
-            if (x >= used.minX && x <= used.maxX && y >= used.minY && y <= used.maxY) return true;
-        }
-    }
-    return false;
+bool CtlGridMap::anyUnsettledIn(const CellBits& inRect) const {
+    return ((unsettled_[0] & inRect[0]) | (unsettled_[1] & inRect[1])) != 0;
 }
 
 void CtlGridMap::runEndChecks() {

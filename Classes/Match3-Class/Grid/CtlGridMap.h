@@ -137,10 +137,13 @@ private:
     bool endFlowTookOver() const;
     void rampTimeScale(float dt);
     void updateCells(float dt);
-    // Some cell of the rectangle is neither empty nor standing.
-    bool anyUnsettledIn(const UsedRect& used) const;
-    // The first cell after `index` (row-major) the fall checks visit, or -1.
-    int nextCellToVisit(int index) const;
+    using CellBits = std::array<uint64_t, 2>;
+    // The cells of the rectangle, kept for the last rectangle asked about.
+    const CellBits& cellsIn(const UsedRect& used);
+    // Some cell of these is neither empty nor standing.
+    bool anyUnsettledIn(const CellBits& inRect) const;
+    // The first cell after `index` (row-major) of the rectangle's cells the fall checks visit, or -1.
+    int nextCellToVisit(int index, const CellBits& inRect) const;
     // The four steps of a visit, on the board's cell at pos.
     void checkNeedFill(CtlGrid* grid, const engine::Vec2& pos);
     void checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float dt);
@@ -153,12 +156,13 @@ private:
 
     std::array<CtlGrid*, COLUMNS * ROWS> cells_{};
     // Bit i of word i / 64: the cell of index i is not at rest (it bounces, fills or falls).
-    using CellBits = std::array<uint64_t, 2>;
     CellBits awake_{};
     // The cells on a collect point, which are visited at rest too.
     CellBits collectPoints_{};
     // The cells in a state other than empty (0) or standing (1): the board is stable without one.
     CellBits unsettled_{};
+    UsedRect rectOfCells_{0, -1, 0, -1};
+    CellBits cellsInRect_{};
     // The level's tile words, row-major; the level data keeps them in place for the whole run.
     const int32_t* levelTiles_;
     bool needMoveCheck_ = true;

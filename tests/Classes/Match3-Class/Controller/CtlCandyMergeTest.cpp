@@ -240,6 +240,41 @@ TEST(CtlCandyMerge, CellsQueuedInAnyOrderAreCheckedRowByRow) {
     EXPECT_EQ(board.events("beat").size(), 6u);
 }
 
+// Answers a colour for every cell it is asked about, even beyond the board's edges, and keeps the
+// asks that lay beyond them: a pass must stop each run at the edge by itself.
+class EdgelessBoard : public TextMergeBoard {
+public:
+    using TextMergeBoard::TextMergeBoard;
+    int32_t mergeColorAt(int x, int y, int32_t noRun) const override {
+        if (x >= 0 && x < CtlCandyMerge::kColumns && y >= 0 && y < CtlCandyMerge::kRows) {
+            return TextMergeBoard::mergeColorAt(x, y, noRun);
+        }
+        asksBeyond.push_back(std::to_string(x) + "," + std::to_string(y));
+        return 1;
+    }
+    mutable std::vector<std::string> asksBeyond;
+};
+
+TEST(CtlCandyMerge, RunsAndSquaresStopAtTheBoardsEdges) {
+    // A full top row, a full left column and a square in the bottom-right corner.
+    EdgelessBoard board(
+        "1* 1 1 1 1 1 1 1 1\n1 2 3 2 3 2 3 2 3\n1 3 2 3 2 3 2 3 2\n1 2 3 2 3 2 3 2 3\n1 3 2 3 2 3 2 3 2\n"
+        "1 2 3 2 3 2 3 2 3\n1 3 2 3 2 3 2 3 2\n1 2 3 2 3 2 3 2 3\n1 3 2 3 2 3 2 4 4\n1 2 3 2 3 2 3 4 4*");
+    CtlCandyMerge* merge = CtlCandyMerge::getInstance();
+    merge->startCheckMerge(board, board.queued());
+    std::vector<std::string> lines;
+    for (const auto& group : merge->getGroups()) {
+        for (const auto& line : group) {
+            std::string text = line.straight ? "run" : "square";
+            text += " " + cellText(line.cells.front()) + " .. " + cellText(line.cells.back()) + " of " +
+                    std::to_string(line.cells.size());
+            lines.push_back(text);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"run 0,0 .. 8,0 of 9", "run 0,0 .. 0,9 of 10", "square 7,8 .. 8,9 of 4"}));
+    EXPECT_TRUE(board.asksBeyond.empty()) << board.asksBeyond.front();
+}
+
 TEST(CtlCandyMerge, FirstCommonCellFollowsTheFirstList) {
     const std::vector<Vec2> a{Vec2(3, 0), Vec2(1, 0), Vec2(2, 0)};
     const std::vector<Vec2> b{Vec2(2, 0), Vec2(1, 0)};

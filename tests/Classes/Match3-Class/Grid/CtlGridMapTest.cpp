@@ -354,6 +354,23 @@ TEST_F(CtlGridMapTest, TheBoardIsStableExactlyWhileEveryCellIsEmptyOrStanding) {
     EXPECT_TRUE(map()->isGridMapStable());
 }
 
+// The fall checks and the stability test keep to the view's used rectangle, which each level's
+// view sets anew: a larger board after a smaller one is checked in every cell.
+TEST_F(CtlGridMapTest, ALargerBoardAfterASmallerOneFallsAndSettlesInEveryCell) {
+    build({"1 2", ". ."});
+    startUpdate();
+    frames(120);
+    ASSERT_EQ(stateRow(1), "1 1 # # # # # # #");
+
+    build({"1 2 3", "4 5 6", ". . ."});
+    startUpdate();
+    frames(1);
+    EXPECT_FALSE(map()->isGridMapStable());
+    frames(120);
+    EXPECT_EQ(stateRow(2), "1 1 1 # # # # # #");
+    EXPECT_TRUE(map()->isGridMapStable());
+}
+
 TEST_F(CtlGridMapTest, TheTimeScaleClimbsAfterTheLastGoalAndDropsWhenTheWinFlowStarts) {
     json11::Json::object level = board_text::level({"1 2 3", "4 1 2"});
     level["winCondition"] = json11::Json::array{json11::Json::array{0, 1}};
