@@ -1,5 +1,6 @@
 #include "LevelScene.h"
 
+#include <iterator>
 #include <typeinfo>
 
 #include "App-Class/AppLoading.h"
@@ -22,26 +23,51 @@ void openLevelScene() {
 
 namespace {
 
-// Asked every frame: the exact class is compared, which costs far less than a cast through the
-// layers' class tree (neither dialog has subclasses).
-template <class Dialog>
-const Dialog* childOfClass(const engine::Node* child) {
-    return typeid(*child) == typeid(Dialog) ? static_cast<const Dialog*>(child) : nullptr;
+enum class ChildKind { Other, WinDialog, LosePopup };
+
+// Asked every frame of every child of the level scene: the kind is looked up by the address of
+// the child's class record, and that class is compared with the dialogs' exact classes (neither
+// has subclasses) only the first time it shows up.
+ChildKind kindOf(const engine::Node& child) {
+    struct Known {
+        const std::type_info* type;
+        ChildKind kind;
+    };
+    static Known known[16];
+    static size_t knownCount = 0;
+    const std::type_info* type = &typeid(child);
+    for (size_t i = 0; i < knownCount; ++i) {
+        if (known[i].type == type) return known[i].kind;
+    }
+    const ChildKind kind = *type == typeid(LyGameWin)    ? ChildKind::WinDialog
+                           : *type == typeid(LyGameLose) ? ChildKind::LosePopup
+                                                         : ChildKind::Other;
+    if (knownCount < std::size(known)) known[knownCount++] = {type, kind};
+    return kind;
 }
 
-// The win dialog is built hidden and shown once the scene's closing timeline has run.
-const LyGameWin* openWinDialog(const LyGame& game) {
-    for (engine::Node* child : game.getChildren()) {
-        if (const auto* win = childOfClass<LyGameWin>(child); win != nullptr && win->isVisible()) return win;
-    }
-    return nullptr;
-}
+// One pass over the scene's children: the first win dialog shown (it is built hidden and shown
+// once the scene's closing timeline has run), and whether a lose popup is open.
+struct EndDialogs {
+    const LyGameWin* win = nullptr;
+    bool lose = false;
+};
 
-bool losePopupOpen(const LyGame& game) {
-    for (engine::Node* child : game.getChildren()) {
-        if (childOfClass<LyGameLose>(child) != nullptr) return true;
+EndDialogs endDialogsOf(const LyGame& game) {
+    EndDialogs dialogs;
+    for (const engine::Node* child : game.getChildren()) {
+        switch (kindOf(*child)) {
+            case ChildKind::WinDialog:
+                if (dialogs.win == nullptr && child->isVisible()) dialogs.win = static_cast<const LyGameWin*>(child);
+                break;
+            case ChildKind::LosePopup:
+                dialogs.lose = true;
+                break;
+            case ChildKind::Other:
+                break;
+        }
     }
-    return false;
+    return dialogs;
 }
 
 }  // namespace
@@ -49,12 +75,13 @@ bool losePopupOpen(const LyGame& game) {
 LevelEnd levelEnd() {
     const LyGame* game = M3GVar::_lyGame;
     if (game == nullptr) return LevelEnd::Playing;
-    if (openWinDialog(*game) != nullptr) return LevelEnd::Won;
-    return losePopupOpen(*game) ? LevelEnd::Lost : LevelEnd::Playing;
+    const EndDialogs dialogs = endDialogsOf(*game);
+    if (dialogs.win != nullptr) return LevelEnd::Won;
+    return dialogs.lose ? LevelEnd::Lost : LevelEnd::Playing;
 }
 
 int winDialogStars() {
-    const LyGameWin* win = M3GVar::_lyGame != nullptr ? openWinDialog(*M3GVar::_lyGame) : nullptr;
+    const LyGameWin* win = M3GVar::_lyGame != nullptr ? endDialogsOf(*M3GVar::_lyGame).win : nullptr;
     return win != nullptr ? win->getStars() : 0;
 }
 

@@ -3,6 +3,7 @@
 // engine thread through this queue. The director drains it once per frame, after the scheduler;
 // a task posted during a drain runs in the next frame, so a completion never runs inside the
 // call that started the work.
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -24,6 +25,12 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
+    // Set under the lock whenever tasks_ holds something: a frame with nothing queued (nearly
+    // every frame) reads this flag and takes no lock.
+    std::atomic<bool> hasTasks_{false};
+    // The storage of the last drained batch, kept for the next one (engine thread only).
+    std::vector<std::function<void()>> batch_;
+    bool draining_ = false;
 };
 
 }  // namespace engine

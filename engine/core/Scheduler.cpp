@@ -1,6 +1,8 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -16,10 +18,16 @@ struct Scheduler::Timer {
     bool inDelay = false;
     unsigned int timesExecuted = 0;
     bool cancelled = false;
+    bool queued = false;  // has a current entry among the due timers
     uint64_t createdTick = 0;
     // The elapsed time (plus the tolerance) the timer waits to pass before its next firing: the
     // delay, the interval, or none for interval 0.
     double due = 0;
+    TargetRecord* record = nullptr;
+    uint64_t seq = 0;          // creation order: the timer's place on its target
+    uint64_t syncTick = 0;     // `elapsed` holds the steps of every tick up to this one
+    uint64_t generation = 0;   // moves on whenever a due entry of the timer stops holding
+    double dueElapsed = 0;     // the elapsed time at the tick of the current due entry
 
     void noteDue() {
         if (inDelay) {
@@ -46,6 +54,7 @@ struct Scheduler::UpdateEntry {
 // until the walk ends.
 struct Scheduler::TargetRecord {
     const void* target = nullptr;
+    uint64_t seq = 0;  // place in the target order
     bool paused = false;
     bool removed = false;
     bool timerHoles = false;
@@ -72,6 +81,7 @@ Scheduler::~Scheduler() {
     for (TargetRecord* record : spareRecords_) delete record;
     for (UpdateEntry* entry : updates_) delete entry;
     for (UpdateEntry* entry : pendingUpdates_) delete entry;
+    for (UpdateEntry* entry : spareUpdates_) delete entry;
 }
 
 Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const {
@@ -90,6 +100,7 @@ Scheduler::TargetRecord& Scheduler::recordFor(void* target, bool paused) {
     }
     record->target = target;
     record->paused = paused;
+    record->seq = ++recordSeq_;
     spareRecordNodes_.insert(records_, target, record);
     recordOrder_.push_back(record);
     return *record;
@@ -130,6 +141,7 @@ void Scheduler::destroyTimersFrom(size_t first) {
 
 void Scheduler::cancelTimer(TargetRecord& record, size_t index) {
     record.timers[index]->cancelled = true;
+    unqueue(*record.timers[index]);
     --record.liveTimers;
     if (record.walking > 0) {
         record.timerHoles = true;
@@ -143,7 +155,10 @@ void Scheduler::cancelTimer(TargetRecord& record, size_t index) {
 }
 
 void Scheduler::cancelAllTimers(TargetRecord& record) {
-    for (auto& timer : record.timers) timer->cancelled = true;
+    for (auto& timer : record.timers) {
+        timer->cancelled = true;
+        unqueue(*timer);
+    }
     record.liveTimers = 0;
     if (record.walking > 0) {
         record.timerHoles = !record.timers.empty();
@@ -174,7 +189,13 @@ void Scheduler::cancelUpdate(TargetRecord& record) {
         return;
     }
     std::erase(updates_, entry);
-    delete entry;
+    recycleUpdate(entry);
+}
+
+// An ended entry is kept for the next per-frame update; its callback's captures go now.
+void Scheduler::recycleUpdate(UpdateEntry* entry) {
+    entry->callback = nullptr;
+    spareUpdates_.push_back(entry);
 }
 
 void Scheduler::insertUpdate(UpdateEntry* entry) {
@@ -202,7 +223,7 @@ void Scheduler::settleUpdates() {
     }
     pendingUpdates_.clear();
     const size_t last = dyingUpdates_.size();
-    for (size_t i = first; i < last; ++i) delete dyingUpdates_[i];
+    for (size_t i = first; i < last; ++i) recycleUpdate(dyingUpdates_[i]);
     dyingUpdates_.resize(first);
 }
 
@@ -216,6 +237,7 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     if (pending >= 0) {
         // Pending key: keep the callback and the elapsed time.
         Timer& timer = *record.timers[static_cast<size_t>(pending)];
+        const double dueBefore = timer.due;
         timer.interval = interval;
         timer.repeat = repeat;
         if (timer.timesExecuted == 0) {
@@ -223,6 +245,11 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
             timer.inDelay = delay > 0;
         }
         timer.noteDue();
+        // The same elapsed time to wait for: the plan made stands (a check re-arming its key every
+        // frame costs nothing more).
+        if (timer.queued && timer.due == dueBefore) return;
+        catchUp(record, timer);
+        plan(record, timer);
         return;
     }
     std::unique_ptr<Timer> timer;
@@ -243,8 +270,13 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     timer->inDelay = delay > 0;
     timer->createdTick = updating_ ? tick_ : 0;
     timer->noteDue();
+    timer->record = &record;
+    timer->seq = ++timerSeq_;
+    timer->syncTick = tick_;
+    Timer& planned = *timer;
     record.timers.push_back(std::move(timer));
     ++record.liveTimers;
+    plan(record, planned);
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, bool paused, const std::string& key) {
@@ -281,7 +313,15 @@ Scheduler::UpdateEntry& Scheduler::addUpdate(void* target, int priority, bool pa
     TargetRecord& record = recordFor(target, paused);
     // Replace rather than mutate: the old callback may be the one running right now.
     if (record.update) cancelUpdate(record);
-    auto* entry = new UpdateEntry();
+    UpdateEntry* entry;
+    if (spareUpdates_.empty()) {
+        entry = new UpdateEntry();
+    } else {
+        entry = spareUpdates_.back();
+        spareUpdates_.pop_back();
+        entry->call = nullptr;
+        entry->cancelled = false;
+    }
     entry->target = target;
     entry->priority = priority;
     entry->paused = record.paused;
@@ -332,15 +372,31 @@ void Scheduler::unscheduleAll() {
     if (!updating_) compact();
 }
 
+// A paused target's timers keep the elapsed time they have now and leave the due timers.
 void Scheduler::pauseTarget(const void* target) {
     if (TargetRecord* record = findRecord(target)) {
+        if (!record->paused) {
+            for (auto& timer : record->timers) {
+                catchUp(*record, *timer);
+                unqueue(*timer);
+            }
+        }
         record->paused = true;
         if (record->update) record->update->paused = true;
     }
 }
 
+// Resumed, the timers count on from the time they kept.
 void Scheduler::resumeTarget(const void* target) {
     if (TargetRecord* record = findRecord(target)) {
+        if (record->paused) {
+            record->paused = false;
+            for (auto& timer : record->timers) {
+                if (timer->cancelled) continue;
+                timer->syncTick = accountedThrough(*record, *timer);
+                plan(*record, *timer);
+            }
+        }
         record->paused = false;
         if (record->update) record->update->paused = false;
     }
@@ -362,8 +418,16 @@ void Scheduler::update(float dt) {
     updating_ = true;
     ++tick_;
     dt *= timeScale_;
+    // An update run from inside a callback leaves the outer pass where it stood.
+    const uint64_t outerRecord = walkRecord_, outerTimer = walkTimer_;
+    TargetRecord* const outerWalking = std::exchange(walkingRecord_, nullptr);
+    walkRecord_ = walkTimer_ = 0;  // no timer has had this tick's step yet
+    if (!stepKnown_ || std::bit_cast<uint32_t>(dt) != std::bit_cast<uint32_t>(step_)) changeStep(dt);
     runUpdates(dt);
-    runTimers(dt);
+    runTimers();
+    walkRecord_ = outermost ? UINT64_MAX : outerRecord;
+    walkTimer_ = outermost ? UINT64_MAX : outerTimer;
+    walkingRecord_ = outerWalking;
     if (outermost) {
         updating_ = false;
         compact();
@@ -399,33 +463,154 @@ bool fire(TimerT& timer, float amount, unsigned int forever, Remove&& remove) {
     return !last;
 }
 
+// How many ticks ahead a plan looks; a timer due later gets a check at that tick and a new plan.
+constexpr uint64_t kPlanTicks = 4096;
+
+// The exponent of the lowest set bit of |x| (a large number for 0).
+int lowestBitExponent(double x) {
+    if (x == 0) return 4096;
+    const uint64_t bits = std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63);
+    const int exponent = static_cast<int>(bits >> 52);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    if (exponent != 0) mantissa |= uint64_t{1} << 52;
+    return (exponent != 0 ? exponent : 1) - 1075 + std::countr_zero(mantissa);
+}
+
+// When the elapsed time and the step are multiples of one power of two 2^q and every sum stays
+// below 2^(52+q), each addition of the step is exact, so k steps make elapsed + k * step, and
+// the first tick at which the timer is due follows from a division, checked next to it. False
+// when the sums could round: then the caller adds the steps one by one.
+bool ticksUntilDueWithoutRounding(double elapsed, float step, double due, uint64_t& ticks, double& at) {
+    const double s = step;
+    if (!(s > 0) || !std::isfinite(elapsed) || !std::isfinite(due)) return false;
+    const int unit = std::min(lowestBitExponent(elapsed), lowestBitExponent(s));
+    if (!(std::fabs(elapsed) + static_cast<double>(kPlanTicks) * s < std::ldexp(1.0, 52 + unit))) {
+        return false;
+    }
+    auto dueAfter = [&](uint64_t k) { return !(elapsed + static_cast<double>(k) * s + Scheduler::TIME_TOLERANCE < due); };
+    const double estimate = (due - elapsed) / s;
+    uint64_t k = estimate < 1 ? 1 : estimate > static_cast<double>(kPlanTicks) ? kPlanTicks : static_cast<uint64_t>(estimate);
+    while (k > 1 && dueAfter(k - 1)) --k;
+    while (k < kPlanTicks && !dueAfter(k)) ++k;
+    ticks = k;
+    at = elapsed + static_cast<double>(k) * s;
+    return true;
+}
+
 }  // namespace
 
-void Scheduler::runTimers(float dt) {
-    // Records are only dropped from the order list by compact(), outside update: walking it by
-    // index up to today's length visits exactly the records that stood when the pass began.
-    const size_t recordCount = recordOrder_.size();
-    for (size_t r = 0; r < recordCount; ++r) {
-        TargetRecord& record = *recordOrder_[r];
-        if (record.removed || record.paused || record.liveTimers == 0) continue;
-        runTimersOf(record, dt);
+// The tick up to which a running timer's elapsed time must hold the steps right now: during the
+// timer pass of a tick, a timer the pass has reached has had the tick's step, one behind it not
+// yet; one made during this tick never has.
+uint64_t Scheduler::accountedThrough(const TargetRecord& record, const Timer& timer) const {
+    if (!updating_ || timer.createdTick == tick_) return tick_;
+    const bool reached = record.seq < walkRecord_ || (record.seq == walkRecord_ && timer.seq <= walkTimer_);
+    return reached ? tick_ : tick_ - 1;
+}
+
+void Scheduler::catchUp(const TargetRecord& record, Timer& timer) const {
+    if (record.paused || timer.cancelled) return;
+    const uint64_t through = accountedThrough(record, timer);
+    for (; timer.syncTick < through; ++timer.syncTick) timer.elapsed += step_;
+}
+
+void Scheduler::unqueue(Timer& timer) {
+    ++timer.generation;
+    if (timer.queued) {
+        timer.queued = false;
+        --queuedTimers_;
     }
 }
 
-// The record's timers as they stand now, walked in place: one made meanwhile carries this tick.
-// Most timers are not due in a given frame; those only add the frame's time.
-inline void Scheduler::runTimersOf(TargetRecord& record, float dt) {
-    ++record.walking;
-    const size_t count = record.timers.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (record.removed || record.paused) break;
-        Timer& timer = *record.timers[i];
-        if (timer.cancelled || timer.createdTick == tick_) continue;
-        timer.elapsed += dt;
-        if (timer.elapsed + TIME_TOLERANCE < timer.due) continue;
-        fireDueTimer(record, i, timer);
+// Finds the tick at which the timer, accounted up to its sync tick, is next due by adding the
+// frame step as the frames will, and queues it for that tick.
+void Scheduler::plan(const TargetRecord& record, Timer& timer) {
+    unqueue(timer);
+    if (record.paused || timer.cancelled || !stepKnown_) return;
+    uint64_t ticks = 0;
+    double elapsed = timer.elapsed;
+    if (!ticksUntilDueWithoutRounding(timer.elapsed, step_, timer.due, ticks, elapsed)) {
+        elapsed = timer.elapsed;
+        while (ticks < kPlanTicks) {
+            ++ticks;
+            elapsed += step_;
+            if (!(elapsed + TIME_TOLERANCE < timer.due)) break;
+        }
     }
-    if (--record.walking == 0 && record.timerHoles) removeCancelledTimers(record);
+    const uint64_t tick = timer.syncTick + ticks;
+    timer.dueElapsed = elapsed;
+    timer.queued = true;
+    ++queuedTimers_;
+    if (dueTimers_.size() > 2 * queuedTimers_ + 64) pruneDueTimers();
+    dueTimers_.push_back({tick, record.seq, timer.seq, &timer, timer.generation});
+    std::push_heap(dueTimers_.begin(), dueTimers_.end(), laterDue);
+}
+
+void Scheduler::pruneDueTimers() {
+    std::erase_if(dueTimers_, [](const DueEntry& entry) { return entry.generation != entry.timer->generation; });
+    std::make_heap(dueTimers_.begin(), dueTimers_.end(), laterDue);
+}
+
+// A new frame step: every running timer takes the old step up to the last tick, then all are
+// planned again with the new one.
+void Scheduler::changeStep(float dt) {
+    for (TargetRecord* record : recordOrder_) {
+        if (record->removed || record->paused) continue;
+        for (auto& timer : record->timers) catchUp(*record, *timer);
+    }
+    step_ = dt;
+    stepKnown_ = true;
+    dueTimers_.clear();
+    queuedTimers_ = 0;
+    for (TargetRecord* record : recordOrder_) {
+        if (record->removed) continue;
+        for (auto& timer : record->timers) {
+            timer->queued = false;
+            plan(*record, *timer);
+        }
+    }
+}
+
+// Only the timers due in this tick are visited, in the order the walk over all targets and their
+// timers would reach them; a timer planned during the pass behind the walk lands in a later tick.
+void Scheduler::runTimers() {
+    while (!dueTimers_.empty() && dueTimers_.front().tick <= tick_) {
+        const DueEntry entry = dueTimers_.front();
+        std::pop_heap(dueTimers_.begin(), dueTimers_.end(), laterDue);
+        dueTimers_.pop_back();
+        Timer& timer = *entry.timer;
+        if (entry.generation != timer.generation) continue;
+        timer.queued = false;
+        --queuedTimers_;
+        runDueTimer(timer);
+    }
+    endRecordWalk();
+}
+
+void Scheduler::runDueTimer(Timer& timer) {
+    TargetRecord& record = *timer.record;
+    walkRecord_ = record.seq;
+    walkTimer_ = timer.seq;
+    timer.elapsed = timer.dueElapsed;
+    timer.syncTick = tick_;
+    if (!(timer.elapsed + TIME_TOLERANCE < timer.due)) {
+        if (&record != walkingRecord_) {
+            endRecordWalk();
+            walkingRecord_ = &record;
+            ++record.walking;
+        }
+        size_t index = 0;
+        while (record.timers[index].get() != &timer) ++index;
+        fireDueTimer(record, index, timer);
+        if (timer.cancelled) return;
+    }
+    plan(record, timer);
+}
+
+// The pass has left the target's timers: those cancelled meanwhile leave its list.
+void Scheduler::endRecordWalk() {
+    TargetRecord* record = std::exchange(walkingRecord_, nullptr);
+    if (record && --record->walking == 0 && record->timerHoles) removeCancelledTimers(*record);
 }
 
 // Fires the timer as often as its elapsed time covers, the frame's time already added.

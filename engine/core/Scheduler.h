@@ -26,6 +26,8 @@
 //   timer under its own key, and that timer fires later. Any callback may unschedule itself.
 // - The callback receives the time its firing accounts for: the interval (or delay) it waited,
 //   or the frame's dt for interval 0.
+// A frame visits only the timers due in it: the others cost nothing until they are due, and still
+// fire in the frame and with the amounts that adding each frame's step to them would give.
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -103,8 +105,19 @@ private:
     struct Timer;
     struct UpdateEntry;
     struct TargetRecord;
+    // A timer's next due tick in the min-heap of due timers, ordered as the timer pass runs them:
+    // by tick, then target order, then the timer's place on its target. An entry whose timer has
+    // been planned again, cancelled or paused since (its generation moved on) is skipped.
+    struct DueEntry {
+        uint64_t tick;
+        uint64_t recordSeq;
+        uint64_t timerSeq;
+        Timer* timer;
+        uint64_t generation;
+    };
 
     UpdateEntry& addUpdate(void* target, int priority, bool paused);
+    void recycleUpdate(UpdateEntry* entry);
 
     TargetRecord* findRecord(const void* target) const;
     TargetRecord& recordFor(void* target, bool paused);
@@ -117,10 +130,26 @@ private:
     void insertUpdate(UpdateEntry* entry);
     void settleUpdates();
     void runUpdates(float dt);
-    void runTimers(float dt);
-    void runTimersOf(TargetRecord& record, float dt);
+    void runTimers();
+    void runDueTimer(Timer& timer);
+    void endRecordWalk();
     void fireDueTimer(TargetRecord& record, size_t index, Timer& timer);
     void compact();
+
+    // Timers are accounted lazily: a timer holds its elapsed time as of one tick and adds the frame
+    // steps since then only when it is due or something reads or changes it. The adds are the same
+    // double additions, in the same order, as adding each frame's step would make.
+    uint64_t accountedThrough(const TargetRecord& record, const Timer& timer) const;
+    void catchUp(const TargetRecord& record, Timer& timer) const;
+    void plan(const TargetRecord& record, Timer& timer);
+    void unqueue(Timer& timer);
+    void changeStep(float dt);
+    void pruneDueTimers();
+    static bool laterDue(const DueEntry& a, const DueEntry& b) {
+        if (a.tick != b.tick) return a.tick > b.tick;
+        if (a.recordSeq != b.recordSeq) return a.recordSeq > b.recordSeq;
+        return a.timerSeq > b.timerSeq;
+    }
 
     // Nothing is removed from a list while a pass walks it: a cancelled timer or update stays in
     // place, marked, until the walk ends, and an update added meanwhile waits in pendingUpdates_.
@@ -133,10 +162,24 @@ private:
     // Timers and updates on their way out, stacks shared by nested calls.
     std::vector<std::unique_ptr<Timer>> dyingTimers_;
     std::vector<UpdateEntry*> dyingUpdates_;
-    // Kept for reuse, so that scheduling in a running game need not allocate.
+    // Kept for reuse, so that scheduling in a running game need not allocate. A timer object
+    // lives as long as the scheduler, so a due entry may point at one that has ended.
     std::vector<TargetRecord*> spareRecords_;  // owned
     MapNodeStore<RecordMap> spareRecordNodes_;
     std::vector<std::unique_ptr<Timer>> spareTimers_;
+    std::vector<UpdateEntry*> spareUpdates_;  // owned
+    std::vector<DueEntry> dueTimers_;         // min-heap
+    size_t queuedTimers_ = 0;                 // timers with a current entry in dueTimers_
+    // The frame step every running timer has been accounted with since its last tick.
+    float step_ = 0;
+    bool stepKnown_ = false;
+    // Where the timer pass stands in the current tick (target order, timer place): timers up to
+    // here have had this tick's step. Before the pass nothing has; after it everything has.
+    uint64_t walkRecord_ = UINT64_MAX;
+    uint64_t walkTimer_ = UINT64_MAX;
+    TargetRecord* walkingRecord_ = nullptr;  // the target whose timers the pass is firing
+    uint64_t recordSeq_ = 0;
+    uint64_t timerSeq_ = 0;
     float timeScale_ = 1.0f;
     bool updating_ = false;
     bool updateHoles_ = false;  // updates_ holds cancelled entries

@@ -324,3 +324,154 @@ TEST_F(SchedulerTest, TimersAndTargetsThatEndedLeaveNothingToLaterOnes) {
     EXPECT_FALSE(scheduler.isTargetPaused(&target));
     EXPECT_EQ(scheduler.timerCount(), 0u);
 }
+
+namespace {
+
+// A timer alone, stepped frame by frame the plain way: the elapsed time takes every step, and the
+// timer fires as often as it covers its delay or interval. Returns (frame, amount) per firing.
+std::vector<std::pair<int, float>> firingsOfAPlainWalk(float interval, unsigned int repeat, float delay,
+                                                        const std::vector<float>& steps) {
+    std::vector<std::pair<int, float>> firings;
+    double elapsed = 0;
+    bool inDelay = delay > 0;
+    unsigned int times = 0;
+    auto fire = [&](int frame, float amount) {
+        firings.emplace_back(frame, amount);
+        return repeat == Scheduler::REPEAT_FOREVER || times++ < repeat;
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const int frame = static_cast<int>(i) + 1;
+        elapsed += steps[i];
+        while (true) {
+            if (inDelay) {
+                if (elapsed + Scheduler::TIME_TOLERANCE < delay) break;
+                elapsed -= delay;
+                inDelay = false;
+                if (!fire(frame, delay)) return firings;
+                if (interval <= 0) break;
+            } else if (interval <= 0) {
+                const float amount = static_cast<float>(elapsed);
+                elapsed = 0;
+                if (!fire(frame, amount)) return firings;
+                break;
+            } else {
+                if (elapsed + Scheduler::TIME_TOLERANCE < interval) break;
+                elapsed -= interval;
+                if (!fire(frame, interval)) return firings;
+            }
+        }
+    }
+    return firings;
+}
+
+}  // namespace
+
+// A timer that is not due is not visited each frame; whatever the frame steps, it must still
+// fire in the frames, and with the amounts, that adding every step to its elapsed time gives.
+TEST_F(SchedulerTest, TimersFireWhereAddingEveryFrameStepPutsThem) {
+    std::vector<float> even(9000, kFrame);
+    std::vector<float> changing;
+    for (int i = 0; i < 3000; ++i) changing.push_back(i % 700 < 350 ? kFrame : (i % 3 == 0 ? 0.05f : 0.0125f));
+    std::vector<float> withStill = even;
+    for (int i = 200; i < 260; ++i) withStill[static_cast<size_t>(i)] = 0.0f;
+    struct Case {
+        const char* name;
+        float interval;
+        unsigned int repeat;
+        float delay;
+        const std::vector<float>* steps;
+    };
+    const Case cases[] = {
+        {"0.1 s for ever", 0.1f, Scheduler::REPEAT_FOREVER, 0.0f, &even},
+        {"a float second of the game", 0.99999994f, Scheduler::REPEAT_FOREVER, 0.0f, &even},
+        {"delay then five of 0.35 s", 0.35f, 4, 2.5f, &even},
+        {"a one-shot past the look-ahead (100 s)", 0.0f, 0, 100.0f, &even},
+        {"every 90 s", 90.0f, Scheduler::REPEAT_FOREVER, 0.0f, &even},
+        {"0.01 s catching up, changing steps", 0.01f, Scheduler::REPEAT_FOREVER, 0.0f, &changing},
+        {"0.7 s, changing steps", 0.7f, Scheduler::REPEAT_FOREVER, 0.3f, &changing},
+        {"delay then every frame, changing steps", 0.0f, Scheduler::REPEAT_FOREVER, 1.3f, &changing},
+        {"0.5 s through a second of still frames", 0.5f, Scheduler::REPEAT_FOREVER, 0.0f, &withStill},
+        // Leaves the elapsed time with bits far below the step's, so that long sums of it round.
+        {"a delay of 1e-7 s, then every 90 s", 90.0f, Scheduler::REPEAT_FOREVER, 1e-7f, &even},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scheduler fresh;
+        int frame = 0;
+        std::vector<std::pair<int, float>> seen;
+        fresh.schedule([&](float amount) { seen.emplace_back(frame, amount); }, &target, c.interval, c.repeat,
+                       c.delay, false, "t");
+        for (float step : *c.steps) {
+            ++frame;
+            fresh.update(step);
+        }
+        const auto expected = firingsOfAPlainWalk(c.interval, c.repeat, c.delay, *c.steps);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// Timers due in the same frame run in target order, then in the order each target's timers were
+// made, whatever their intervals and whenever each timer was made.
+TEST_F(SchedulerTest, TimersDueTogetherRunInTargetOrderThenInTheOrderTheyWereMade) {
+    int first = 0, second = 0;
+    std::vector<std::string> order;
+    auto note = [&order](const char* name) { return [&order, name](float) { order.push_back(name); }; };
+    scheduler.schedule(note("first:slow"), &first, 10.0f, false, "slow");
+    scheduler.schedule(note("second:half"), &second, 0.5f, false, "half");
+    scheduler.schedule(note("second:quarter"), &second, 0.25f, false, "quarter");
+    scheduler.schedule(note("first:half"), &first, 0.5f, false, "half");
+    frames(29);
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first:half", "second:half", "second:quarter"}));
+}
+
+// A change made by a callback applies to the rest of that frame's pass as the pass stands: a
+// target behind the running one has had the frame's step, one ahead of it has not yet.
+TEST_F(SchedulerTest, ChangesFromACallbackCountTheFrameOnlyForTargetsThePassHasReached) {
+    struct Case {
+        const char* name;
+        bool changedTargetFirst;  // the changed target comes before the one whose callback changes it
+        bool pause;               // pause it (resumed between frames 45 and 46); else re-arm it to 0.5 s
+        int expectedFrame;
+    };
+    const Case cases[] = {
+        {"re-armed ahead of the pass: due in this frame", false, false, 30},
+        {"re-armed behind the pass: due in the next frame", true, false, 31},
+        {"paused ahead of the pass: the frame's step is not counted", false, true, 76},
+        {"paused behind the pass: the frame's step was counted", true, true, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scheduler fresh;
+        int changer = 0, changed = 0, frame = 0, firedAt = 0;
+        auto changedTimer = [&] {
+            fresh.schedule([&](float) { if (firedAt == 0) firedAt = frame; }, &changed, 1.0f, false, "loop");
+        };
+        auto changerTimer = [&] {
+            fresh.schedule(
+                [&](float) {
+                    if (frame != 30) return;
+                    if (c.pause) {
+                        fresh.pauseTarget(&changed);
+                    } else {
+                        fresh.schedule([](float) {}, &changed, 0.5f, false, "loop");
+                    }
+                },
+                &changer, 0.0f, false, "change");
+        };
+        if (c.changedTargetFirst) {
+            changedTimer();
+            changerTimer();
+        } else {
+            changerTimer();
+            changedTimer();
+        }
+        for (frame = 1; frame <= 120 && firedAt == 0; ++frame) {
+            if (frame == 46) fresh.resumeTarget(&changed);
+            fresh.update(kFrame);
+        }
+        EXPECT_EQ(firedAt, c.expectedFrame);
+    }
+}
