@@ -312,16 +312,30 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 void ActionManager::wakeAction(Action* action) {
     if (action == nullptr) return;
     Element* element = findElement(action->getOriginalTarget());
-    const long index = element ? element->indexOf(action) : -1;
-    if (index < 0) return;
+    if (element == nullptr) return;
     ++wakes_;
     if (element->asleep) wake(*element);
-    Element::Entry& entry = element->entries[static_cast<size_t>(index)];
+    const long index = element->indexOf(action);
+    if (index >= 0) {
+        wakeEntry(*element, static_cast<size_t>(index));
+        return;
+    }
+    // An action run inside another one of its target: every action of the target wakes. A
+    // catch-up may end actions: they leave holes until the loop is over.
+    Busy busy(*this);
+    ++element->stepping;
+    for (size_t i = 0; i < element->entries.size(); ++i)
+        if (element->entries[i].action != nullptr) wakeEntry(*element, i);
+    if (--element->stepping == 0 && element->afterWalk != 0) endWalk(*element);
+}
+
+void ActionManager::wakeEntry(Element& element, size_t index) {
+    Element::Entry& entry = element.entries[index];
     entry.resting = 0;
     if (entry.held == 0) return;
     const uint32_t held = entry.held;
     entry.held = 0;
-    action->catchUp(held, entry.restDt);
+    entry.action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
 }
 
 // A done action that its step did not remove: stopped, then dropped unless stop() removed it.

@@ -47,7 +47,7 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
     // Hands a resting action its held steps now and steps it again from the next pass (its pace
-    // is about to change).
+    // is about to change). For an action run inside another one, every action of its target.
     void wakeAction(Action* action);
 
     void update(float dt);
@@ -66,6 +66,7 @@ private:
     void wake(Element& element);
     void wakeAll();
     void wakeDue();
+    void wakeEntry(Element& element, size_t index);
     void markAwake(size_t slot, bool awake = true);
     void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);
