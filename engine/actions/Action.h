@@ -52,7 +52,7 @@ public:
     // step's; the manager then hands the held steps over in one catchUp before the next step it
     // makes (or before a wake-up), and drops them when the action leaves first; until then the
     // action's time stands where its last step left it. An action stepped by another action gets
-    // every step as before.
+    // every step as before, unless that one hands the request on as its own (RepeatForever does).
     uint32_t takeRestingSteps() {
         const uint32_t steps = restingSteps_;
         restingSteps_ = 0;

@@ -43,6 +43,8 @@ protected:
         // Short of the end, 0 <= elapsed < duration: the quotient lies in [0, 1) (or is NaN).
         return done_ ? 1.0f : static_cast<float>(elapsed_ / duration_);
     }
+    // The seconds run, as advance sums them.
+    double elapsedTime() const { return elapsed_; }
     // Sets the time to where steps that end nothing left it: `elapsed` is what advance would have
     // summed (an action that was held back hands its steps over at once).
     void setElapsedOfSteps(double elapsed) {

@@ -55,7 +55,12 @@ void RepeatForever::step(float dt) {
     if (!target_) return;
     const unsigned run = run_;
     inner_->step(dt);
-    if (run != run_ || !inner_->isDone()) return;
+    if (run != run_) return;
+    if (!inner_->isDone()) {
+        // Until the inner action is done a step of this one is a step of that one.
+        if (inner_->asksToRest()) restFor(inner_->takeRestingSteps());
+        return;
+    }
 
     const double duration = inner_->getDuration();
     double leftover = std::max(0.0, static_cast<double>(inner_->getElapsed()) - duration);
@@ -67,7 +72,10 @@ void RepeatForever::step(float dt) {
     if (duration > 0.0 && leftover > 0.0) {
         leftover = std::fmod(leftover, duration);
         inner_->step(static_cast<float>(leftover));
+        inner_->takeRestingSteps();  // steps of another time
     }
 }
+
+void RepeatForever::catchUp(uint32_t steps, float dt) { inner_->catchUp(steps, dt); }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    // The inner action's held steps.
+    void catchUp(uint32_t steps, float dt) override;
 
     ActionInterval* getInnerAction() const { return inner_; }
 

@@ -2,10 +2,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
+#include "engine/actions/DelayTime.h"
 #include "engine/base/Log.h"
+#include "engine/core/ActionManager.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
+
+namespace {
+
+// Steps held back at most per request: the steps ahead are looked at one by one.
+constexpr uint32_t kMostWaitingSteps = 256;
+
+}  // namespace
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return create(std::span<FiniteTimeAction* const>(actions.data(), actions.size()));
@@ -70,6 +81,8 @@ Sequence* Sequence::reverse() const {
 }
 
 void Sequence::setDuration(float duration) {
+    // Held steps belong to the old part times.
+    if (target_ != nullptr && target_->getActionManager() != nullptr) target_->getActionManager()->wakeAction(this);
     if (total_ <= 0.0) {
         Log::write(LogLevel::Warning, "actions", "a Sequence of instants cannot be stretched");
         return;
@@ -84,6 +97,7 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     current_ = kNone;
     currentRunning_ = false;
+    lastDt_ = -1.0f;
     ++run_;
 }
 
@@ -122,6 +136,7 @@ void Sequence::noteRunningSpan() {
     runningDuration_ = actions_[i]->getDuration();
     runningFirst_ = i == 0;
     runningLast_ = i + 1 == count_;
+    runningWaits_ = typeid(*actions_[i]) == typeid(DelayTime);
 }
 
 void Sequence::startPart(size_t index) {
@@ -137,6 +152,37 @@ bool Sequence::finishPart(size_t index, unsigned run) {
     currentRunning_ = false;
     actions_[index]->stop();
     return run == run_;
+}
+
+void Sequence::step(float dt) {
+    restingSteps_ = 0;
+    update(advance(dt));
+    const bool steady = dt == lastDt_;
+    lastDt_ = dt;
+    if (steady && runningWaits_ && currentRunning_ && target_ && dt > 0.0f && !isDone())
+        restFor(waitingStepsAhead(dt));
+}
+
+// The steps from now on that would stay inside the waiting part, short of the sequence's end: the
+// same sums and comparisons as advance() and update() make.
+uint32_t Sequence::waitingStepsAhead(float dt) const {
+    double elapsed = elapsedTime();
+    uint32_t steps = 0;
+    while (steps < kMostWaitingSteps) {
+        elapsed += dt;
+        if (elapsed >= duration_ - kTimeEpsilon) break;
+        const float t = static_cast<float>(elapsed / duration_);
+        const double now = t == 1.0f ? total_ : t * total_;
+        if (!(now >= runningFrom_ && now < runningUntil_)) break;
+        ++steps;
+    }
+    return steps;
+}
+
+void Sequence::catchUp(uint32_t steps, float dt) {
+    double elapsed = elapsedTime();
+    for (uint32_t i = 0; i < steps; ++i) elapsed += std::max(dt, 0.0f);
+    setElapsedOfSteps(elapsed);
 }
 
 void Sequence::update(float t) {

@@ -6,6 +6,10 @@
 // Null entries are skipped (a null-terminated argument list reads as usual). When a part's
 // callback stops or restarts the sequence (removing the target, say) the sequence returns at
 // once and starts nothing more.
+//
+// While its running part only waits (a DelayTime), the steps that stay inside that part change
+// nothing but the time: after two steps of the same frame time the sequence asks its action
+// manager to hold them back (see Action::takeRestingSteps) and later counts them in at once.
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -39,6 +43,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override;
+    void catchUp(uint32_t steps, float dt) override;
     void update(float t) override;
 
     std::span<FiniteTimeAction* const> getActions() const { return {actions_, count_}; }
@@ -61,6 +67,7 @@ private:
     void updatePart(size_t found, float t, double now, bool justStarted);
     void updateRunningPart(float t, double now);
     void updateOtherPart(float t, double now);
+    uint32_t waitingStepsAhead(float dt) const;
 
     FiniteTimeAction* inlineActions_[kInlineParts] = {};
     double inlineStarts_[kInlineParts] = {};
@@ -79,6 +86,8 @@ private:
     float runningDuration_ = 0.0f;
     bool runningFirst_ = false;
     bool runningLast_ = false;
+    bool runningWaits_ = false;  // the running part is a DelayTime
+    float lastDt_ = -1.0f;       // the frame time of the last step
     size_t current_ = kNone;
     bool currentRunning_ = false;
     unsigned run_ = 0;  // bumped by every start and stop

@@ -312,16 +312,30 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 void ActionManager::wakeAction(Action* action) {
     if (action == nullptr) return;
     Element* element = findElement(action->getOriginalTarget());
-    const long index = element ? element->indexOf(action) : -1;
-    if (index < 0) return;
+    if (element == nullptr) return;
     ++wakes_;
     if (element->asleep) wake(*element);
-    Element::Entry& entry = element->entries[static_cast<size_t>(index)];
+    const long index = element->indexOf(action);
+    if (index >= 0) {
+        wakeEntry(*element, static_cast<size_t>(index));
+        return;
+    }
+    // An action run inside another one of its target: every action of the target wakes. A
+    // catch-up may end actions: they leave holes until the loop is over.
+    Busy busy(*this);
+    ++element->stepping;
+    for (size_t i = 0; i < element->entries.size(); ++i)
+        if (element->entries[i].action != nullptr) wakeEntry(*element, i);
+    if (--element->stepping == 0 && element->afterWalk != 0) endWalk(*element);
+}
+
+void ActionManager::wakeEntry(Element& element, size_t index) {
+    Element::Entry& entry = element.entries[index];
     entry.resting = 0;
     if (entry.held == 0) return;
     const uint32_t held = entry.held;
     entry.held = 0;
-    action->catchUp(held, entry.restDt);
+    entry.action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
 }
 
 // A done action that its step did not remove: stopped, then dropped unless stop() removed it.
@@ -368,13 +382,22 @@ void ActionManager::fallAsleep(Element& element, uint32_t passes, float dt) {
     ++sleepers_;
     sleepDt_ = dt;
     markAwake(element.slot, false);
-    const WakeCall call{passes_ + passes + 1, &element, element.sleepGen};
-    if (passes < kWakeRing) {
-        wakeRing_[call.pass % kWakeRing].push_back(call);
-    } else {
-        farWakeCalls_.push_back(call);
+    const uint64_t pass = passes_ + passes + 1;
+    if (passes >= kWakeRing) {
+        farWakeCalls_.push_back({pass, &element, element.sleepGen});
         std::push_heap(farWakeCalls_.begin(), farWakeCalls_.end(), WakeCall::later);
+        return;
     }
+    uint32_t call = freeWakeCalls_;
+    if (call != 0) {
+        freeWakeCalls_ = ringCalls_[call - 1].next;
+    } else {
+        ringCalls_.push_back({});
+        call = static_cast<uint32_t>(ringCalls_.size());
+    }
+    uint32_t& first = wakeRing_[pass % kWakeRing];
+    ringCalls_[call - 1] = {&element, element.sleepGen, first};
+    first = call;
 }
 
 // The passes slept through: every pass since the one it fell asleep in, except the pass running
@@ -397,10 +420,15 @@ void ActionManager::wakeAll() {
 // A ring place holds only calls for passes that fall on it within one turn of the ring, so the
 // place of this pass holds calls for this pass alone.
 void ActionManager::wakeDue() {
-    std::vector<WakeCall>& due = wakeRing_[passes_ % kWakeRing];
-    for (const WakeCall& call : due)
-        if (call.element->asleep && call.element->sleepGen == call.gen) wake(*call.element);
-    due.clear();
+    uint32_t call = std::exchange(wakeRing_[passes_ % kWakeRing], 0u);
+    while (call != 0) {
+        RingCall& due = ringCalls_[call - 1];
+        if (due.element->asleep && due.element->sleepGen == due.gen) wake(*due.element);
+        const uint32_t next = due.next;
+        due.next = freeWakeCalls_;
+        freeWakeCalls_ = call;
+        call = next;
+    }
     while (!farWakeCalls_.empty() && farWakeCalls_.front().pass <= passes_) {
         const WakeCall call = farWakeCalls_.front();
         std::pop_heap(farWakeCalls_.begin(), farWakeCalls_.end(), WakeCall::later);

@@ -47,7 +47,7 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
     // Hands a resting action its held steps now and steps it again from the next pass (its pace
-    // is about to change).
+    // is about to change). For an action run inside another one, every action of its target.
     void wakeAction(Action* action);
 
     void update(float dt);
@@ -66,6 +66,7 @@ private:
     void wake(Element& element);
     void wakeAll();
     void wakeDue();
+    void wakeEntry(Element& element, size_t index);
     void markAwake(size_t slot, bool awake = true);
     void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);
@@ -87,10 +88,19 @@ private:
         uint32_t gen;  // its sleepGen when it fell asleep
         static bool later(const WakeCall& a, const WakeCall& b) { return a.pass > b.pass; }
     };
+    // A call due within a turn of the ring, in the list of its ring place.
+    struct RingCall {
+        Element* element;
+        uint32_t gen;
+        uint32_t next;  // 1 + the next call's index in ringCalls_, 0 at the end
+    };
     static constexpr size_t kWakeRing = 128;
     std::vector<uint64_t> awake_;  // a bit per place in order_: the passes visit it
-    // Calls due within a turn of the ring, by pass; the others in a heap, the earliest first.
-    std::vector<WakeCall> wakeRing_[kWakeRing];
+    // Each place of the ring lists the calls of the passes that fall on it (1 + the first call's
+    // index, 0 when none); later calls wait in a heap, the earliest first.
+    uint32_t wakeRing_[kWakeRing] = {};
+    std::vector<RingCall> ringCalls_;  // kept for reuse: the free ones are listed from freeWakeCalls_
+    uint32_t freeWakeCalls_ = 0;
     std::vector<WakeCall> farWakeCalls_;
     uint64_t passes_ = 0;            // outermost passes begun
     size_t walkedBelow_ = SIZE_MAX;  // the places the running outermost pass has passed

@@ -1,9 +1,11 @@
 #include "engine/actions/Sequence.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/ActionManager.h"
 #include "tests/engine/actions/ActionFixture.h"
 
 namespace engine::test {
@@ -176,4 +178,80 @@ TEST_F(SequenceTest, CloneStartsFreshOnItsOwnTarget) {
 }
 
 }  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A sequence run by the action manager (whose waiting steps may be held back) beside the same
+// sequence stepped by hand every frame.
+struct WaitCase {
+    const char* name;
+    float delay;
+    int frames;
+    float (*frameTime)(int frame);
+    int pauseFrom = -1;  // frames [pauseFrom, pauseUntil) with the target paused
+    int pauseUntil = -1;
+    int shortenAt = -1;  // the frame before which the sequence is shortened to half its length
+    bool forever = false;
+};
+
+float steadyFrame(int) { return kFrame; }
+float slowerHalfway(int frame) { return frame < 20 ? kFrame : 2 * kFrame; }
+float unevenFrame(int frame) { return kFrame * (1.0f + 0.1f * static_cast<float>(frame % 3)); }
+
+}  // namespace
+
+// Held back or not, the waiting steps end the wait on the same frame and leave the same time.
+TEST_F(SequenceTest, AWaitHeldBackEndsOnTheFrameOfAWaitSteppedThrough) {
+    const WaitCase cases[] = {
+        {"steady", 0.5f, 40, steadyFrame},
+        {"frame time doubles halfway", 1.0f, 50, slowerHalfway},
+        {"uneven frames", 0.3f, 30, unevenFrame},
+        {"paused meanwhile", 0.4f, 40, steadyFrame, 5, 12},
+        {"shortened while waiting", 0.4f, 40, steadyFrame, -1, -1, 6},
+        {"repeated for ever", 0.15f, 60, steadyFrame, 20, 23, -1, true},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> run;
+        std::vector<int> stepped;
+        auto make = [&](std::vector<int>* into) {
+            Sequence* sequence = Sequence::create(DelayTime::create(c.delay), recordFrame(into));
+            return RefPtr<Sequence>(sequence);
+        };
+        RefPtr<Sequence> runSequence = make(&run);
+        RefPtr<Sequence> stepSequence = make(&stepped);
+        RefPtr<Action> runAction = c.forever ? static_cast<Action*>(RepeatForever::create(runSequence))
+                                             : static_cast<Action*>(runSequence.get());
+        RefPtr<Action> stepAction = c.forever ? static_cast<Action*>(RepeatForever::create(stepSequence))
+                                              : static_cast<Action*>(stepSequence.get());
+        auto* other = Node::create();
+        scene_->addChild(other);
+        node_->runAction(runAction);
+        stepAction->startWithTarget(other);
+        bool heldBack = false;
+        for (frame_ = 0; frame_ < c.frames; ++frame_) {
+            if (frame_ == c.pauseFrom) node_->pause();
+            if (frame_ == c.pauseUntil) node_->resume();
+            if (frame_ == c.shortenAt) {
+                runSequence->setDuration(runSequence->getDuration() / 2);
+                stepSequence->setDuration(stepSequence->getDuration() / 2);
+            }
+            const float dt = c.frameTime(frame_);
+            director_->stepFrames(1, dt);
+            const bool paused = frame_ >= c.pauseFrom && frame_ < c.pauseUntil;
+            if (!paused && !stepAction->isDone()) stepAction->step(dt);
+            heldBack = heldBack || stepAction->asksToRest();
+        }
+        EXPECT_FALSE(stepped.empty());
+        EXPECT_EQ(run, stepped);
+        director_->getActionManager()->wakeAction(runAction);  // hands over what is held
+        EXPECT_EQ(runSequence->getElapsed(), stepSequence->getElapsed());
+        EXPECT_EQ(heldBack, std::string(c.name) != "uneven frames");
+        node_->stopAllActions();
+        other->removeFromParent();
+    }
+}
+
 }  // namespace engine::test
