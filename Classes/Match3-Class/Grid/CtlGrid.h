@@ -93,7 +93,7 @@ private:
 
     engine::Vec2 logicPos_;
     int boardIndex_ = -1;
-    RecordStamp recordStamp_;
+    CellRecordStamp recordStamp_;
     Recorded<GameTile*> tile_{recordStamp_, nullptr};
     Recorded<GameCandy*> candy_{recordStamp_, nullptr};
     GRID_STATE state_ = GRID_STATE_EMPTY;
