@@ -27,8 +27,7 @@ bool GridMergeBoard::canStopMerge(const engine::Vec2& cell) const {
 
 int32_t GridMergeBoard::mergeColorAt(int x, int y, int32_t noRun) const {
     const CtlGrid* g = map_->getCtlGridAt(y * CtlGridMap::COLUMNS + x);
-    // canMerge() holds only with a piece in the cell.
-    return g && g->canMerge() ? g->getCandy()->getColor() : noRun;
+    return g != nullptr ? g->mergeColorOr(noRun) : noRun;
 }
 
 bool GridMergeBoard::hasCandy(const engine::Vec2& cell) const { return candy(cell) != nullptr; }

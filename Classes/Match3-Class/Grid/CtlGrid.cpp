@@ -83,6 +83,8 @@ bool CtlGrid::canMerge() const {
     return candy_ != nullptr && candy_->canMergeBase();
 }
 
+int32_t CtlGrid::mergeColorOr(int32_t none) const { return canMerge() ? candy_->getColor() : none; }
+
 // A locked empty cell can still be hit: the hit breaks the lock.
 bool CtlGrid::canBeat() const {
     if (isTilePuzzle()) return false;

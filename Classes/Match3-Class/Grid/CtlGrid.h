@@ -56,6 +56,8 @@ public:
     bool canTouchMove() const;
     bool beTouching() const { return canTouchMove(); }
     bool canMerge() const;
+    // The piece's colour when canMerge() holds, else `none`; the match pass reads cells through it.
+    int32_t mergeColorOr(int32_t none) const;
     bool canStopMerge() const { return hasBit(GridMask::STOP_MERGE) && !isFakeTile(); }
     bool needChangeDopPosition() const { return hasBit(GridMask::DROP_MOVE) && !isFakeTile(); }
     bool needJumpMove() const { return hasBit(GridMask::JUMP_MOVE) && !isFakeTile(); }

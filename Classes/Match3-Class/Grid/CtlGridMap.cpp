@@ -51,7 +51,6 @@ constexpr float kStuckDelay = 3.0f;
 constexpr CANDY_TYPE kFilbertKind = CANDY_TYPE_FILBERT;
 
 engine::Vec2 above(const engine::Vec2& pos) { return {pos.x, pos.y - 1}; }
-engine::Vec2 below(const engine::Vec2& pos) { return {pos.x, pos.y + 1}; }
 engine::Vec2 entranceOf(const s_portal& portal) {
     return {static_cast<float>(portal.beginColumn), static_cast<float>(portal.beginRow)};
 }
@@ -402,7 +401,7 @@ void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
 
     // A portal exit is fed from its entrance instead of from the cell above.
     const s_portal* portal = portalEndOf(grid);
-    CtlGrid* upper = getCtlGrid(portal != nullptr ? entranceOf(*portal) : above(pos));
+    CtlGrid* upper = portal != nullptr ? getCtlGrid(entranceOf(*portal)) : neighbourOf(grid, 0, -1);
     if (upper != nullptr && upper->canVerDrop()) {
         if (!upper->canDrop()) {
             // The piece above is not free yet (or its cell is still reserved): wait for it
@@ -415,7 +414,7 @@ void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
         return;
     }
 
-    CtlGrid* upperLeft = getCtlGrid({pos.x - 1, pos.y - 1});
+    CtlGrid* upperLeft = neighbourOf(grid, -1, -1);
     if (upperLeft != nullptr && upperLeft->canSlopeDrop()) {
         if (upperLeft->canDrop()) takePieceFrom(grid, upperLeft);
         else grid->setState(GRID_STATE_WAIT);
@@ -423,14 +422,22 @@ void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
     }
 
     // The right diagonal gives way to a right neighbour that is itself waiting for a piece.
-    CtlGrid* upperRight = getCtlGrid({pos.x + 1, pos.y - 1});
+    CtlGrid* upperRight = neighbourOf(grid, 1, -1);
     if (upperRight != nullptr && upperRight->canSlopeDrop()) {
-        CtlGrid* right = getCtlGrid({pos.x + 1, pos.y});
+        CtlGrid* right = neighbourOf(grid, 1, 0);
         if (upperRight->canDrop() && (right == nullptr || !right->needCheckFill())) takePieceFrom(grid, upperRight);
         else grid->setState(GRID_STATE_WAIT);
         return;
     }
     grid->setState(GRID_STATE_EMPTY);
+}
+
+inline CtlGrid* CtlGridMap::neighbourOf(const CtlGrid* grid, int dx, int dy) const {
+    const int index = grid->boardIndex();
+    const int x = index % COLUMNS + dx;
+    const int y = index / COLUMNS + dy;
+    if (x < 0 || x >= COLUMNS || y < 0 || y >= ROWS) return nullptr;
+    return cells_[static_cast<size_t>(index + dy * COLUMNS + dx)];
 }
 
 void CtlGridMap::takePieceFrom(CtlGrid* grid, CtlGrid* source) {
@@ -461,7 +468,7 @@ void CtlGridMap::checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float
     if (next.y <= target.y && grid->getDropingUp()) {
         const GameTile* tile = grid->getTile();
         const s_portal* entrance = tile != nullptr ? tile->isPortalBegin() : nullptr;
-        CtlGrid* lower = getCtlGrid(entrance != nullptr ? exitOf(*entrance) : below(pos));
+        CtlGrid* lower = entrance != nullptr ? getCtlGrid(exitOf(*entrance)) : neighbourOf(grid, 0, 1);
         if (lower != nullptr && lower->needCheckFill()) {
             // The cell below wants the piece: it passes through without stopping.
             grid->setState(GRID_STATE_DROP_THROUGH);

@@ -150,6 +150,8 @@ private:
     void checkJumpMove(CtlGrid* grid, const engine::Vec2& pos);
     void checkFilbertCollect(const CtlGrid* grid, const engine::Vec2& pos) const;
     void runPerMoveHooksOnceSettled();
+    // The board's cell dx columns right and dy rows down of a board cell, or null.
+    CtlGrid* neighbourOf(const CtlGrid* grid, int dx, int dy) const;
     void takePieceFrom(CtlGrid* grid, CtlGrid* source);
     void moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next);
     void runEndChecks();

@@ -89,6 +89,26 @@ TEST_F(CtlGridMapTest, TheLeftDiagonalComesFirstAndTheRightGivesWayToAWaitingNei
     EXPECT_EQ(grid(2, 1)->getLendGrid(), grid(2, 0));
 }
 
+// A cell on the board's left or right edge has no diagonal neighbour beyond it: a cell at the
+// other edge is none.
+TEST_F(CtlGridMapTest, AnEdgeCellTakesNoPieceFromTheOtherEdge) {
+    struct Case {
+        std::vector<std::string> rows;
+        int emptyX, emptyY, pieceX, pieceY;
+    };
+    const Case cases[] = {
+        {{"# # # # # # # # 1", "# # # # # # # # #", ". # # # # # # # #"}, 0, 2, 8, 0},  // left edge
+        {{"# # # # # # # # #", "# # # # # # # # #", "1 # # # # # # # ."}, 8, 2, 0, 2},  // right edge
+    };
+    for (const Case& c : cases) {
+        build(c.rows);
+        map()->checkNeedFill(pos(c.emptyX, c.emptyY));
+        EXPECT_EQ(grid(c.emptyX, c.emptyY)->getState(), GRID_STATE_EMPTY) << c.emptyX;
+        EXPECT_EQ(grid(c.emptyX, c.emptyY)->getLendGrid(), nullptr) << c.emptyX;
+        EXPECT_NE(candy(c.pieceX, c.pieceY), nullptr) << c.emptyX;
+    }
+}
+
 TEST_F(CtlGridMapTest, ALentCellIsReleasedOnceThePieceIsMoreThanThirteenAndAHalfAway) {
     build({"1", ".", "."});
     startUpdate();
