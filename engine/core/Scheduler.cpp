@@ -39,7 +39,9 @@ struct Scheduler::UpdateEntry {
     Callback callback;
     bool paused = false;
     bool cancelled = false;
+    bool resting = false;
     uint64_t createdTick = 0;
+    uint64_t restedPasses = 0;
 };
 
 // While the timer pass walks a record's timers (walking > 0), a cancelled timer stays in the list
@@ -307,6 +309,25 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
     return record && record->update;
 }
 
+bool Scheduler::restUpdate(const void* target) {
+    TargetRecord* record = findRecord(target);
+    if (!record || !record->update) return false;
+    record->update->resting = true;
+    return true;
+}
+
+uint64_t Scheduler::wakeUpdate(const void* target) {
+    TargetRecord* record = findRecord(target);
+    if (!record || !record->update) return 0;
+    record->update->resting = false;
+    return std::exchange(record->update->restedPasses, 0);
+}
+
+uint64_t Scheduler::restedPasses(const void* target) const {
+    const TargetRecord* record = findRecord(target);
+    return record && record->update ? record->update->restedPasses : 0;
+}
+
 void Scheduler::unscheduleAllForTarget(const void* target) {
     TargetRecord* record = findRecord(target);
     if (!record) return;
@@ -377,6 +398,10 @@ void Scheduler::runUpdates(float dt) {
     for (size_t i = 0; i < count; ++i) {
         UpdateEntry& entry = *updates_[i];
         if (entry.cancelled || entry.paused || entry.createdTick == tick_) continue;
+        if (entry.resting) {
+            ++entry.restedPasses;
+            continue;
+        }
         if (entry.call) {
             entry.call(entry.target, dt);
         } else {

@@ -324,3 +324,36 @@ TEST_F(SchedulerTest, TimersAndTargetsThatEndedLeaveNothingToLaterOnes) {
     EXPECT_FALSE(scheduler.isTargetPaused(&target));
     EXPECT_EQ(scheduler.timerCount(), 0u);
 }
+
+// A resting update is skipped in its place and counts the passes it misses (none while paused);
+// woken during a pass before its place, it runs in that pass, between the same neighbours.
+TEST_F(SchedulerTest, ARestingUpdateKeepsItsPlaceAndCountsThePassesItMisses) {
+    std::vector<std::string> order;
+    int a = 0, b = 0, c = 0, none = 0;
+    bool wakeB = false;
+    uint64_t woken = 0;
+    scheduler.scheduleUpdate(&a, 1, false, [&](float) {
+        order.push_back("a");
+        if (wakeB) woken = scheduler.wakeUpdate(&b);
+    });
+    scheduler.scheduleUpdate(&b, 1, false, [&](float) { order.push_back("b"); });
+    scheduler.scheduleUpdate(&c, 1, false, [&](float) { order.push_back("c"); });
+    EXPECT_FALSE(scheduler.restUpdate(&none));
+    EXPECT_EQ(scheduler.wakeUpdate(&none), 0u);
+
+    ASSERT_TRUE(scheduler.restUpdate(&b));
+    frames(3);
+    EXPECT_EQ(scheduler.restedPasses(&b), 3u);
+    scheduler.pauseTarget(&b);
+    frames(2);
+    scheduler.resumeTarget(&b);
+    EXPECT_EQ(scheduler.restedPasses(&b), 3u) << "paused passes would not have called it";
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "a", "c", "a", "c", "a", "c", "a", "c"}));
+
+    order.clear();
+    wakeB = true;
+    frames(1);
+    EXPECT_EQ(woken, 3u);
+    EXPECT_EQ(scheduler.restedPasses(&b), 0u);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+}
