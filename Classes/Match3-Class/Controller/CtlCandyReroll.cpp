@@ -52,6 +52,15 @@ CtlCandyReroll* CtlCandyReroll::getInstance() {
     return &instance;
 }
 
+void CtlCandyReroll::init() {
+    items_.clear();
+    cells_.clear();
+    old_.clear();
+    oldTable_.fill(s_reroll_old_candy{});
+    failed_ = false;
+    attempts_ = 0;
+}
+
 bool CtlCandyReroll::takesPart(const engine::Vec2& pos) {
     CtlGrid* grid = CtlGridMap::getInstance()->getCtlGrid(pos);
     if (grid == nullptr || grid->isTileLock()) return false;

@@ -38,6 +38,9 @@ public:
 
     static CtlCandyReroll* getInstance();
 
+    // Forgets the last reshuffle; a board's pieces do not outlive the board.
+    void init();
+
     // Runs one reshuffle (board model first, then the animation on timers).
     void startReroll();
 

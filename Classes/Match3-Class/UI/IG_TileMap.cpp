@@ -27,6 +27,7 @@
 #include "Match3-Class/Controller/CtlCandyDoughnut.h"
 #include "Match3-Class/Controller/CtlCandyFilbert.h"
 #include "Match3-Class/Controller/CtlCandyIdel.h"
+#include "Match3-Class/Controller/CtlCandyReroll.h"
 #include "Match3-Class/Controller/CtlGameInput.h"
 #include "Match3-Class/Controller/CtlGameLose.h"
 #include "Match3-Class/Controller/CtlGamePool.h"
@@ -175,6 +176,7 @@ void IG_TileMap::resetControllersOnEnter() {
     CtlGridMap::getInstance()->init();
     CtlSpawnRate::getInstance()->init();
     CtlCandyIdel::getInstance()->init();
+    CtlCandyReroll::getInstance()->init();
     CtlGameInput::getInstance()->init();
     CtlCandyFilbert::getInstance()->init();
     CtlCandy9::getInstance()->init();

@@ -75,6 +75,19 @@ TEST_F(CtlCandyRerollTest, TwoCandiesOfOneColourCannotMakeAMoveAndTheLevelIsLost
     EXPECT_EQ(std::find(keys.begin(), keys.end(), INPUT_CONTROL_REROLL), keys.end());
 }
 
+TEST_F(CtlCandyRerollTest, ANewBoardForgetsTheLastReshuffle) {
+    build({"1 k9", "k9 1"});
+    startUpdate();
+    frames(1);
+    ASSERT_TRUE(reroll()->isFailed());
+    ASSERT_FALSE(reroll()->getItems().empty());
+
+    build({"1 2", "2 1"});  // the previous board and its pieces are gone
+    EXPECT_TRUE(reroll()->getItems().empty());
+    EXPECT_FALSE(reroll()->isFailed());
+    EXPECT_EQ(reroll()->getAttempts(), 0);
+}
+
 TEST_F(CtlCandyRerollTest, NoPieceToDealFailsTooButAWonLevelIsNotLost) {
     json11::Json::object level = board_text::level({"k9 k9"});
     level["winCondition"] = json11::Json::array{json11::Json::array{0, 1}};
