@@ -39,9 +39,8 @@ struct Scheduler::UpdateEntry {
     Callback callback;
     bool paused = false;
     bool cancelled = false;
-    bool resting = false;
     uint64_t createdTick = 0;
-    uint64_t restedPasses = 0;
+    uint64_t* restingCount = nullptr;  // set while the update rests
 };
 
 // While the timer pass walks a record's timers (walking > 0), a cancelled timer stays in the list
@@ -309,23 +308,20 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
     return record && record->update;
 }
 
-bool Scheduler::restUpdate(const void* target) {
+bool Scheduler::restUpdate(const void* target, uint64_t* skipped) {
     TargetRecord* record = findRecord(target);
-    if (!record || !record->update) return false;
-    record->update->resting = true;
+    if (!record || !record->update || skipped == nullptr) return false;
+    record->update->restingCount = skipped;
     return true;
 }
 
-uint64_t Scheduler::wakeUpdate(const void* target) {
-    TargetRecord* record = findRecord(target);
-    if (!record || !record->update) return 0;
-    record->update->resting = false;
-    return std::exchange(record->update->restedPasses, 0);
+void Scheduler::wakeUpdate(const void* target) {
+    if (TargetRecord* record = findRecord(target); record && record->update) record->update->restingCount = nullptr;
 }
 
-uint64_t Scheduler::restedPasses(const void* target) const {
+bool Scheduler::isUpdateResting(const void* target) const {
     const TargetRecord* record = findRecord(target);
-    return record && record->update ? record->update->restedPasses : 0;
+    return record && record->update && record->update->restingCount;
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
@@ -398,8 +394,8 @@ void Scheduler::runUpdates(float dt) {
     for (size_t i = 0; i < count; ++i) {
         UpdateEntry& entry = *updates_[i];
         if (entry.cancelled || entry.paused || entry.createdTick == tick_) continue;
-        if (entry.resting) {
-            ++entry.restedPasses;
+        if (entry.restingCount) {
+            ++*entry.restingCount;
             continue;
         }
         if (entry.call) {

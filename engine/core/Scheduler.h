@@ -74,13 +74,12 @@ public:
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
     // A per-frame update with nothing to do for a while rests: the pass skips it in its place and
-    // counts the passes that would have called it (not paused), until wakeUpdate. False for a
-    // target without an update.
-    bool restUpdate(const void* target);
-    // Ends the rest: the passes skipped during it (0 when it did not rest).
-    uint64_t wakeUpdate(const void* target);
-    // The passes skipped so far in the running rest.
-    uint64_t restedPasses(const void* target) const;
+    // adds one to *skipped for each pass that would have called it (not paused), until
+    // wakeUpdate or until the update is unscheduled. The counter belongs to the target. False for
+    // a target without an update.
+    bool restUpdate(const void* target, uint64_t* skipped);
+    void wakeUpdate(const void* target);
+    bool isUpdateResting(const void* target) const;
 
     // Timers and the update of one target.
     void unscheduleAllForTarget(const void* target);

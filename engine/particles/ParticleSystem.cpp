@@ -413,17 +413,16 @@ void ParticleSystem::moveParticles(float dt) {
 }
 
 void ParticleSystem::restUpdates() {
-    if (!updatesResting_) updatesResting_ = getScheduler()->restUpdate(static_cast<Node*>(this));
+    // A frame run while resting (by hand, or because the update was unscheduled and made again)
+    // first settles the frames skipped so far.
+    wakeUpdates();
+    updatesResting_ = getScheduler()->restUpdate(static_cast<Node*>(this), &restedFrames_);
 }
 
 void ParticleSystem::endRest() {
     updatesResting_ = false;
-    if (const uint64_t frames = getScheduler()->wakeUpdate(static_cast<Node*>(this)); frames > 0)
-        catchUpRestedFrames(frames);
-}
-
-uint64_t ParticleSystem::restedFrames() const {
-    return updatesResting_ ? getScheduler()->restedPasses(static_cast<const Node*>(this)) : 0;
+    getScheduler()->wakeUpdate(static_cast<Node*>(this));
+    if (const uint64_t frames = std::exchange(restedFrames_, 0); frames > 0) catchUpRestedFrames(frames);
 }
 
 void ParticleSystem::finishFrame() {

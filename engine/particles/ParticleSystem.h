@@ -263,9 +263,8 @@ protected:
     void wakeUpdates() {
         if (updatesResting_) endRest();
     }
-    bool updatesResting() const { return updatesResting_; }
     // Frames skipped so far in the running rest.
-    uint64_t restedFrames() const;
+    uint64_t restedFrames() const { return restedFrames_; }
     virtual void catchUpRestedFrames(uint64_t /*frames*/) {}
 
     ParticleData particleData_;
@@ -311,6 +310,7 @@ private:
 
     uint32_t randomSeed_ = 0;
     bool updatesResting_ = false;
+    uint64_t restedFrames_ = 0;  // counted by the scheduler while resting
 
     // Displayed-opacity mode keeps the colours and blend function as they were first seen.
     bool coloursSaved_ = false;

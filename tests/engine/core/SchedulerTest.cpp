@@ -331,29 +331,37 @@ TEST_F(SchedulerTest, ARestingUpdateKeepsItsPlaceAndCountsThePassesItMisses) {
     std::vector<std::string> order;
     int a = 0, b = 0, c = 0, none = 0;
     bool wakeB = false;
-    uint64_t woken = 0;
+    uint64_t skipped = 0;
     scheduler.scheduleUpdate(&a, 1, false, [&](float) {
         order.push_back("a");
-        if (wakeB) woken = scheduler.wakeUpdate(&b);
+        if (wakeB) scheduler.wakeUpdate(&b);
     });
     scheduler.scheduleUpdate(&b, 1, false, [&](float) { order.push_back("b"); });
     scheduler.scheduleUpdate(&c, 1, false, [&](float) { order.push_back("c"); });
-    EXPECT_FALSE(scheduler.restUpdate(&none));
-    EXPECT_EQ(scheduler.wakeUpdate(&none), 0u);
+    EXPECT_FALSE(scheduler.restUpdate(&none, &skipped));
+    scheduler.wakeUpdate(&none);
 
-    ASSERT_TRUE(scheduler.restUpdate(&b));
+    ASSERT_TRUE(scheduler.restUpdate(&b, &skipped));
+    EXPECT_TRUE(scheduler.isUpdateResting(&b));
     frames(3);
-    EXPECT_EQ(scheduler.restedPasses(&b), 3u);
+    EXPECT_EQ(skipped, 3u);
     scheduler.pauseTarget(&b);
     frames(2);
     scheduler.resumeTarget(&b);
-    EXPECT_EQ(scheduler.restedPasses(&b), 3u) << "paused passes would not have called it";
+    EXPECT_EQ(skipped, 3u) << "paused passes would not have called it";
     EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "a", "c", "a", "c", "a", "c", "a", "c"}));
 
     order.clear();
     wakeB = true;
     frames(1);
-    EXPECT_EQ(woken, 3u);
-    EXPECT_EQ(scheduler.restedPasses(&b), 0u);
+    EXPECT_FALSE(scheduler.isUpdateResting(&b));
+    EXPECT_EQ(skipped, 3u);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+
+    // An update unscheduled while it rests leaves the count as it stood.
+    ASSERT_TRUE(scheduler.restUpdate(&c, &skipped));
+    frames(2);
+    scheduler.unscheduleUpdate(&c);
+    frames(2);
+    EXPECT_EQ(skipped, 5u);
 }

@@ -260,6 +260,12 @@ TEST_F(QuorParticleSystemQuadTest, AnEmptyStoppedSystemRestsAndWakesForWhatGives
         {"particles added", [](Quad* s) { s->addParticles(3); }, false, 3, true},
         {"hidden", [](Quad* s) { s->setVisible(false); }, false, 0, false},
         {"hidden alone", [](Quad* s) { s->setVisibleOnly(false); }, false, 0, false},
+        {"update made again",
+         [](Quad* s) {
+             s->unscheduleUpdate();
+             s->scheduleUpdateWithPriority(1);
+         },
+         false, 0, true},
     };
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = engine::Scene::create();
@@ -274,7 +280,7 @@ TEST_F(QuorParticleSystemQuadTest, AnEmptyStoppedSystemRestsAndWakesForWhatGives
         ASSERT_EQ(system->getParticleCount(), 4);
         director->stepFrames(79);  // a one-second life, then rest
         ASSERT_EQ(system->getParticleCount(), 0);
-        EXPECT_GT(director->getScheduler()->restedPasses(system), 0u);
+        EXPECT_TRUE(director->getScheduler()->isUpdateResting(system));
         EXPECT_EQ(system->getUploadedBytes(), 80 * perFrame);
 
         if (c.byAnAction) {
