@@ -216,20 +216,24 @@ private:
 // Asks to rest for `rest` steps after each step it makes; notes its steps and catch-ups.
 class RestingProbe : public Action {
 public:
-    RestingProbe(std::vector<std::string>& log, uint32_t rest) : log_(log), rest_(rest) { autorelease(); }
-    Action* clone() const override { return new RestingProbe(log_, rest_); }
+    RestingProbe(std::vector<std::string>& log, uint32_t rest, std::string name = "")
+        : log_(log), rest_(rest), name_(std::move(name)) {
+        autorelease();
+    }
+    Action* clone() const override { return new RestingProbe(log_, rest_, name_); }
     bool isDone() const override { return false; }
     void step(float dt) override {
-        log_.push_back("step " + std::to_string(int(dt * 1000)));
+        log_.push_back(name_ + "step " + std::to_string(int(dt * 1000)));
         restFor(rest_);
     }
     void catchUp(uint32_t steps, float dt) override {
-        log_.push_back("catch up " + std::to_string(steps) + " of " + std::to_string(int(dt * 1000)));
+        log_.push_back(name_ + "catch up " + std::to_string(steps) + " of " + std::to_string(int(dt * 1000)));
     }
 
 private:
     std::vector<std::string>& log_;
     uint32_t rest_;
+    std::string name_;
 };
 
 }  // namespace
@@ -312,4 +316,73 @@ TEST_F(ActionManagerTest, ARestingActionGetsItsHeldStepsBeforeItsNextStepInItsPl
     EXPECT_EQ(log, (std::vector<std::string>{"catch up 2 of 20"}));
     step(1, 0.02f);
     EXPECT_EQ(log, (std::vector<std::string>{"catch up 2 of 20", "step 20", "other"}));
+}
+
+// A target whose actions all rest is passed over as a whole; each of its actions still gets
+// exactly its own held steps, also when another action joins it, one leaves it, or the frame time
+// changes while it rests.
+TEST_F(ActionManagerTest, ActionsRestingTogetherOnATargetEachKeepTheirOwnCount) {
+    std::vector<std::string> log;
+    auto* target = Node::create();
+    auto* other = Node::create();
+    scene_->addChild(target);
+    scene_->addChild(other);
+    auto* shortRest = new RestingProbe(log, 2, "a ");
+    target->runAction(shortRest);
+    target->runAction(new RestingProbe(log, 3, "b "));
+    target->runAction(new RestingProbe(log, 7, "c "));
+    other->runAction(ProbeAction::create(100.0f, [&](ProbeAction*) { log.push_back("|"); }));
+
+    step(9, 0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a step 10", "b step 10", "c step 10", "|", "|", "|",
+                                             "a catch up 2 of 10", "a step 10", "|", "b catch up 3 of 10",
+                                             "b step 10", "|", "|", "a catch up 2 of 10", "a step 10", "|", "|",
+                                             "b catch up 3 of 10", "b step 10", "c catch up 7 of 10", "c step 10",
+                                             "|"}));
+    log.clear();
+    step(1, 0.01f);
+    target->stopAction(shortRest);
+    step(1, 0.02f);  // another frame time wakes what is left
+    EXPECT_EQ(log, (std::vector<std::string>{"a catch up 2 of 10", "a step 10", "|", "b catch up 1 of 10",
+                                             "b step 20", "c catch up 1 of 10", "c step 20", "|"}));
+    log.clear();
+    step(1, 0.02f);
+    target->runAction(ProbeAction::create(100.0f, [&](ProbeAction*) { log.push_back("new"); }));
+    step(3, 0.02f);  // the newcomer steps at once; the others hold on
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "new", "|", "new", "|", "b catch up 3 of 20", "b step 20", "new",
+                                             "|"}));
+}
+
+// A target that sleeps through its rest still counts exactly the passes that came to its place:
+// paused or woken in the middle of a pass, by a target before or after it, or in a pass run from
+// inside a step.
+TEST_F(ActionManagerTest, ASleepingTargetCountsThePassesThatReachedItsPlace) {
+    std::vector<std::string> log;
+    auto* before = Node::create();
+    auto* middle = Node::create();
+    auto* after = Node::create();
+    scene_->addChild(before);
+    scene_->addChild(middle);
+    scene_->addChild(after);
+    before->runAction(new RestingProbe(log, 5, "before "));
+    middle->runAction(ProbeAction::create(100.0f, [&](ProbeAction* self) {
+        log.push_back("|");
+        if (self->steps == 3) {
+            before->pause();
+            after->pause();
+        } else if (self->steps == 10) {
+            manager()->update(0.01f);
+        }
+    }));
+    after->runAction(new RestingProbe(log, 5, "after "));
+
+    step(4, 0.01f);  // the pause comes after the pass reached the first target, before the last
+    before->resume();
+    after->resume();
+    step(12, 0.01f);  // the tenth step of the middle target runs a pass of its own
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "before step 10", "|", "after step 10", "|", "|", "|", "|", "|", "|",
+                       "before catch up 5 of 10", "before step 10", "|", "|", "after catch up 5 of 10",
+                       "after step 10", "|", "|", "|", "|", "before catch up 5 of 10", "before step 10", "|",
+                       "|", "after catch up 5 of 10", "after step 10", "|", "|"}));
 }
