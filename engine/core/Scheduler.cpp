@@ -48,6 +48,7 @@ struct Scheduler::UpdateEntry {
     bool paused = false;
     bool cancelled = false;
     uint64_t createdTick = 0;
+    uint64_t* restingCount = nullptr;  // set while the update rests
 };
 
 // While the timer pass walks a record's timers (walking > 0), a cancelled timer stays in the list
@@ -347,6 +348,22 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
     return record && record->update;
 }
 
+bool Scheduler::restUpdate(const void* target, uint64_t* skipped) {
+    TargetRecord* record = findRecord(target);
+    if (!record || !record->update || skipped == nullptr) return false;
+    record->update->restingCount = skipped;
+    return true;
+}
+
+void Scheduler::wakeUpdate(const void* target) {
+    if (TargetRecord* record = findRecord(target); record && record->update) record->update->restingCount = nullptr;
+}
+
+bool Scheduler::isUpdateResting(const void* target) const {
+    const TargetRecord* record = findRecord(target);
+    return record && record->update && record->update->restingCount;
+}
+
 void Scheduler::unscheduleAllForTarget(const void* target) {
     TargetRecord* record = findRecord(target);
     if (!record) return;
@@ -441,6 +458,10 @@ void Scheduler::runUpdates(float dt) {
     for (size_t i = 0; i < count; ++i) {
         UpdateEntry& entry = *updates_[i];
         if (entry.cancelled || entry.paused || entry.createdTick == tick_) continue;
+        if (entry.restingCount) {
+            ++*entry.restingCount;
+            continue;
+        }
         if (entry.call) {
             entry.call(entry.target, dt);
         } else {

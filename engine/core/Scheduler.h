@@ -75,6 +75,13 @@ public:
     }
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
+    // A per-frame update with nothing to do for a while rests: the pass skips it in its place and
+    // adds one to *skipped for each pass that would have called it (not paused), until
+    // wakeUpdate or until the update is unscheduled. The counter belongs to the target. False for
+    // a target without an update.
+    bool restUpdate(const void* target, uint64_t* skipped);
+    void wakeUpdate(const void* target);
+    bool isUpdateResting(const void* target) const;
 
     // Timers and the update of one target.
     void unscheduleAllForTarget(const void* target);

@@ -11,6 +11,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/particles/ParticleBatchNode.h"
 #include "engine/particles/ParticleSwitches.h"
 
@@ -82,6 +83,7 @@ ParticleSystem::~ParticleSystem() {
 bool ParticleSystem::init() { return initWithTotalParticles(150); }
 
 bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
+    wakeUpdates();
     if (!Node::init() || numberOfParticles < 0) return false;
     if (!particleData_.init(numberOfParticles)) {
         Log::format(LogLevel::Error, kTag, "no memory for %d particles", numberOfParticles);
@@ -220,6 +222,7 @@ Vec2 ParticleSystem::emitterPositionForNewParticles() const {
 }
 
 void ParticleSystem::addParticles(int count) {
+    wakeUpdates();
     if (paused_) return;
     // Seeded on every call, even one that emits nothing: the game's random stream does not
     // depend on how many particles a device lets a system show.
@@ -310,6 +313,7 @@ void ParticleSystem::emitColours(int start, int end) {
 }
 
 void ParticleSystem::resetSystem() {
+    wakeUpdates();
     isActive_ = true;
     elapsed_ = 0;
     for (int i = 0; i < particleCount_; ++i) particleData_.timeToLive[i] = 0;
@@ -408,6 +412,19 @@ void ParticleSystem::moveParticles(float dt) {
     }
 }
 
+void ParticleSystem::restUpdates() {
+    // A frame run while resting (by hand, or because the update was unscheduled and made again)
+    // first settles the frames skipped so far.
+    wakeUpdates();
+    updatesResting_ = getScheduler()->restUpdate(static_cast<Node*>(this), &restedFrames_);
+}
+
+void ParticleSystem::endRest() {
+    updatesResting_ = false;
+    getScheduler()->wakeUpdate(static_cast<Node*>(this));
+    if (const uint64_t frames = std::exchange(restedFrames_, 0); frames > 0) catchUpRestedFrames(frames);
+}
+
 void ParticleSystem::finishFrame() {
     updateParticleQuads();
     transformSystemDirty_ = false;
@@ -420,12 +437,14 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::onExit() {
+    wakeUpdates();
     if (exitCallback_ && !fileName_.empty()) exitCallback_(fileName_, this);
     unscheduleUpdate();
     Node::onExit();
 }
 
 void ParticleSystem::setVisible(bool visible) {
+    wakeUpdates();
     if (ParticleSwitches::on(ParticleSwitches::shared().visibleReset) && visible != isVisible()) {
         if (visible)
             resetSystem();
@@ -458,26 +477,31 @@ void ParticleSystem::updateDisplayedOpacity(uint8_t parentOpacity) {
 }
 
 void ParticleSystem::setScale(float scale) {
+    wakeUpdates();
     transformSystemDirty_ = true;
     Node::setScale(scale);
 }
 
 void ParticleSystem::setScale(float scaleX, float scaleY) {
+    wakeUpdates();
     transformSystemDirty_ = true;
     Node::setScale(scaleX, scaleY);
 }
 
 void ParticleSystem::setScaleX(float scaleX) {
+    wakeUpdates();
     transformSystemDirty_ = true;
     Node::setScaleX(scaleX);
 }
 
 void ParticleSystem::setScaleY(float scaleY) {
+    wakeUpdates();
     transformSystemDirty_ = true;
     Node::setScaleY(scaleY);
 }
 
 void ParticleSystem::setRotation(float degrees) {
+    wakeUpdates();
     transformSystemDirty_ = true;
     Node::setRotation(degrees);
 }
@@ -529,6 +553,7 @@ bool ParticleSystem::isBlendAdditive() const { return blendFunc_ == BlendFunc::A
 
 void ParticleSystem::setBatchNode(ParticleBatchNode* batchNode) {
     if (batchNode == batchNode_) return;
+    wakeUpdates();
     batchNode_ = batchNode;
     if (batchNode != nullptr)
         for (int i = 0; i < totalParticles_; ++i) particleData_.atlasIndex[i] = i;
@@ -536,6 +561,7 @@ void ParticleSystem::setBatchNode(ParticleBatchNode* batchNode) {
 
 void ParticleSystem::setTotalParticles(int total) {
     if (total < 0) return;
+    wakeUpdates();
     if (total > allocatedParticles_) {
         ParticleData grown;
         if (!grown.init(total)) {

@@ -95,7 +95,10 @@ public:
     // With the visibility-reset switch on, a change of visibility resets or stops the system.
     void setVisible(bool visible) override;
     // Visibility alone.
-    void setVisibleOnly(bool visible) { Node::setVisible(visible); }
+    void setVisibleOnly(bool visible) {
+        wakeUpdates();
+        Node::setVisible(visible);
+    }
     void updateDisplayedOpacity(uint8_t parentOpacity) override;
     void setScale(float scale) override;
     void setScale(float scaleX, float scaleY) override;
@@ -136,7 +139,10 @@ public:
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
     float getEmissionRate() const { return emissionRate_; }
-    void setEmissionRate(float rate) { emissionRate_ = rate; }
+    void setEmissionRate(float rate) {
+        wakeUpdates();
+        emissionRate_ = rate;
+    }
     float getElapsed() const { return elapsed_; }
     Mode getEmitterMode() const { return emitterMode_; }
     void setEmitterMode(Mode mode) { emitterMode_ = mode; }
@@ -249,6 +255,18 @@ protected:
     // Where a newborn particle's emitter is, by position type.
     Vec2 emitterPositionForNewParticles() const;
 
+    // A system whose frame has nothing to do (no particle, no emission) may rest: the scheduler
+    // skips its update in its place until the rest ends. Everything that can give it work again
+    // or change what such a frame does ends the rest before the change (wakeUpdates), and the
+    // frames skipped are made up then, by catchUpRestedFrames.
+    void restUpdates();
+    void wakeUpdates() {
+        if (updatesResting_) endRest();
+    }
+    // Frames skipped so far in the running rest.
+    uint64_t restedFrames() const { return restedFrames_; }
+    virtual void catchUpRestedFrames(uint64_t /*frames*/) {}
+
     ParticleData particleData_;
     int particleCount_ = 0;
     int totalParticles_ = 0;
@@ -286,10 +304,13 @@ protected:
     ExitCallback exitCallback_;
 
 private:
+    void endRest();
     bool readTexture(const ValueMap& dictionary, const std::string& directory);
     void saveColoursForDisplayedOpacity();
 
     uint32_t randomSeed_ = 0;
+    bool updatesResting_ = false;
+    uint64_t restedFrames_ = 0;  // counted by the scheduler while resting
 
     // Displayed-opacity mode keeps the colours and blend function as they were first seen.
     bool coloursSaved_ = false;

@@ -1,6 +1,8 @@
 #include "Match3-Class/Efx/CensHalfLaser.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "Match3-Class/Efx/CensLaser.h"
@@ -11,6 +13,10 @@
 #include "engine/render/GLProgramState.h"
 
 namespace {
+
+// Bit for bit, so that an end of -0 is not taken for one of +0.
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool sameBits(const engine::Vec2& a, const engine::Vec2& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
 
 engine::Texture2D* retainedTexture(const char* file) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file);
@@ -65,13 +71,20 @@ bool CensHalfLaser::init() {
 }
 
 void CensHalfLaser::setStart(const engine::Vec2& start) {
+    if (sameBits(start, start_) && standsAsPlaced()) return;
     start_ = start;
     updateStartAndEnd();
 }
 
 void CensHalfLaser::setEnd(const engine::Vec2& end) {
+    if (sameBits(end, end_) && standsAsPlaced()) return;
     end_ = end;
     updateStartAndEnd();
+}
+
+bool CensHalfLaser::standsAsPlaced() const {
+    return placed_.made && sameBits(getPosition(), placed_.position) && sameBits(getRotation(), placed_.rotation) &&
+           sameBits(getScaleX(), placed_.scaleX) && sameBits(getContentSize().width, placed_.width);
 }
 
 void CensHalfLaser::setBlendFunc(unsigned int src, unsigned int dst) {
@@ -86,6 +99,7 @@ void CensHalfLaser::updateStartAndEnd() {
     setRotation(turn * 180.0f / std::numbers::pi_v<float>);
     const float width = getContentSize().width;
     setScaleX(width > 0 ? line.length() / width : 0);
+    placed_ = {getPosition(), getRotation(), getScaleX(), width, true};
 }
 
 void CensHalfLaser::update(float dt) {

@@ -43,6 +43,18 @@ protected:
     CensHalfLaser();
 
 private:
+    // What updateStartAndEnd last set. A beam's driver hands over its far end every frame, and
+    // mostly the same end: while the node still stands as the last update left it, an unchanged
+    // end would set the same values again.
+    struct Placement {
+        engine::Vec2 position;
+        float rotation = 0;
+        float scaleX = 0;
+        float width = 0;
+        bool made = false;
+    };
+    bool standsAsPlaced() const;
+
     uint8_t channel_ = 0;
     engine::Vec2 start_{0, 0};
     engine::Vec2 end_{0, 0};
@@ -55,4 +67,5 @@ private:
     engine::Texture2D* noise2_ = nullptr;
     engine::GLProgramState::UniformSlot timeSlot_;
     engine::GLProgramState::UniformSlot fadeSlot_;
+    Placement placed_;
 };

@@ -470,6 +470,7 @@ void QuorParticleSystem::moveParticleExtras(int to, int from) { expansion_.copyP
 // --- Emission ----------------------------------------------------------------------------------
 
 void QuorParticleSystem::addParticles(int count) {
+    wakeUpdates();
     if (paused_) return;
     seedRandom(static_cast<uint32_t>(std::rand()));
     // A burst never holds more than the free capacity.

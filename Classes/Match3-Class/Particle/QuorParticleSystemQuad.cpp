@@ -370,6 +370,20 @@ void QuorParticleSystemQuad::update(float dt) {
     // What finishFrame does when there are no particles to turn into quads.
     transformSystemDirty_ = false;
     if (isVisible() && batchNode_ == nullptr) postStep();
+    restUpdates();
+}
+
+size_t QuorParticleSystemQuad::emptyFrameUpload() const {
+    return isVisible() && batchNode_ == nullptr ? static_cast<size_t>(totalParticles_) * sizeof(engine::V3F_C4B_T2F_Quad) : 0;
+}
+
+void QuorParticleSystemQuad::catchUpRestedFrames(uint64_t frames) {
+    transformSystemDirty_ = false;
+    uploadedBytes_ += static_cast<size_t>(frames) * emptyFrameUpload();
+}
+
+size_t QuorParticleSystemQuad::getUploadedBytes() const {
+    return uploadedBytes_ + static_cast<size_t>(restedFrames()) * emptyFrameUpload();
 }
 
 void QuorParticleSystemQuad::updateParticleQuads() {

@@ -90,7 +90,9 @@ public:
     void setTotalParticles(int total) override;
     void setBatchNode(engine::ParticleBatchNode* batchNode) override;
     // A system that neither emits nor shows a particle (stopped, or between bursts) only ends its
-    // frame: the quads stay as they are and the upload is counted.
+    // frame: the quads stay as they are and the upload is counted. After one such frame it rests
+    // until something can give it work again; the uploads of the frames it rested are counted
+    // all the same.
     void update(float dt) final;
     void updateParticleQuads() final;
     // Uploads every quad into the vertex buffer (counted).
@@ -104,7 +106,7 @@ public:
     const std::vector<uint16_t>& getIndices() const { return indices_; }
     // Times the GPU buffers were made, and bytes uploaded into them.
     int getBufferSetups() const { return bufferSetups_; }
-    size_t getUploadedBytes() const { return uploadedBytes_; }
+    size_t getUploadedBytes() const;
 
 protected:
     QuorParticleSystemQuad() = default;
@@ -120,6 +122,9 @@ private:
                                const engine::Size& untrimmedSize);
     const FrameRecord& frameOf(int frame) const;
     void setProgramState(engine::GLProgramState* state);
+    // What an empty frame uploads.
+    size_t emptyFrameUpload() const;
+    void catchUpRestedFrames(uint64_t frames) override;
 
     std::vector<engine::V3F_C4B_T2F_Quad> quads_;
     std::vector<uint16_t> indices_;

@@ -475,3 +475,44 @@ TEST_F(SchedulerTest, ChangesFromACallbackCountTheFrameOnlyForTargetsThePassHasR
         EXPECT_EQ(firedAt, c.expectedFrame);
     }
 }
+
+// A resting update is skipped in its place and counts the passes it misses (none while paused);
+// woken during a pass before its place, it runs in that pass, between the same neighbours.
+TEST_F(SchedulerTest, ARestingUpdateKeepsItsPlaceAndCountsThePassesItMisses) {
+    std::vector<std::string> order;
+    int a = 0, b = 0, c = 0, none = 0;
+    bool wakeB = false;
+    uint64_t skipped = 0;
+    scheduler.scheduleUpdate(&a, 1, false, [&](float) {
+        order.push_back("a");
+        if (wakeB) scheduler.wakeUpdate(&b);
+    });
+    scheduler.scheduleUpdate(&b, 1, false, [&](float) { order.push_back("b"); });
+    scheduler.scheduleUpdate(&c, 1, false, [&](float) { order.push_back("c"); });
+    EXPECT_FALSE(scheduler.restUpdate(&none, &skipped));
+    scheduler.wakeUpdate(&none);
+
+    ASSERT_TRUE(scheduler.restUpdate(&b, &skipped));
+    EXPECT_TRUE(scheduler.isUpdateResting(&b));
+    frames(3);
+    EXPECT_EQ(skipped, 3u);
+    scheduler.pauseTarget(&b);
+    frames(2);
+    scheduler.resumeTarget(&b);
+    EXPECT_EQ(skipped, 3u) << "paused passes would not have called it";
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "a", "c", "a", "c", "a", "c", "a", "c"}));
+
+    order.clear();
+    wakeB = true;
+    frames(1);
+    EXPECT_FALSE(scheduler.isUpdateResting(&b));
+    EXPECT_EQ(skipped, 3u);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+
+    // An update unscheduled while it rests leaves the count as it stood.
+    ASSERT_TRUE(scheduler.restUpdate(&c, &skipped));
+    frames(2);
+    scheduler.unscheduleUpdate(&c);
+    frames(2);
+    EXPECT_EQ(skipped, 5u);
+}

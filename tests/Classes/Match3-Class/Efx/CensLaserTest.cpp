@@ -72,6 +72,38 @@ TEST_F(CensLaserTest, RotationFollowsTheDirectionClockwise) {
     }
 }
 
+// The driver hands over the same end frame after frame; a half that another hand moved, turned,
+// stretched or resized meanwhile still goes back to where its ends put it.
+TEST_F(CensLaserTest, EndsHandedOverAgainPlaceAHalfThatWasChangedMeanwhile) {
+    struct Case {
+        const char* name;
+        void (*change)(CensHalfLaser*);
+        bool throughStart;
+    };
+    const Case cases[] = {
+        {"moved", [](CensHalfLaser* h) { h->setPosition(engine::Vec2(7, 7)); }, false},
+        {"turned", [](CensHalfLaser* h) { h->setRotation(33); }, false},
+        {"stretched", [](CensHalfLaser* h) { h->setScaleX(9); }, false},
+        {"resized", [](CensHalfLaser* h) { h->setContentSize(engine::Size(80, 8)); }, false},
+        {"moved, start handed over", [](CensHalfLaser* h) { h->setPosition(engine::Vec2(7, 7)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CensLaser* laser = beam(engine::Vec2(0, 0), engine::Vec2(0, 100));
+        CensHalfLaser* half = laser->getFirstHalf();
+        const float width = half->getContentSize().width;
+        c.change(half);
+        if (c.throughStart)
+            laser->setStart(engine::Vec2(0, 0));
+        else
+            laser->setEnd(engine::Vec2(0, 100));
+        EXPECT_EQ(half->getPosition(), engine::Vec2(0, 50));
+        EXPECT_NEAR(half->getRotation(), 270, 1e-3);
+        EXPECT_FLOAT_EQ(half->getScaleX(), 100 / half->getContentSize().width);
+        EXPECT_FLOAT_EQ(laser->getSecondHalf()->getScaleX(), 100 / width);
+    }
+}
+
 TEST_F(CensLaserTest, ColourCarriesTheStretchAndTheChannel) {
     CensLaser* laser = beam(engine::Vec2(10, 20), engine::Vec2(10 + 130, 20));  // 3.25 x 40 points
     frames(1);

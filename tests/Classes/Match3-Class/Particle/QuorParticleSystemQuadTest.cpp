@@ -11,9 +11,11 @@
 #include "Common/Engine/EngineSwitches.h"
 #include "Match3-Class/Particle/ClightSprite.h"
 #include "engine/assets/SpriteFrame.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
@@ -239,3 +241,59 @@ TEST_F(QuorParticleSystemQuadTest, SystemsMadeAfterOthersAreFreedStartFreshAndAp
 }
 
 }  // namespace
+
+// A stopped system whose particles have died rests: the scheduler skips its update in its place.
+// Each change that can give it work again, or change what its frames upload, wakes it first, so
+// the next frame (even the frame of the change, when an action makes it) runs as before, and
+// the frames it rested still count their uploads.
+TEST_F(QuorParticleSystemQuadTest, AnEmptyStoppedSystemRestsAndWakesForWhatGivesItWork) {
+    struct Case {
+        const char* name;
+        void (*change)(Quad*);
+        bool byAnAction;
+        int particlesAfter;
+        bool uploadsAfter;
+    };
+    const Case cases[] = {
+        {"reset", [](Quad* s) { s->resetSystem(); }, false, 4, true},
+        {"reset by an action in the frame", [](Quad* s) { s->resetSystem(); }, true, 4, true},
+        {"particles added", [](Quad* s) { s->addParticles(3); }, false, 3, true},
+        {"hidden", [](Quad* s) { s->setVisible(false); }, false, 0, false},
+        {"hidden alone", [](Quad* s) { s->setVisibleOnly(false); }, false, 0, false},
+        {"update made again",
+         [](Quad* s) {
+             s->unscheduleUpdate();
+             s->scheduleUpdateWithPriority(1);
+         },
+         false, 0, true},
+    };
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quad* system = make({{"maxParticles", 4}, {"explosiveness_ratio", 1.0}, {"duration", 0.05}});
+        ASSERT_NE(system, nullptr);
+        scene->addChild(system);
+        const size_t perFrame = 4 * sizeof(engine::V3F_C4B_T2F_Quad);
+        director->stepFrames(1);
+        ASSERT_EQ(system->getParticleCount(), 4);
+        director->stepFrames(79);  // a one-second life, then rest
+        ASSERT_EQ(system->getParticleCount(), 0);
+        EXPECT_TRUE(director->getScheduler()->isUpdateResting(system));
+        EXPECT_EQ(system->getUploadedBytes(), 80 * perFrame);
+
+        if (c.byAnAction) {
+            system->runAction(engine::CallFunc::create([system, &c] { c.change(system); }));
+        } else {
+            c.change(system);
+        }
+        EXPECT_EQ(system->getUploadedBytes(), 80 * perFrame) << "the rested frames are made up";
+        director->stepFrames(1);
+        EXPECT_EQ(system->getParticleCount(), c.particlesAfter);
+        EXPECT_EQ(system->getUploadedBytes(), (c.uploadsAfter ? 81 : 80) * perFrame);
+        director->stepFrames(10);
+        EXPECT_EQ(system->getUploadedBytes(), (c.uploadsAfter ? 91 : 80) * perFrame);
+        system->removeFromParent();
+    }
+}
