@@ -1,6 +1,7 @@
 #include "engine/core/ActionManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -30,10 +31,7 @@ constexpr size_t kCollectRemovedAt = 16;
 // that loses its last action is let go only when the walk ends.
 //
 // When a walk finds every action of the target resting with the pass's frame time, the target
-// sleeps: the following passes with that frame time only count themselves on the element (in
-// `slept`) instead of walking its entries, for as many passes as the shortest rest still lasts.
-// Before anything else looks at the entries the count is handed to each of them (wakeEntries), so
-// every entry ends up with exactly the counts a walk would have given it.
+// falls asleep (see fallAsleep) and later passes do not visit it until the shortest rest is over.
 struct ActionManager::Element {
     struct Entry {
         Action* action;
@@ -47,25 +45,24 @@ struct ActionManager::Element {
     static constexpr uint8_t kHoles = 1;
     static constexpr uint8_t kReleaseTarget = 2;
 
-    uint8_t halt = 0;        // kPaused | kRemoved: the walk stops
-    uint8_t afterWalk = 0;   // kHoles | kReleaseTarget: what the end of the walk owes
-    uint32_t sleepLeft = 0;  // passes of frame time sleepDt the target may still sleep through
-    uint32_t slept = 0;      // passes slept through, not yet handed to the entries
-    float sleepDt = 0;
+    uint8_t halt = 0;       // kPaused | kRemoved: the walk stops
+    uint8_t afterWalk = 0;  // kHoles | kReleaseTarget: what the end of the walk owes
+    bool asleep = false;
+    uint32_t sleepGen = 0;    // bumped whenever it falls asleep: older wake calls are void
+    uint64_t sleepStart = 0;  // the pass it fell asleep in
+    size_t slot = 0;          // its place in the order list
     Node* target = nullptr;
     size_t live = 0;  // entries that hold an action
     int stepping = 0;
     std::vector<Entry> entries;
 
     // Hands the passes slept through to every entry, as held steps of its rest.
-    void wakeEntries() {
+    void wakeEntries(uint32_t slept) {
         for (Entry& entry : entries) {
             if (entry.action == nullptr) continue;
             entry.resting -= slept;
             entry.held += slept;
         }
-        sleepLeft = 0;
-        slept = 0;
     }
 
     bool paused() const { return halt & kPaused; }
@@ -118,7 +115,10 @@ ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
     element->setPaused(paused);
     target->retain();
     spareNodes_.insert(elements_, target, element);
+    element->slot = order_.size();
     order_.push_back(element);
+    if (awake_.size() * 64 < order_.size()) awake_.push_back(0);
+    markAwake(element->slot);
     return *element;
 }
 
@@ -131,7 +131,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         Log::write(LogLevel::Warning, "ActionManager", "action is already running on this target");
         return;
     }
-    if (element->sleepLeft != 0) element->wakeEntries();
+    if (element->asleep) wake(*element);
     action->retain();
     element->entries.push_back({action, updating_ ? tick_ : 0});
     ++element->live;
@@ -155,6 +155,11 @@ void ActionManager::removeActionAt(Element& element, size_t index) {
 void ActionManager::dropElementIfEmpty(Element& element) {
     if (element.live != 0 || element.removed()) return;
     element.halt |= Element::kRemoved;
+    firstRemoved_ = std::min(firstRemoved_, element.slot);
+    if (element.asleep) {  // no pass visits it again; its wake call is void
+        element.asleep = false;
+        --sleepers_;
+    }
     ++removedInOrder_;
     auto it = elements_.find(element.target);
     if (it != elements_.end() && it->second == &element) spareNodes_.erase(elements_, it);
@@ -174,18 +179,28 @@ void ActionManager::endWalk(Element& element) {
 }
 
 void ActionManager::collectRemovedElements() {
-    std::erase_if(order_, [this](Element* element) {
-        if (!element->removed()) return false;
-        element->entries.clear();
-        element->target = nullptr;
-        element->live = 0;
-        element->halt = 0;
-        element->sleepLeft = 0;
-        element->slept = 0;
-        spare_.push_back(element);
-        return true;
-    });
+    // The kept targets from the first removed one on close up in order; their places move, and
+    // their awake bits with them.
+    const size_t count = order_.size();
+    size_t kept = firstRemoved_;
+    for (size_t slot = firstRemoved_; slot < count; ++slot) {
+        Element* element = order_[slot];
+        if (element->removed()) {
+            element->entries.clear();
+            element->target = nullptr;
+            element->live = 0;
+            element->halt = 0;
+            spare_.push_back(element);
+            continue;
+        }
+        element->slot = kept;
+        markAwake(kept, !element->asleep);
+        order_[kept++] = element;
+    }
+    for (size_t slot = kept; slot < count; ++slot) markAwake(slot, false);
+    order_.resize(kept);
     removedInOrder_ = 0;
+    firstRemoved_ = SIZE_MAX;
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -279,7 +294,10 @@ size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* element = findElement(target)) element->setPaused(true);
+    Element* element = findElement(target);
+    if (!element) return;
+    if (element->asleep) wake(*element);  // passes while paused do not count
+    element->setPaused(true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
@@ -297,7 +315,7 @@ void ActionManager::wakeAction(Action* action) {
     const long index = element ? element->indexOf(action) : -1;
     if (index < 0) return;
     ++wakes_;
-    if (element->sleepLeft != 0) element->wakeEntries();
+    if (element->asleep) wake(*element);
     Element::Entry& entry = element->entries[static_cast<size_t>(index)];
     entry.resting = 0;
     if (entry.held == 0) return;
@@ -336,6 +354,70 @@ void ActionManager::releaseAfterStep(Action* action) {
     while (count-- > 0) action->release();
 }
 
+// A target asleep is left out of the passes. Every pass it is left out of counts as a held step of
+// each of its actions, exactly as a walk of its resting entries would have counted it: a target
+// sleeps only through passes of the frame time its actions rest with, and only while no pass runs
+// inside another (the first pass of another frame time, or a pass run from inside a step, wakes
+// every target first). It wakes in the pass its shortest rest ends, or earlier when an action
+// joins it, one of its actions is woken or it is paused; then each entry is handed the passes
+// slept through so far.
+void ActionManager::fallAsleep(Element& element, uint32_t passes, float dt) {
+    element.asleep = true;
+    element.sleepStart = passes_;
+    ++element.sleepGen;
+    ++sleepers_;
+    sleepDt_ = dt;
+    markAwake(element.slot, false);
+    const WakeCall call{passes_ + passes + 1, &element, element.sleepGen};
+    if (passes < kWakeRing) {
+        wakeRing_[call.pass % kWakeRing].push_back(call);
+    } else {
+        farWakeCalls_.push_back(call);
+        std::push_heap(farWakeCalls_.begin(), farWakeCalls_.end(), WakeCall::later);
+    }
+}
+
+// The passes slept through: every pass since the one it fell asleep in, except the pass running
+// now when that pass has not yet come to the target's place.
+void ActionManager::wake(Element& element) {
+    uint64_t slept = passes_ - element.sleepStart;
+    if (element.slot >= walkedBelow_) --slept;
+    element.asleep = false;
+    --sleepers_;
+    element.wakeEntries(static_cast<uint32_t>(slept));
+    markAwake(element.slot);
+}
+
+// The wake calls left behind are void: each names a sleep that is over.
+void ActionManager::wakeAll() {
+    for (Element* element : order_)
+        if (element->asleep) wake(*element);
+}
+
+// A ring place holds only calls for passes that fall on it within one turn of the ring, so the
+// place of this pass holds calls for this pass alone.
+void ActionManager::wakeDue() {
+    std::vector<WakeCall>& due = wakeRing_[passes_ % kWakeRing];
+    for (const WakeCall& call : due)
+        if (call.element->asleep && call.element->sleepGen == call.gen) wake(*call.element);
+    due.clear();
+    while (!farWakeCalls_.empty() && farWakeCalls_.front().pass <= passes_) {
+        const WakeCall call = farWakeCalls_.front();
+        std::pop_heap(farWakeCalls_.begin(), farWakeCalls_.end(), WakeCall::later);
+        farWakeCalls_.pop_back();
+        if (call.element->asleep && call.element->sleepGen == call.gen) wake(*call.element);
+    }
+}
+
+void ActionManager::markAwake(size_t slot, bool awake) {
+    const uint64_t bit = uint64_t{1} << (slot & 63);
+    if (awake) {
+        awake_[slot >> 6] |= bit;
+    } else {
+        awake_[slot >> 6] &= ~bit;
+    }
+}
+
 STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
     const bool outermost = !updating_;
     updating_ = true;
@@ -354,70 +436,81 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
     // this tick), removed ones leave holes until the walk ends.
     const size_t targetCount = order_.size();
     const uint64_t tick = tick_;
-    for (size_t t = 0; t < targetCount; ++t) {
-        Element& element = *order_[t];
-        if (element.halt != 0) continue;
-        if (element.sleepLeft != 0) {
-            if (dt == element.sleepDt) {
-                ++element.slept;
-                if (--element.sleepLeft == 0) element.wakeEntries();
-                continue;
-            }
-            element.wakeEntries();
-        }
-        ++element.stepping;
-        const uint64_t wakes = wakes_;
-        uint32_t shortestRest = UINT32_MAX;  // 0 once an entry is awake after its turn
-        const size_t count = element.entries.size();
-        for (size_t i = 0; i < count; ++i) {
-            Element::Entry& entry = element.entries[i];
-            Action* action = entry.action;
-            if (action == nullptr) continue;
-            if (entry.addedTick == tick) {
-                shortestRest = 0;
-                continue;
-            }
-            if (entry.resting != 0) {
-                if (dt == entry.restDt) {
-                    --entry.resting;
-                    ++entry.held;
-                    shortestRest = std::min(shortestRest, entry.resting);
+    if (outermost) {
+        ++passes_;
+        walkedBelow_ = 0;
+        if (sleepers_ != 0 && !(dt == sleepDt_)) wakeAll();
+        wakeDue();
+    } else if (sleepers_ != 0) {
+        wakeAll();
+    }
+    // The bits of a word are read again after each target: a target woken meanwhile further on in
+    // the pass is visited in its place.
+    size_t t = 0;
+    for (size_t word = 0; word * 64 < targetCount; ++word) {
+        for (uint64_t bits = awake_[word]; bits != 0; bits = awake_[word] & (~uint64_t{1} << (t & 63))) {
+            t = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            if (t >= targetCount) break;
+            Element& element = *order_[t];
+            if (outermost) walkedBelow_ = t;
+            if (element.halt != 0) continue;
+            ++element.stepping;
+            const uint64_t wakes = wakes_;
+            uint32_t shortestRest = UINT32_MAX;  // 0 once an entry is awake after its turn
+            const size_t count = element.entries.size();
+            for (size_t i = 0; i < count; ++i) {
+                Element::Entry& entry = element.entries[i];
+                Action* action = entry.action;
+                if (action == nullptr) continue;
+                if (entry.addedTick == tick) {
+                    shortestRest = 0;
                     continue;
                 }
-                entry.resting = 0;
+                if (entry.resting != 0) {
+                    if (dt == entry.restDt) {
+                        --entry.resting;
+                        ++entry.held;
+                        shortestRest = std::min(shortestRest, entry.resting);
+                        continue;
+                    }
+                    entry.resting = 0;
+                }
+                stepping_ = action;
+                if (entry.held != 0) {
+                    const uint32_t held = entry.held;
+                    entry.held = 0;
+                    action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
+                }
+                action->step(dt);
+                if (action->asksToRest()) {
+                    shortestRest = std::min(shortestRest, rest(element, i, action, dt));
+                } else {
+                    shortestRest = 0;
+                }
+                // The entry is read again: the step may have added actions (moving the list).
+                if (element.entries[i].action == action && action->isDone()) finishAction(element, i, action);
+                stepping_ = nullptr;
+                if (steppingLetGo_ != 0) releaseAfterStep(action);
+                if (element.halt != 0) break;
             }
-            stepping_ = action;
-            if (entry.held != 0) {
-                const uint32_t held = entry.held;
-                entry.held = 0;
-                action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
-            }
-            action->step(dt);
-            if (action->asksToRest()) {
-                shortestRest = std::min(shortestRest, rest(element, i, action, dt));
-            } else {
-                shortestRest = 0;
-            }
-            // The entry is read again: the step may have added actions (moving the list).
-            if (element.entries[i].action == action && action->isDone()) finishAction(element, i, action);
-            stepping_ = nullptr;
-            if (steppingLetGo_ != 0) releaseAfterStep(action);
-            if (element.halt != 0) break;
-        }
-        if (--element.stepping == 0) {
-            if (element.afterWalk != 0) endWalk(element);
-            // Asleep only after a whole walk that nothing else (an addition, a wake-up, a nested
-            // pass) reached into.
-            if (shortestRest != 0 && shortestRest != UINT32_MAX && element.halt == 0 && tick_ == tick &&
-                wakes_ == wakes && element.entries.size() == count) {
-                element.sleepLeft = shortestRest;
-                element.sleepDt = dt;
+            if (--element.stepping == 0) {
+                if (element.afterWalk != 0) endWalk(element);
+                // Asleep only after a whole walk that nothing else (an addition, a wake-up, a nested
+                // pass) reached into.
+                if (outermost && shortestRest != 0 && shortestRest != UINT32_MAX && element.halt == 0 &&
+                    tick_ == tick && wakes_ == wakes && element.entries.size() == count) {
+                    walkedBelow_ = t + 1;
+                    fallAsleep(element, shortestRest, dt);
+                }
             }
         }
     }
     stepping_ = outerAction;
     steppingLetGo_ = outerLetGo + (outerAction ? 1 : 0);
-    if (outermost) updating_ = false;
+    if (outermost) {
+        updating_ = false;
+        walkedBelow_ = SIZE_MAX;
+    }
     if (--busy_ == 0 && removedInOrder_ > 0) collectRemovedElements();
 }
 

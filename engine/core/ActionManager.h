@@ -9,7 +9,8 @@
 // a frame's step first steps in the next frame. Removing an action does not call stop().
 // An action that asks to rest after a step (Action::takeRestingSteps) is not stepped for that many
 // of the following passes with the same frame time: it keeps its place, and the held steps are
-// handed over in one catchUp before its next step.
+// handed over in one catchUp before its next step. A target whose actions all rest is left out of
+// the passes until the first of them is due, so a pass costs what its awake targets cost.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -61,6 +62,11 @@ private:
     void letGo(Action* action);
     void releaseAfterStep(Action* action);
     uint32_t rest(Element& element, size_t index, Action* action, float dt);
+    void fallAsleep(Element& element, uint32_t passes, float dt);
+    void wake(Element& element);
+    void wakeAll();
+    void wakeDue();
+    void markAwake(size_t slot, bool awake = true);
     void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);
     void dropElementIfEmpty(Element& element);
@@ -74,7 +80,24 @@ private:
     std::vector<Element*> order_;     // owned; targets in the order they got actions
     std::vector<Element*> spare_;     // owned; emptied elements kept for new targets
     std::vector<Action*> releasing_;  // actions being let go, a stack for nested calls
+    // Targets asleep: their actions all rest, and passes leave them out until they are due.
+    struct WakeCall {
+        uint64_t pass;  // the pass that wakes it
+        Element* element;
+        uint32_t gen;  // its sleepGen when it fell asleep
+        static bool later(const WakeCall& a, const WakeCall& b) { return a.pass > b.pass; }
+    };
+    static constexpr size_t kWakeRing = 128;
+    std::vector<uint64_t> awake_;  // a bit per place in order_: the passes visit it
+    // Calls due within a turn of the ring, by pass; the others in a heap, the earliest first.
+    std::vector<WakeCall> wakeRing_[kWakeRing];
+    std::vector<WakeCall> farWakeCalls_;
+    uint64_t passes_ = 0;            // outermost passes begun
+    size_t walkedBelow_ = SIZE_MAX;  // the places the running outermost pass has passed
+    size_t sleepers_ = 0;
+    float sleepDt_ = 0;  // the frame time every sleeper rests with
     size_t removedInOrder_ = 0;       // removed elements still in order_
+    size_t firstRemoved_ = SIZE_MAX;  // the first place of one of them
     Action* stepping_ = nullptr;   // the action whose step runs now
     unsigned steppingLetGo_ = 0;   // references to it let go during that step
     uint64_t tick_ = 0;

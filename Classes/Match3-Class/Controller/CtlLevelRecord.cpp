@@ -1,6 +1,8 @@
 #include "Match3-Class/Controller/CtlLevelRecord.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <ranges>
@@ -21,6 +23,9 @@
 #include "Match3-Class/Tile/GameTile.h"
 #include "Match3-Class/Tile/TileObj.h"
 #include "kestrow_sdk/KestRowClass/Net/RaveVeriNet.h"
+
+static_assert(CtlLevelRecord::kCells == CtlGridMap::ROWS * CtlGridMap::COLUMNS);
+static_assert(CtlLevelRecord::kCells <= RecordStamp::kWatchCells);
 
 namespace {
 
@@ -78,6 +83,22 @@ inline int32_t recordedTileData(const GameTile* tile) {
     return sum;
 }
 
+// Calls `visit` with the stamp of everything the record reads of the cell: the cell, its tile, the
+// tile's hit objects, its piece and the piece frozen inside an ice block.
+template <typename Visit>
+inline void forEachStamp(const CtlGrid& grid, Visit&& visit) {
+    visit(grid.recordStamp());
+    if (const GameTile* tile = grid.getTile()) {
+        visit(tile->recordStamp());
+        for (const TileObj* obj : tile->beatTileObjs()) visit(obj->recordStamp());
+    }
+    GameCandy* candy = grid.getCandy();
+    if (candy == nullptr) return;
+    visit(candy->recordStamp());
+    if (candy->getType() != 28) return;
+    if (const GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) visit(inside->recordStamp());
+}
+
 // One cell of the live board as the record reads it.
 inline s_record_cell readCell(const CtlGrid& grid, int32_t index) {
     s_record_cell cell;
@@ -105,6 +126,25 @@ inline s_record_cell readCell(const CtlGrid& grid, int32_t index) {
     cell.x = static_cast<int32_t>(candy->getPositionX());
     cell.y = static_cast<int32_t>(candy->getPositionY());
     return cell;
+}
+
+// The cell (null: none) reads the object of `stamp`.
+inline bool cellReads(const CtlGrid* grid, const RecordStamp& stamp) {
+    if (grid == nullptr) return false;
+    bool reads = false;
+    forEachStamp(*grid, [&](const RecordStamp& seen) { reads = reads || &seen == &stamp; });
+    return reads;
+}
+
+// Watches what the cell at `index` reads for that cell. A stamp still read by the cell it was
+// watched for is read by both: it is watched as shared.
+inline void watchCell(const CtlGridMap& map, const CtlGrid& grid, int32_t index) {
+    forEachStamp(grid, [&](const RecordStamp& stamp) {
+        const int32_t watcher = stamp.watchedCell();
+        if (watcher == index || watcher == RecordStamp::kShared) return;
+        const bool shared = watcher >= 0 && cellReads(map.getCtlGridAt(watcher), stamp);
+        stamp.watchFor(shared ? RecordStamp::kShared : index);
+    });
 }
 
 // "00" to "99".
@@ -135,24 +175,6 @@ inline char* writeField(char* out, int32_t value) {
     return out;
 }
 
-// Nothing the record reads of the cell changed since the counter stood at `since`: the cell kept
-// its tile and piece, and they, the tile's hit objects and a frozen piece kept their stamps.
-inline bool unchangedSince(const CtlGrid& grid, uint64_t since) {
-    if (grid.recordStamp().value() > since) return false;
-    if (const GameTile* tile = grid.getTile()) {
-        if (tile->recordStamp().value() > since) return false;
-        for (const TileObj* obj : tile->beatTileObjs()) {
-            if (obj->recordStamp().value() > since) return false;
-        }
-    }
-    GameCandy* candy = grid.getCandy();
-    if (candy == nullptr) return true;
-    if (candy->recordStamp().value() > since) return false;
-    if (candy->getType() != 28) return true;
-    const GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy();
-    return inside == nullptr || inside->recordStamp().value() <= since;
-}
-
 }  // namespace
 
 CtlLevelRecord* CtlLevelRecord::getInstance() {
@@ -167,10 +189,10 @@ void CtlLevelRecord::destroyInstance() {
 
 CtlLevelRecord::CtlLevelRecord() {
     // Room for a whole board up front: no frame of play grows these.
-    constexpr size_t kCells = CtlGridMap::ROWS * CtlGridMap::COLUMNS;
     readings_.reserve(kCells);
     slotGrids_.reserve(kCells);
     statuses_.reserve(kCells);
+    indexTexts_.reserve(kCells);
     changedSlots_.reserve(kCells);
     resetCtlLevelRecord();
 }
@@ -188,6 +210,7 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     levelId_ = 0;
     readings_.clear();
     statuses_.clear();
+    indexTexts_.clear();
     changedSlots_.clear();
     slotGrids_.clear();
     liveReadings_ = false;
@@ -217,13 +240,14 @@ void CtlLevelRecord::recordLevel() {
         board_ = boardReader_();
         liveReadings_ = false;
         count = board_.cells.size();
-        for (size_t slot = 0; slot < count; ++slot) noteCell(slot, board_.cells[slot]);
+        for (size_t slot = 0; slot < count; ++slot) noteChangedCell(slot, board_.cells[slot]);
     } else {
         count = noteLiveCells();
         readLiveGoals(board_);
     }
     readings_.resize(count);
     statuses_.resize(count);
+    indexTexts_.resize(count);
 
     if (!recordOpened_) {
         writeFirstSnapshot(board_);
@@ -235,42 +259,70 @@ void CtlLevelRecord::recordLevel() {
 }
 
 size_t CtlLevelRecord::noteLiveCells() {
-    const uint64_t latest = RecordStamp::latest();
-    const bool stamped = liveReadings_;
+    // Cells whose stamps did not move since they were last read hold what they held then.
+    if (!liveReadings_ || RecordStamp::wholeBoardMarked() || !noteMarkedCells()) noteWholeLiveBoard();
+    const size_t count = slotGrids_.size();
+    if (crossCheck.on) crossCheckReadings(count);
+    return count;
+}
+
+void CtlLevelRecord::noteWholeLiveBoard() {
+    RecordStamp::beginRound();
+    const CtlGridMap* map = CtlGridMap::getInstance();
+    slotOfIndex_.fill(kNoSlot);
     size_t slot = 0;
-    // Nothing watched was made, changed or destroyed since the last reading: the same cells hold
-    // what they held then.
-    if (stamped && latest == readStamp_) {
-        slot = readings_.size();
-    } else {
-        const CtlGridMap* map = CtlGridMap::getInstance();
-        const size_t known = stamped ? readings_.size() : 0;
-        for (int32_t index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
-            const CtlGrid* grid = map->getCtlGridAt(index);
-            if (grid == nullptr) continue;
-            if (slot < known && slotGrids_[slot] == grid && unchangedSince(*grid, readStamp_)) {
-                ++slot;
-                continue;
-            }
-            const s_record_cell cell = readCell(*grid, index);
-            // Only a cell read otherwise than in the previous frame needs any more work.
-            if (slot >= readings_.size() || !(readings_[slot] == cell)) noteCell(slot, cell);
-            if (slot < slotGrids_.size()) slotGrids_[slot] = grid;
-            else slotGrids_.push_back(grid);
-            ++slot;
-        }
-        slotGrids_.resize(slot);
-        readStamp_ = latest;
-        liveReadings_ = true;
+    for (int32_t index = 0; index < kCells; ++index) {
+        const CtlGrid* grid = map->getCtlGridAt(index);
+        if (grid == nullptr) continue;
+        const s_record_cell cell = readCell(*grid, index);
+        watchCell(*map, *grid, index);
+        noteChangedCell(slot, cell);
+        if (slot < slotGrids_.size()) slotGrids_[slot] = grid;
+        else slotGrids_.push_back(grid);
+        slotOfIndex_[static_cast<size_t>(index)] = static_cast<int16_t>(slot);
+        ++slot;
     }
-    if (crossCheck.on) crossCheckReadings(slot);
-    return slot;
+    slotGrids_.resize(slot);
+    liveReadings_ = true;
+}
+
+bool CtlLevelRecord::noteMarkedCells() {
+    if (!RecordStamp::anyCellMarked()) return true;
+    const RecordStamp::CellMarks marks = RecordStamp::takeCellMarks();
+    const CtlGridMap* map = CtlGridMap::getInstance();
+    // A marked cell is read again in its slot; a cell whose slot no longer holds it means the
+    // board's cells changed, and the whole board is read.
+    struct Marked {
+        int32_t index;
+        int32_t slot;
+        const CtlGrid* grid;
+    };
+    std::array<Marked, kCells> marked;
+    size_t count = 0;
+    for (size_t word = 0; word < marks.size(); ++word) {
+        for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
+            const int32_t index = static_cast<int32_t>(word * 64) + std::countr_zero(bits);
+            if (index >= kCells) return false;
+            const int32_t slot = slotOfIndex_[static_cast<size_t>(index)];
+            const CtlGrid* grid = map->getCtlGridAt(index);
+            if (slot == kNoSlot || grid == nullptr || slotGrids_[static_cast<size_t>(slot)] != grid) return false;
+            marked[count++] = {index, slot, grid};
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Marked& cell = marked[i];
+        const s_record_cell reading = readCell(*cell.grid, cell.index);
+        watchCell(*map, *cell.grid, cell.index);
+        const size_t slot = static_cast<size_t>(cell.slot);
+        noteChangedCell(slot, reading);
+    }
+    return true;
 }
 
 void CtlLevelRecord::crossCheckReadings(size_t count) {
     const CtlGridMap* map = CtlGridMap::getInstance();
     size_t slot = 0;
-    for (int32_t index = 0; index < CtlGridMap::ROWS * CtlGridMap::COLUMNS; ++index) {
+    for (int32_t index = 0; index < kCells; ++index) {
         const CtlGrid* grid = map->getCtlGridAt(index);
         if (grid == nullptr) continue;
         const bool kept = slot < count && slot < readings_.size() && readings_[slot] == readCell(*grid, index);
@@ -302,17 +354,28 @@ void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     if (slot >= readings_.size()) {
         readings_.push_back(cell);
         statuses_.push_back(statusOf(cell, nullptr, GridStatus{}));
+        indexTexts_.push_back(indexTextOf(statuses_.back()));
         changedSlots_.push_back(slot);
         return;
     }
     s_record_cell& reading = readings_[slot];
-    const bool sameCell = reading.index == cell.index;
-    // A cell read as in the previous frame is recorded as then (most cells of most frames).
-    if (sameCell && reading == cell) return;
     GridStatus& recorded = statuses_[slot];
+    // A piece that only moved (most changes: falling pieces) keeps its dictionary indexes, and its
+    // new position changes the recorded form.
+    if (cell.hasCandy && s_record_cell::samePieceAndTile(reading, cell)) {
+        reading.x = recorded.x = cell.x;
+        reading.y = recorded.y = cell.y;
+        changedSlots_.push_back(slot);
+        return;
+    }
+    const bool sameCell = reading.index == cell.index;
     const GridStatus status = statusOf(cell, sameCell ? &reading : nullptr, recorded);
     reading = cell;
     if (isAbsoluteEqual(status, recorded)) return;
+    if (status.cellIndex != recorded.cellIndex || status.tileIndex != recorded.tileIndex ||
+        status.candyIndex != recorded.candyIndex) {
+        indexTexts_[slot] = indexTextOf(status);
+    }
     recorded = status;
     changedSlots_.push_back(slot);
 }
@@ -338,10 +401,21 @@ GridStatus CtlLevelRecord::statusOf(const s_record_cell& cell, const s_record_ce
     return status;
 }
 
-char* CtlLevelRecord::formatCell(char* out, const GridStatus& cell) {
-    out = writeField(out, cell.cellIndex);
-    out = writeField(out, cell.tileIndex);
-    out = writeField(out, cell.candyIndex);
+CtlLevelRecord::IndexText CtlLevelRecord::indexTextOf(const GridStatus& cell) {
+    IndexText text{};
+    char* end = writeField(text.text.data(), cell.cellIndex);
+    end = writeField(end, cell.tileIndex);
+    end = writeField(end, cell.candyIndex);
+    text.length = static_cast<uint8_t>(end - text.text.data());
+    return text;
+}
+
+char* CtlLevelRecord::formatCell(char* out, size_t slot) const {
+    // The whole block is copied, but only its length counts: the room for a cell covers it.
+    const IndexText& indexes = indexTexts_[slot];
+    std::memcpy(out, indexes.text.data(), indexes.text.size());
+    out += indexes.length;
+    const GridStatus& cell = statuses_[slot];
     out = writeField(out, cell.x);
     return writeField(out, cell.y);
 }
@@ -356,7 +430,7 @@ void CtlLevelRecord::appendCells(std::string& out, const Slots& slots) const {
             out.append(text, static_cast<size_t>(end - text));
             end = text;
         }
-        end = formatCell(end, statuses_[slot]);
+        end = formatCell(end, slot);
     }
     out.append(text, static_cast<size_t>(end - text));
 }

@@ -15,6 +15,8 @@
 //    "user_play_info":"<frame key>|<cell index>|...","move_step":"<frame key>|<moves left>|..."}
 // where a cell is "cell index|tile index|piece index|x|y|" and a frame key is the frame number
 // followed by "f".
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -54,11 +56,30 @@ struct s_record_cell {
     int32_t x = 0;
     int32_t y = 0;
 
+    // Compared as five 64-bit words and the last field, without a loop or a call.
     friend bool operator==(const s_record_cell& a, const s_record_cell& b) {
-        return std::memcmp(&a, &b, sizeof(s_record_cell)) == 0;
+        return (samePieceAndTileWords(a, b) | (word(a, 4) ^ word(b, 4)) | static_cast<uint32_t>(a.y ^ b.y)) == 0;
+    }
+    // Everything but the position is the same.
+    static bool samePieceAndTile(const s_record_cell& a, const s_record_cell& b) {
+        return (samePieceAndTileWords(a, b) | static_cast<uint32_t>(a.candyData ^ b.candyData)) == 0;
+    }
+
+private:
+    static uint64_t word(const s_record_cell& c, size_t i) {
+        uint64_t value;
+        std::memcpy(&value, reinterpret_cast<const char*>(&c) + i * sizeof(value), sizeof(value));
+        return value;
+    }
+    // Zero when the fields from index to candyColor are the same.
+    static uint64_t samePieceAndTileWords(const s_record_cell& a, const s_record_cell& b) {
+        return (word(a, 0) ^ word(b, 0)) | (word(a, 1) ^ word(b, 1)) | (word(a, 2) ^ word(b, 2)) |
+               (word(a, 3) ^ word(b, 3));
     }
 };
 static_assert(std::has_unique_object_representations_v<s_record_cell>, "a reading compares as bytes");
+static_assert(sizeof(s_record_cell) == 5 * sizeof(uint64_t) + sizeof(int32_t) && offsetof(s_record_cell, x) == 36,
+              "the words compared: index to candyColor, then candyData and x, then y");
 
 // One goal of the level with its remaining count.
 struct s_record_goal {
@@ -77,6 +98,8 @@ struct s_record_board {
 class CtlLevelRecord {
 public:
     using BoardReader = std::function<s_record_board()>;
+    // Cells of the live board: 9 columns by 10 rows.
+    static constexpr int32_t kCells = 90;
 
     static CtlLevelRecord* getInstance();
     static void destroyInstance();
@@ -158,13 +181,23 @@ private:
     CtlLevelRecord();
 
     std::string frameKey() const;
-    // Records this frame's reading of the cell in `slot` (slots follow the board's row order).
-    // A cell read exactly as in the previous frame keeps its recorded form without any other
-    // work; a changed recorded form is noted for writeChanges.
+    // Records this frame's reading of the cell in `slot` (slots follow the board's row order), a
+    // reading that differs from the slot's last one; a changed recorded form is noted for
+    // writeChanges. A cell read exactly as in the previous frame keeps its recorded form: callers
+    // skip it.
     void noteCell(size_t slot, const s_record_cell& cell);
-    // Notes every cell of the live board; returns how many there are. Cells whose grid, tile, hit
-    // objects and piece kept their record stamps since the last reading are not read again.
+    // Only a cell read otherwise than in the previous frame needs any work.
+    void noteChangedCell(size_t slot, const s_record_cell& cell) {
+        if (slot >= readings_.size() || !(readings_[slot] == cell)) noteCell(slot, cell);
+    }
+    // Notes every cell of the live board; returns how many there are. Only the cells whose record
+    // stamps moved since their last reading are read again.
     size_t noteLiveCells();
+    // Reads and notes every cell of the live board, watching what each cell reads.
+    void noteWholeLiveBoard();
+    // Reads and notes the cells marked by their stamps; false (nothing read) when a marked cell
+    // is not the one its slot was read from.
+    bool noteMarkedCells();
     // The whole live board read again and compared with the kept readings.
     void crossCheckReadings(size_t count);
     // The live board's goals and moves left, into `board` (its cells are left alone).
@@ -185,24 +218,35 @@ private:
     void noteGoalCount(GoalLow& low, int32_t remaining);
     // Room for one cell's text: five numbers of at most 11 characters, each followed by '|'.
     static constexpr size_t kCellTextMax = 5 * 12;
-    // Writes a cell's text at `out`; returns its end.
-    static char* formatCell(char* out, const GridStatus& cell);
+    // The text of a recorded cell's first three numbers (cell, tile and piece index), which a
+    // falling piece keeps from frame to frame.
+    struct IndexText {
+        std::array<char, 3 * 12> text;
+        uint8_t length;
+    };
+    static IndexText indexTextOf(const GridStatus& cell);
+    // Writes the text of the cell in `slot` at `out`; returns its end.
+    char* formatCell(char* out, size_t slot) const;
     // Appends the text of the cells in `slots` (slot numbers in order).
     template <typename Slots>
     void appendCells(std::string& out, const Slots& slots) const;
     void writeDictionaries();
     void writeHistories();
 
+    static constexpr int16_t kNoSlot = -1;  // a cell index without a slot
+
     int32_t frame_ = -1;
     int32_t levelId_ = 0;
     s_record_board board_;                // this frame's goals and moves (and cells, from a reader)
     std::vector<s_record_cell> readings_;  // the last recorded reading of each slot
     std::vector<GridStatus> statuses_;     // the last recorded form of each slot
+    std::vector<IndexText> indexTexts_;    // the text of each slot's indexes in its recorded form
     std::vector<size_t> changedSlots_;     // this frame's slots whose recorded form changed, in order
     std::vector<const CtlGrid*> slotGrids_;  // the live cell each slot was last read from
-    // The record stamp counter at the last reading of the live board; valid while liveReadings_.
-    uint64_t readStamp_ = 0;
-    bool liveReadings_ = false;  // readings_ and slotGrids_ hold the last reading of the live board
+    std::array<int16_t, kCells> slotOfIndex_{};  // the slot of each cell index, or kNoSlot
+    // readings_, slotGrids_ and slotOfIndex_ hold the last reading of the live board, and the
+    // record stamps watch what it read.
+    bool liveReadings_ = false;
     std::string document_;
     bool paused_ = false;
     bool stopped_ = false;

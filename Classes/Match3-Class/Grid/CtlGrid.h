@@ -88,7 +88,7 @@ private:
     bool openWith(uint32_t bit) const;
 
     engine::Vec2 logicPos_;
-    RecordStamp recordStamp_;
+    CellRecordStamp recordStamp_;
     Recorded<GameTile*> tile_{recordStamp_, nullptr};
     Recorded<GameCandy*> candy_{recordStamp_, nullptr};
     GRID_STATE state_ = GRID_STATE_EMPTY;

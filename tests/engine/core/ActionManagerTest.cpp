@@ -352,3 +352,37 @@ TEST_F(ActionManagerTest, ActionsRestingTogetherOnATargetEachKeepTheirOwnCount) 
     EXPECT_EQ(log, (std::vector<std::string>{"|", "new", "|", "new", "|", "b catch up 3 of 20", "b step 20", "new",
                                              "|"}));
 }
+
+// A target that sleeps through its rest still counts exactly the passes that came to its place:
+// paused or woken in the middle of a pass, by a target before or after it, or in a pass run from
+// inside a step.
+TEST_F(ActionManagerTest, ASleepingTargetCountsThePassesThatReachedItsPlace) {
+    std::vector<std::string> log;
+    auto* before = Node::create();
+    auto* middle = Node::create();
+    auto* after = Node::create();
+    scene_->addChild(before);
+    scene_->addChild(middle);
+    scene_->addChild(after);
+    before->runAction(new RestingProbe(log, 5, "before "));
+    middle->runAction(ProbeAction::create(100.0f, [&](ProbeAction* self) {
+        log.push_back("|");
+        if (self->steps == 3) {
+            before->pause();
+            after->pause();
+        } else if (self->steps == 10) {
+            manager()->update(0.01f);
+        }
+    }));
+    after->runAction(new RestingProbe(log, 5, "after "));
+
+    step(4, 0.01f);  // the pause comes after the pass reached the first target, before the last
+    before->resume();
+    after->resume();
+    step(12, 0.01f);  // the tenth step of the middle target runs a pass of its own
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "before step 10", "|", "after step 10", "|", "|", "|", "|", "|", "|",
+                       "before catch up 5 of 10", "before step 10", "|", "|", "after catch up 5 of 10",
+                       "after step 10", "|", "|", "|", "|", "before catch up 5 of 10", "before step 10", "|",
+                       "|", "after catch up 5 of 10", "after step 10", "|", "|"}));
+}

@@ -1,6 +1,6 @@
-// Change stamps: the play record trusts a reading while the stamps of what it read stay put, so a
-// write that changes a value must move its stamp, and one that leaves it alone must not (a settled
-// board would otherwise be read in full every frame).
+// Change stamps: the play record reads a cell again only when a stamp it watches for that cell
+// marks it, so a write that changes a value must mark the cell, and one that leaves it alone must
+// not (a settled board would otherwise be read every frame).
 #include "Match3-Class/Common/RecordStamp.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,17 @@ struct Watched {
     Recorded<const char*> name{stamp, nullptr};
 };
 
-TEST(RecordStampTest, AWriteMovesTheStampOnlyWhenItChangesTheValue) {
+bool marked(const RecordStamp::CellMarks& marks, int32_t cell) {
+    return (marks[static_cast<size_t>(cell) / 64] >> (cell % 64) & 1) != 0;
+}
+
+class RecordStampTest : public ::testing::Test {
+protected:
+    void SetUp() override { RecordStamp::beginRound(); }
+    void TearDown() override { RecordStamp::beginRound(); }
+};
+
+TEST_F(RecordStampTest, AWriteMarksTheWatchedCellOnlyWhenItChangesTheValue) {
     static const char* const kName = "piece";
     struct Case {
         const char* what;
@@ -42,33 +52,76 @@ TEST(RecordStampTest, AWriteMovesTheStampOnlyWhenItChangesTheValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Watched watched;
+        watched.stamp.watchFor(70);
+        (void)RecordStamp::takeCellMarks();  // the end of the previous case's object
         const uint64_t before = RecordStamp::latest();
         c.write(watched);
-        EXPECT_EQ(watched.stamp.value() > before, c.moves);
         EXPECT_EQ(RecordStamp::latest() > before, c.moves);
+        EXPECT_EQ(RecordStamp::anyCellMarked(), c.moves);
+        const RecordStamp::CellMarks marks = RecordStamp::takeCellMarks();
+        EXPECT_EQ(marked(marks, 70), c.moves);
+        EXPECT_FALSE(RecordStamp::anyCellMarked()) << "taking the marks clears them";
+        EXPECT_FALSE(RecordStamp::wholeBoardMarked());
     }
 }
 
-TEST(RecordStampTest, ReadsGiveTheValueAndLeaveTheStamp) {
+TEST_F(RecordStampTest, ReadsGiveTheValueAndMarkNothing) {
     Watched watched;
     watched.count = 9;
-    const uint64_t stamp = watched.stamp.value();
+    watched.stamp.watchFor(3);
     const int32_t read = watched.count;
     EXPECT_EQ(read, 9);
     EXPECT_EQ(watched.count.get() * 2, 18);
+    EXPECT_FALSE(RecordStamp::anyCellMarked());
     EXPECT_EQ(watched.count++, 9);
     EXPECT_EQ(watched.count, 10);
-    EXPECT_GT(watched.stamp.value(), stamp);
+    EXPECT_TRUE(marked(RecordStamp::takeCellMarks(), 3));
 }
 
-TEST(RecordStampTest, MakingOrDestroyingAnObjectMovesTheCounter) {
-    // A new object at a freed one's address must not pass for the old one.
-    const uint64_t before = RecordStamp::latest();
+TEST_F(RecordStampTest, OnlyStampsWatchedInTheCurrentRoundMarkAndTheyMarkTheirOwnCell) {
+    Watched unwatched;
+    Watched older;
+    older.stamp.watchFor(1);
+    RecordStamp::beginRound();
+    Watched current;
+    current.stamp.watchFor(65);
+    EXPECT_EQ(unwatched.stamp.watchedCell(), RecordStamp::kUnwatched);
+    EXPECT_EQ(older.stamp.watchedCell(), RecordStamp::kUnwatched) << "a new round forgets earlier watches";
+    EXPECT_EQ(current.stamp.watchedCell(), 65);
+
+    unwatched.count = 1;
+    older.count = 1;
+    EXPECT_FALSE(RecordStamp::anyCellMarked());
+    current.count = 1;
+    const RecordStamp::CellMarks marks = RecordStamp::takeCellMarks();
+    EXPECT_TRUE(marked(marks, 65));
+    EXPECT_FALSE(marked(marks, 1));
+    EXPECT_FALSE(marked(marks, 64));
+}
+
+TEST_F(RecordStampTest, EndingAWatchedObjectMarksItsCell) {
+    // The cell may now hold a new object at the freed one's address.
     auto made = std::make_unique<Watched>();
-    EXPECT_GT(made->stamp.value(), before);
-    const uint64_t afterMaking = RecordStamp::latest();
+    made->stamp.watchFor(12);
+    EXPECT_FALSE(RecordStamp::anyCellMarked()) << "watching marks nothing";
     made.reset();
-    EXPECT_GT(RecordStamp::latest(), afterMaking);
+    EXPECT_TRUE(marked(RecordStamp::takeCellMarks(), 12));
+}
+
+TEST_F(RecordStampTest, ASharedStampOrABoardCellMadeOrEndedMarksTheWholeBoard) {
+    Watched shared;
+    shared.stamp.watchFor(RecordStamp::kShared);
+    shared.flag = true;
+    EXPECT_TRUE(RecordStamp::wholeBoardMarked());
+    EXPECT_FALSE(RecordStamp::anyCellMarked());
+
+    RecordStamp::beginRound();
+    EXPECT_FALSE(RecordStamp::wholeBoardMarked());
+    auto cell = std::make_unique<CellRecordStamp>();
+    EXPECT_TRUE(RecordStamp::wholeBoardMarked()) << "made";
+    RecordStamp::beginRound();
+    cell.reset();
+    EXPECT_TRUE(RecordStamp::wholeBoardMarked()) << "ended";
 }
 
 }  // namespace

@@ -104,5 +104,35 @@ TEST_F(CtlLevelRecordBoardTest, ChangesInsideAPieceOrATileAreRecorded) {
     EXPECT_EQ(tiles[2]["TileData"].int_value(), 0) << "with no hit left";
 }
 
+TEST_F(CtlLevelRecordBoardTest, APieceHeldByTwoCellsIsRecordedInBothWhenItMoves) {
+    // The record reads a cell again when a stamp it watches for that cell moves; a piece read for
+    // two cells must bring both back, whichever of them read it last.
+    build({"1 2 1"});
+    CtlGameInput::getInstance()->enableInput(false, INPUT_CONTROL_TUTORIAL);
+    CtlLevelRecord::setCrossCheck(true);
+    startUpdate();
+    frames(2);
+    GameCandy* shared = candy(0, 0);
+    GameCandy* replaced = candy(1, 0);
+    grid(1, 0)->setCandy(shared);
+    const std::string sharing = cellText(1, 0, 1, 1);
+    frames(1);
+    shared->setPosition(shared->getPositionX() + 10, shared->getPositionY() - 3);
+    const std::string moved = cellText(0, 0, 1, 1) + cellText(1, 0, 1, 1);
+    frames(2);
+    grid(1, 0)->setCandy(replaced);
+    record()->stopRecord();
+    const int32_t stale = CtlLevelRecord::crossCheckFaults();
+    const std::string firstStale = CtlLevelRecord::firstCrossCheckFault();
+    CtlLevelRecord::setCrossCheck(false);
+
+    EXPECT_EQ(stale, 0) << firstStale;
+    std::string error;
+    const json11::Json document = json11::Json::parse(record()->getDocument(), error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(document["record_info"]["2f"].string_value(), sharing);
+    EXPECT_EQ(document["record_info"]["3f"].string_value(), moved);
+}
+
 }  // namespace
 }  // namespace game_test
