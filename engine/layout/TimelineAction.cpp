@@ -86,17 +86,19 @@ float progressAt(double elapsed, float duration) {
     return static_cast<float>(std::clamp(progress, 0.0, 1.0));
 }
 
+}  // namespace
+
 // The elapsed times of a count of steps of one time from zero, summed as ActionInterval sums
 // them, up to the step that ends the duration. Loops count the same few times and durations over
 // and over: the last few counts are kept.
-struct EvenCount {
+struct TimelineAction::EvenCount {
     float pace = 0;
     float duration = 0;
     std::vector<double> times;  // after 0, 1, ... steps
     uint32_t endStep = 0;        // the step that ends it
 };
 
-const EvenCount* evenCount(float pace, float duration) {
+const TimelineAction::EvenCount* TimelineAction::keptCount(float pace, float duration) {
     static std::array<EvenCount, 8> counts;
     static size_t next = 0;
     for (const EvenCount& count : counts)
@@ -118,8 +120,6 @@ const EvenCount* evenCount(float pace, float duration) {
     count.times = std::move(times);
     return &count;
 }
-
-}  // namespace
 
 float TimelineAction::pace(float dt) const { return dt * (manager_ ? manager_->getAnimationSpeed() : 1.f); }
 
@@ -148,8 +148,17 @@ uint32_t TimelineAction::stepsShortOfTheEnd(float paced) const {
     // Only a time that held for two steps is likely to hold on (the frame time changes from frame
     // to frame while the game speeds up).
     if (!(paced > 0.0f) || !evenPace_ || stepsCounted_ < 2) return 0;
-    const EvenCount* count = evenCount(paced, getDuration());
+    const EvenCount* count = evenCountOf(paced);
     return count == nullptr ? 0 : count->endStep - stepsCounted_ - 1;
+}
+
+const TimelineAction::EvenCount* TimelineAction::evenCountOf(float paced) const {
+    // The kept counts are reused for other times and durations: the one found last still holds
+    // while its time and duration are these.
+    const EvenCount* last = evenCount_;
+    if (last == nullptr || last->pace != paced || last->duration != getDuration())
+        evenCount_ = keptCount(paced, getDuration());
+    return evenCount_;
 }
 
 void TimelineAction::catchUp(uint32_t steps, float dt) {
@@ -159,7 +168,7 @@ void TimelineAction::catchUp(uint32_t steps, float dt) {
     }
     const float paced = pace(dt);
     if (evenPace_ && paced == pace_) {
-        const EvenCount* count = evenCount(paced, getDuration());
+        const EvenCount* count = evenCountOf(paced);
         if (count != nullptr && stepsCounted_ + steps < count->endStep) {
             stepsCounted_ += steps;
             timeCounted_ = count->times[stepsCounted_];
@@ -179,7 +188,7 @@ void TimelineAction::update(float t) {
     RefPtr<TimelineAction> keepAlive(this);
     const float time = t >= 1.f ? timeline_.duration : t * timeline_.duration;
     if (tracksRunning_ != 0) updateTracks(time);
-    if (!fireKeyframesUpTo(time)) return;
+    if (hasKeyframesLeft() && !fireKeyframesUpTo(time)) return;
     if (t >= 1.f && manager_) {
         RefPtr<AnimationManager> manager = manager_;
         manager->onTimelineFinished(this, timeline_.name);

@@ -51,10 +51,18 @@ public:
     const std::string& getTimelineName() const { return timeline_.name; }
 
 private:
+    struct EvenCount;
+
     TimelineAction() = default;
     void updateTracks(float time);
+    bool hasKeyframesLeft() const {
+        return nextCallback_ < timeline_.callbacks.size() || nextSound_ < timeline_.sounds.size();
+    }
     // False when something the keyframe ran stopped this action.
     bool fireKeyframesUpTo(float time);
+    // The count of that time over this duration; null when it would take too many steps.
+    const EvenCount* evenCountOf(float paced) const;
+    static const EvenCount* keptCount(float pace, float duration);
     float pace(float dt) const;
     // Counts a step of the time as ActionInterval does; true when the timeline has reached its end.
     bool countTime(float paced);
@@ -77,6 +85,7 @@ private:
     uint32_t stepsCounted_ = 0;
     float pace_ = 0;
     bool evenPace_ = true;
+    mutable const EvenCount* evenCount_ = nullptr;  // the count looked up last
 };
 
 }  // namespace engine

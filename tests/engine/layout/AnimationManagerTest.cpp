@@ -266,6 +266,33 @@ TEST_F(AnimationManagerTest, ALoopThatOnlyCountsTimeEndsWhereAPlainCountOfItsTim
     EXPECT_GE(ends.size(), 4u);
 }
 
+// The action of a stopped timeline that only counts time plays the next one: it counts the new
+// duration from its start, also after it rested on the old one.
+TEST_F(AnimationManagerTest, AnActionThatCountedOneDurationCountsTheNextTimelinesOwn) {
+    write("waits.ccbi", layout(R"({"class": "Node"})",
+                               R"([{"name": "short", "duration": 0.25}, {"name": "long", "duration": 0.5}])"));
+    read("waits");
+    int frame = 0;
+    std::vector<std::pair<std::string, int>> ends;
+    manager_->setCompletedCallback([&](const std::string& name) {
+        ends.emplace_back(name, frame);
+        if (name == "short") manager_->playTimeline(name);
+    });
+    const auto run = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frame;
+            frames(1);
+        }
+    };
+    manager_->playTimeline("short");
+    run(12);
+    const size_t pending = AutoreleasePool::current().size();
+    manager_->playTimeline("long");
+    EXPECT_EQ(AutoreleasePool::current().size(), pending);  // the stopped action plays it
+    run(12);
+    EXPECT_EQ(ends, (std::vector<std::pair<std::string, int>>{{"short", 5}, {"short", 10}, {"long", 22}}));
+}
+
 // Steps forever, noting each step.
 class StepProbe : public Action {
 public:
