@@ -180,8 +180,10 @@ void SpriteFrameCache::addFramesFromDictionary(const ValueMap& dictionary, Textu
                                                      facts.originalSize);
         frame->retain();
         frames_.emplace(name, frame);
+        forgetAnswers();
         added.push_back(name);
         for (const auto& alias : facts.aliases) aliases_.emplace(alias.asString(), name);
+        if (!facts.aliases.empty()) forgetAnswers();
     }
 }
 
@@ -189,19 +191,26 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame == nullptr || frames_.count(name) != 0) return;
     frame->retain();
     frames_.emplace(name, frame);
+    forgetAnswers();
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto answer = answers_.find(name);
+    if (answer == answers_.end()) {
+        if (answers_.size() >= kMaxAnswers) forgetAnswers();
+        answer = answers_.emplace(name, findFrame(name)).first;
+    }
+    if (answer->second == nullptr) Log::format(LogLevel::Info, kTag, "no sprite frame named %s", name.c_str());
+    return answer->second;
+}
+
+SpriteFrame* SpriteFrameCache::findFrame(const std::string& name) const {
     auto it = frames_.find(name);
     if (it == frames_.end()) {
         const auto alias = aliases_.find(name);
         if (alias != aliases_.end()) it = frames_.find(alias->second);
     }
-    if (it == frames_.end()) {
-        Log::format(LogLevel::Info, kTag, "no sprite frame named %s", name.c_str());
-        return nullptr;
-    }
-    return it->second;
+    return it == frames_.end() ? nullptr : it->second;
 }
 
 void SpriteFrameCache::forgetName(const std::string& name) {
@@ -209,6 +218,7 @@ void SpriteFrameCache::forgetName(const std::string& name) {
     if (it == frames_.end()) return;
     it->second->release();
     frames_.erase(it);
+    forgetAnswers();
     for (auto alias = aliases_.begin(); alias != aliases_.end();) {
         alias = alias->second == name ? aliases_.erase(alias) : std::next(alias);
     }
@@ -251,6 +261,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     for (auto& [name, frame] : frames_) frame->release();
     frames_.clear();
     aliases_.clear();
+    forgetAnswers();
     framesOfFile_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/SpriteFrame.h"
@@ -51,10 +52,21 @@ private:
 
     void addFramesFromDictionary(const ValueMap& dictionary, Texture2D* texture, const std::string& plist);
     void forgetName(const std::string& name);
+    // The frame of a name or of an alias; null for none.
+    SpriteFrame* findFrame(const std::string& name) const;
+    void forgetAnswers() const {
+        if (!answers_.empty()) answers_.clear();
+    }
+
+    // Past this many names the answers start again.
+    static constexpr size_t kMaxAnswers = 4096;
 
     std::map<std::string, SpriteFrame*> frames_;
     std::map<std::string, std::string> aliases_;                   // alias -> frame name
     std::map<std::string, std::vector<std::string>> framesOfFile_;  // list -> names it added
+    // What getSpriteFrameByName found for a name (null for nothing), until a frame or alias is
+    // added or removed: names are asked again and again, most of them in vain.
+    mutable std::unordered_map<std::string, SpriteFrame*> answers_;
 };
 
 }  // namespace engine

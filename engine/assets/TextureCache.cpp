@@ -14,10 +14,11 @@ TextureCache* TextureCache::getInstance() {
 
 TextureCache::~TextureCache() { removeAllTextures(); }
 
-std::string TextureCache::resolve(const std::string& name) const {
+std::string TextureCache::resolve(const std::string& name, bool* direct) const {
     if (name.empty()) return "";
     auto& files = FileUtils::getInstance();
     std::string fullPath = files.fullPathForFilename(name);
+    if (direct != nullptr) *direct = !fullPath.empty();
     if (fullPath.empty() && nameFallback_) {
         const std::string other = nameFallback_(name);
         if (!other.empty() && other != name) fullPath = files.fullPathForFilename(other);
@@ -44,9 +45,15 @@ Texture2D* TextureCache::loadPath(const std::string& fullPath) {
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
-    const std::string fullPath = resolve(name);
+    if (Texture2D* found = foundTexture(name)) return found;
+    const uint64_t generation = FileUtils::getInstance().getLookupGeneration();
+    bool direct = false;
+    const std::string fullPath = resolve(name, &direct);
     Texture2D* texture = fullPath.empty() ? nullptr : loadPath(fullPath);
-    if (texture != nullptr) return texture;
+    if (texture != nullptr) {
+        if (direct) rememberFound(name, texture, generation);
+        return texture;
+    }
     Log::format(LogLevel::Warning, "TextureCache", "picture missing: %s", name.c_str());
     // The hook may load another picture through this cache; a miss inside it is final.
     if (!missingImageHook_ || inMissingHook_) return nullptr;
@@ -54,6 +61,31 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     texture = missingImageHook_(name);
     inMissingHook_ = false;
     return texture;
+}
+
+Texture2D* TextureCache::foundTexture(const std::string& name) {
+    if (found_.empty()) return nullptr;
+    if (FileUtils::getInstance().getLookupGeneration() != foundGeneration_) {
+        forgetFound();
+        return nullptr;
+    }
+    const auto found = found_.find(name);
+    return found == found_.end() ? nullptr : found->second;
+}
+
+void TextureCache::rememberFound(const std::string& name, Texture2D* texture, uint64_t generation) {
+    FileUtils& files = FileUtils::getInstance();
+    // Only names whose finds the file utilities keep themselves, and only while nothing moved.
+    if (files.isAbsolutePath(name) || files.getLookupGeneration() != generation) return;
+    if (generation != foundGeneration_ || found_.size() >= kMaxFound) {
+        forgetFound();
+        foundGeneration_ = generation;
+    }
+    found_.emplace(name, texture);
+}
+
+void TextureCache::forgetFound() {
+    if (!found_.empty()) found_.clear();
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
@@ -103,6 +135,7 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second == texture) {
+            forgetFound();
             it->second->release();
             it = textures_.erase(it);
         } else {
@@ -114,6 +147,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1) {
+            forgetFound();
             it->second->release();
             it = textures_.erase(it);
         } else {
@@ -123,6 +157,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    forgetFound();
     for (auto& [key, texture] : textures_) texture->release();
     textures_.clear();
 }

@@ -6,9 +6,11 @@
 // (when set) one try, for synchronous and asynchronous loads alike; when that fails too, a
 // synchronous load returns what the missing-picture hook answers (null without a hook) and an
 // asynchronous load calls back with null. The game sets both hooks to its own rule.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/assets/Texture2D.h"
 
@@ -57,12 +59,24 @@ private:
     TextureCache() = default;
     ~TextureCache();
 
-    // The full path of a readable file for the name, after the fallback; "" when none.
-    std::string resolve(const std::string& name) const;
+    // The full path of a readable file for the name, after the fallback; "" when none. `direct`:
+    // whether the name itself was found.
+    std::string resolve(const std::string& name, bool* direct = nullptr) const;
     // The cached texture of the full path, or a texture loaded from it; null when it is no picture.
     Texture2D* loadPath(const std::string& fullPath);
 
+    // The texture addImage gave for a name found as it is, while the file lookups stay where they
+    // were and no texture left the cache: the same name would resolve to the same path again.
+    Texture2D* foundTexture(const std::string& name);
+    void rememberFound(const std::string& name, Texture2D* texture, uint64_t generation);
+    void forgetFound();
+
+    // Past this many names the finds start again.
+    static constexpr size_t kMaxFound = 4096;
+
     std::map<std::string, Texture2D*> textures_;
+    std::unordered_map<std::string, Texture2D*> found_;
+    uint64_t foundGeneration_ = 0;
     NameFallback nameFallback_;
     MissingImageHook missingImageHook_;
     bool inMissingHook_ = false;

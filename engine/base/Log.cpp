@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,17 @@ struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
     LogLevel stderrLevel = initialStderrLevel();
+    // The lowest level that reaches stderr or a sink, kept beside them under the mutex, so that a
+    // line nobody takes is dropped before it is formatted.
+    std::atomic<int> lowestTaken{static_cast<int>(stderrLevel)};
+
+    void noteTakers() {
+        lowestTaken.store(sinks.empty() ? static_cast<int>(stderrLevel) : static_cast<int>(LogLevel::Verbose),
+                          std::memory_order_relaxed);
+    }
+    bool taken(LogLevel level) const {
+        return static_cast<int>(level) >= lowestTaken.load(std::memory_order_relaxed);
+    }
 
     static LogLevel initialStderrLevel() {
         const char* env = std::getenv("MARLOWEN_LOG");
@@ -45,6 +57,7 @@ const char* levelName(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
     auto& s = state();
+    if (!s.taken(level)) return;
     std::lock_guard lock(s.mutex);
     if (level >= s.stderrLevel) {
         std::fprintf(stderr, "%s/%.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()), tag.data(),
@@ -57,6 +70,7 @@ void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
 }
 
 void Log::format(LogLevel level, const char* tag, const char* fmt, ...) {
+    if (!state().taken(level)) return;
     char buffer[4096];
     va_list args;
     va_start(args, fmt);
@@ -68,6 +82,7 @@ void Log::format(LogLevel level, const char* tag, const char* fmt, ...) {
 void Log::setStderrLevel(LogLevel level) {
     std::lock_guard lock(state().mutex);
     state().stderrLevel = level;
+    state().noteTakers();
 }
 
 LogLevel Log::stderrLevel() {
@@ -78,12 +93,14 @@ LogLevel Log::stderrLevel() {
 void Log::addSink(LogSink* sink) {
     std::lock_guard lock(state().mutex);
     state().sinks.push_back(sink);
+    state().noteTakers();
 }
 
 void Log::removeSink(LogSink* sink) {
     std::lock_guard lock(state().mutex);
     auto& sinks = state().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    state().noteTakers();
 }
 
 CapturingLog::CapturingLog() { Log::addSink(this); }

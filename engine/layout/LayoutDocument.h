@@ -79,6 +79,9 @@ struct LayoutProperty {
 
     float number(size_t index) const;  // element of an array value
     LayoutSpriteFrameRef spriteFrame() const;
+    // The parts of a sprite-frame value, read in place ("" when absent).
+    const std::string& spriteSheetName() const { return value["sheet"].string_value(); }
+    const std::string& spriteFrameName() const { return value["frame"].string_value(); }
     LayoutControlBinding controlBinding() const;
 };
 

@@ -297,6 +297,10 @@ SpriteFrame* LayoutReader::resolveSpriteFrame(const LayoutSpriteFrameRef& refere
     return LayoutSpriteFrames::resolve(reference, rootPath_, &loadedSheets_);
 }
 
+SpriteFrame* LayoutReader::resolveSpriteFrame(const std::string& sheet, const std::string& frame) {
+    return LayoutSpriteFrames::resolve(sheet, frame, rootPath_, &loadedSheets_);
+}
+
 Texture2D* LayoutReader::resolveTexture(const std::string& file) {
     if (file.empty()) return nullptr;
     return TextureCache::getInstance()->addImage(rootPath_ + file);

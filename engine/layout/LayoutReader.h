@@ -77,6 +77,7 @@ public:
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return library_; }
     // A sprite-frame reference as the switches say (see FORMAT.md); null for none.
     SpriteFrame* resolveSpriteFrame(const LayoutSpriteFrameRef& frame);
+    SpriteFrame* resolveSpriteFrame(const std::string& sheet, const std::string& frame);
     // A picture under the root path; null when it cannot be had.
     Texture2D* resolveTexture(const std::string& file);
 

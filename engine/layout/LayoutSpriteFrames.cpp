@@ -26,20 +26,33 @@ void loadSheetOnce(const std::string& sheet, std::set<std::string>* loadedSheets
     }
 }
 
+// The root path in front of the name; the name itself when there is no root path.
+const std::string& underRoot(const std::string& rootPath, const std::string& name, std::string& storage) {
+    if (rootPath.empty()) return name;
+    storage = rootPath + name;
+    return storage;
+}
+
 }  // namespace
 
 SpriteFrame* LayoutSpriteFrames::resolve(const LayoutSpriteFrameRef& reference, const std::string& rootPath,
                                          std::set<std::string>* loadedSheets) {
-    if (reference.frame.empty()) return nullptr;
+    return resolve(reference.sheet, reference.frame, rootPath, loadedSheets);
+}
+
+SpriteFrame* LayoutSpriteFrames::resolve(const std::string& sheet, const std::string& frameName,
+                                         const std::string& rootPath, std::set<std::string>* loadedSheets) {
+    if (frameName.empty()) return nullptr;
     const LayoutSwitches& switches = LayoutSwitches::shared();
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     SpriteFrame* frame = nullptr;
-    if (reference.sheet.empty() || LayoutSwitches::on(switches.ignoreSheetNames)) {
-        frame = cache->getSpriteFrameByName(reference.frame);
-        if (frame == nullptr) frame = wholePictureFrame(rootPath + reference.frame);
+    std::string storage;
+    if (sheet.empty() || LayoutSwitches::on(switches.ignoreSheetNames)) {
+        frame = cache->getSpriteFrameByName(frameName);
+        if (frame == nullptr) frame = wholePictureFrame(underRoot(rootPath, frameName, storage));
     } else {
-        loadSheetOnce(rootPath + reference.sheet, loadedSheets);
-        frame = cache->getSpriteFrameByName(reference.frame);
+        loadSheetOnce(underRoot(rootPath, sheet, storage), loadedSheets);
+        frame = cache->getSpriteFrameByName(frameName);
     }
     if (frame == nullptr && switches.defaultEmptyPicture) frame = wholePictureFrame(switches.defaultEmptyPicture());
     return frame;

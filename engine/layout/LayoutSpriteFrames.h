@@ -17,6 +17,8 @@ public:
     // picture names. Sheets named in `loadedSheets` are not loaded again (null: ask the cache).
     static SpriteFrame* resolve(const LayoutSpriteFrameRef& reference, const std::string& rootPath,
                                 std::set<std::string>* loadedSheets);
+    static SpriteFrame* resolve(const std::string& sheet, const std::string& frame, const std::string& rootPath,
+                                std::set<std::string>* loadedSheets);
 };
 
 }  // namespace engine

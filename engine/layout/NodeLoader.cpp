@@ -72,7 +72,7 @@ void NodeLoader::applyProperty(Node* node, Node* parent, const LayoutProperty& p
         return onHandlePropTypeBlendFunc(node, parent, n, blend, reader);
     }
     case LayoutPropertyType::SpriteFrame:
-        return onHandlePropTypeSpriteFrame(node, parent, n, reader->resolveSpriteFrame(p.spriteFrame()), reader);
+        return onHandlePropTypeSpriteFrame(node, parent, n, reader->resolveSpriteFrame(p.spriteSheetName(), p.spriteFrameName()), reader);
     case LayoutPropertyType::Texture:
         return onHandlePropTypeTexture(node, parent, n, reader->resolveTexture(v.string_value()), reader);
     case LayoutPropertyType::String: return onHandlePropTypeString(node, parent, n, v.string_value(), reader);

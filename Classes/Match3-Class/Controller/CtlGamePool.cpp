@@ -147,6 +147,15 @@ void CtlGamePool::initLayoutPoolByUpdate(const s_layout_preload& record) {
 
 void CtlGamePool::initQCoreLayers(const std::string& name, poolItem<QCoreLayer> pool) {
     registerPool(layers_, name, name, std::move(pool));
+    if (layerIndex_.find(name) == layerIndex_.end()) {
+        auto registered = layers_.find(name);
+        layerIndex_.emplace(registered->first, &registered->second);
+    }
+}
+
+CtlGamePool::poolItem<QCoreLayer>* CtlGamePool::findLayerPool(const std::string& name) {
+    auto found = layerIndex_.find(name);
+    return found == layerIndex_.end() ? nullptr : found->second;
 }
 
 void CtlGamePool::initQCoreSpines(const std::string& name, const std::string& atlasName, poolItem<QCoreSpine> pool) {
@@ -178,16 +187,16 @@ T* CtlGamePool::takeNode(poolItem<T>& pool, bool pooledOnly) {
 }
 
 QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly) {
-    auto found = layers_.find(file);
-    if (found == layers_.end()) {
+    poolItem<QCoreLayer>* found = findLayerPool(file);
+    if (found == nullptr) {
         poolItem<QCoreLayer> pool;
         pool.initCount = kOnDemandInit;
         pool.maxCount = kOnDemandCap;
         pool.creator = layerCreator_;
         initQCoreLayers(file, std::move(pool));
-        found = layers_.find(file);
+        found = findLayerPool(file);
     }
-    QCoreLayer* layer = takeNode(found->second, pooledOnly);
+    QCoreLayer* layer = takeNode(*found, pooledOnly);
     if (layer == nullptr) return nullptr;
     markLent(layer);
     layer->stopAllActions();
@@ -249,8 +258,13 @@ void CtlGamePool::markLent(engine::ParticleSystem* system) {
 template <class T>
 void CtlGamePool::giveBack(std::map<std::string, poolItem<T>>& pools, const std::string& name, T* node) {
     auto found = pools.find(name);
-    if (found == pools.end() || node == nullptr) return;
-    poolItem<T>& pool = found->second;
+    if (found != pools.end()) giveBack(&found->second, node);
+}
+
+template <class T>
+void CtlGamePool::giveBack(poolItem<T>* found, T* node) {
+    if (found == nullptr || node == nullptr) return;
+    poolItem<T>& pool = *found;
     if (contains(pool.idle, node)) return;
     auto lent = std::find(pool.lent.begin(), pool.lent.end(), node);
     if (lent == pool.lent.end()) return;  // not a node this pool holds
@@ -265,7 +279,9 @@ void CtlGamePool::giveBack(std::map<std::string, poolItem<T>>& pools, const std:
     node->autorelease();  // the node is inside its own exit; it goes at the end of the frame
 }
 
-void CtlGamePool::autoReleaseLayer(const std::string& name, QCoreLayer* layer) { giveBack(layers_, name, layer); }
+void CtlGamePool::autoReleaseLayer(const std::string& name, QCoreLayer* layer) {
+    giveBack(findLayerPool(name), layer);
+}
 
 void CtlGamePool::autoReleaseSpine(const std::string& name, QCoreSpine* spine) { giveBack(spines_, name, spine); }
 
@@ -347,6 +363,7 @@ void CtlGamePool::cleanLevelSpec() {
         auto found = layers_.find(name);
         if (name.empty() || found == layers_.end()) continue;
         poolItem<QCoreLayer> pool = std::move(found->second);
+        layerIndex_.erase(found->first);
         layers_.erase(found);
         discard(pool);
     }
@@ -409,6 +426,7 @@ const CtlGamePool::poolItem<engine::ParticleSystem>* CtlGamePool::particlePool(c
 
 void CtlGamePool::reset() {
     auto layers = std::move(layers_);
+    layerIndex_.clear();
     auto spines = std::move(spines_);
     auto particles = std::move(particles_);
     layers_.clear();

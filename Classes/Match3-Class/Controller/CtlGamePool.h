@@ -17,6 +17,8 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Match3-Class/Common/M3Define.h"
@@ -139,6 +141,10 @@ private:
     template <class T>
     static void giveBack(std::map<std::string, poolItem<T>>& pools, const std::string& name, T* node);
     template <class T>
+    static void giveBack(poolItem<T>* pool, T* node);
+    // The layer pool of a file name, through the index; null when there is none.
+    poolItem<QCoreLayer>* findLayerPool(const std::string& name);
+    template <class T>
     static void checkOne(poolItem<T>& pool);
     template <class T>
     static void discard(poolItem<T>& pool);
@@ -149,6 +155,9 @@ private:
 
     std::vector<s_layout_preload> preload_;
     std::map<std::string, poolItem<QCoreLayer>> layers_;
+    // The pools of layers_ by name (keys view layers_' own), for the lendings and returns;
+    // layers_ keeps the name order the refills go in.
+    std::unordered_map<std::string_view, poolItem<QCoreLayer>*> layerIndex_;
     std::map<std::string, poolItem<QCoreSpine>> spines_;
     std::map<std::string, poolItem<engine::ParticleSystem>> particles_;
     Creator<QCoreLayer> layerCreator_;

@@ -147,30 +147,35 @@ inline void watchCell(const CtlGridMap& map, const CtlGrid& grid, int32_t index)
     });
 }
 
-// "00" to "99".
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+// The decimal text of 0 to 999, each followed by '|', in four bytes, and its length.
+struct SmallNumberTexts {
+    std::array<std::array<char, 4>, 1000> text{};
+    std::array<uint8_t, 1000> length{};
+};
+constexpr SmallNumberTexts makeSmallNumberTexts() {
+    SmallNumberTexts texts;
+    for (uint32_t n = 0; n < 1000; ++n) {
+        std::array<char, 4>& text = texts.text[n];
+        uint8_t length = 0;
+        if (n >= 100) text[length++] = static_cast<char>('0' + n / 100);
+        if (n >= 10) text[length++] = static_cast<char>('0' + n / 10 % 10);
+        text[length++] = static_cast<char>('0' + n % 10);
+        text[length++] = '|';
+        texts.length[n] = length;
+    }
+    return texts;
+}
+constexpr SmallNumberTexts kSmallNumbers = makeSmallNumberTexts();
 
-// Writes the decimal text of `value` followed by '|' at `out` (at most 12 characters), as
-// std::to_chars would write the number; returns the end. A cell's numbers are mostly below 1000.
+// Writes the decimal text of `value` followed by '|' at `out` (at most 12 characters, and at least
+// 4 bytes of room), as std::to_chars would write the number; returns the end. A cell's numbers
+// are mostly below 1000.
 inline char* writeField(char* out, int32_t value) {
-    uint32_t magnitude = static_cast<uint32_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0u - magnitude;
+    if (value >= 0 && value < 1000) {
+        std::memcpy(out, kSmallNumbers.text[static_cast<size_t>(value)].data(), 4);
+        return out + kSmallNumbers.length[static_cast<size_t>(value)];
     }
-    if (magnitude < 10) {
-        *out++ = static_cast<char>('0' + magnitude);
-    } else if (magnitude < 100) {
-        std::memcpy(out, kDigitPairs + 2 * magnitude, 2);
-        out += 2;
-    } else if (magnitude < 1000) {
-        *out++ = static_cast<char>('0' + magnitude / 100);
-        std::memcpy(out, kDigitPairs + 2 * (magnitude % 100), 2);
-        out += 2;
-    } else {
-        out = std::to_chars(out, out + 10, magnitude).ptr;
-    }
+    out = std::to_chars(out, out + 11, value).ptr;
     *out++ = '|';
     return out;
 }
@@ -225,6 +230,7 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     goalLows_.clear();
     touchHistory_.clear();
     moveHistory_.clear();
+    lastMovesLeft_ = 0;
 }
 
 std::string CtlLevelRecord::frameKey() const { return frameKeyOf(frame_); }
@@ -350,6 +356,25 @@ int32_t CtlLevelRecord::crossCheckFaults() { return crossCheck.faults; }
 
 const std::string& CtlLevelRecord::firstCrossCheckFault() { return crossCheck.first; }
 
+void CtlLevelRecord::noteChangedCell(size_t slot, const s_record_cell& cell) {
+    if (slot < readings_.size()) {
+        s_record_cell& reading = readings_[slot];
+        if (s_record_cell::samePieceAndTile(reading, cell)) {
+            if (reading.x == cell.x && reading.y == cell.y) return;  // read as in the previous frame
+            // A piece that only moved (most changes: falling pieces) keeps its dictionary indexes,
+            // and its new position changes the recorded form.
+            if (cell.hasCandy) {
+                GridStatus& recorded = statuses_[slot];
+                reading.x = recorded.x = cell.x;
+                reading.y = recorded.y = cell.y;
+                changedSlots_.push_back(slot);
+                return;
+            }
+        }
+    }
+    noteCell(slot, cell);
+}
+
 void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     if (slot >= readings_.size()) {
         readings_.push_back(cell);
@@ -360,14 +385,6 @@ void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     }
     s_record_cell& reading = readings_[slot];
     GridStatus& recorded = statuses_[slot];
-    // A piece that only moved (most changes: falling pieces) keeps its dictionary indexes, and its
-    // new position changes the recorded form.
-    if (cell.hasCandy && s_record_cell::samePieceAndTile(reading, cell)) {
-        reading.x = recorded.x = cell.x;
-        reading.y = recorded.y = cell.y;
-        changedSlots_.push_back(slot);
-        return;
-    }
     const bool sameCell = reading.index == cell.index;
     const GridStatus status = statusOf(cell, sameCell ? &reading : nullptr, recorded);
     reading = cell;
@@ -446,14 +463,18 @@ void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
         if (low.history->empty()) noteGoalCount(low, goal.remaining);
     }
     moveHistory_[board.movesLeft] = frame_;
+    lastMovesLeft_ = board.movesLeft;
 }
 
 void CtlLevelRecord::writeChanges() {
     if (changedSlots_.empty()) return;
     // Written straight onto the document.
+    char frame[16];
+    const char* frameEnd = std::to_chars(frame, frame + sizeof(frame), frame_).ptr;
+    const size_t frameLength = static_cast<size_t>(frameEnd - frame);
     document_ += ",\"";
-    document_ += frameKey();
-    document_ += "\":\"";
+    document_.append(frame, frameLength);
+    document_ += "f\":\"";
     appendCells(document_, changedSlots_);
     document_ += '"';
 }
@@ -464,7 +485,9 @@ void CtlLevelRecord::noteGoalsAndMoves(const s_record_board& board) {
         GoalLow& low = goalLowOf(goal.kind);
         if (goal.remaining < low.lowest) noteGoalCount(low, goal.remaining);
     }
-    moveHistory_.try_emplace(board.movesLeft, frame_);
+    // A count kept since the previous frame is in the history already.
+    if (board.movesLeft != lastMovesLeft_) moveHistory_.try_emplace(board.movesLeft, frame_);
+    lastMovesLeft_ = board.movesLeft;
 }
 
 CtlLevelRecord::GoalLow& CtlLevelRecord::goalLowOf(int32_t kind) {

@@ -186,10 +186,9 @@ private:
     // writeChanges. A cell read exactly as in the previous frame keeps its recorded form: callers
     // skip it.
     void noteCell(size_t slot, const s_record_cell& cell);
-    // Only a cell read otherwise than in the previous frame needs any work.
-    void noteChangedCell(size_t slot, const s_record_cell& cell) {
-        if (slot >= readings_.size() || !(readings_[slot] == cell)) noteCell(slot, cell);
-    }
+    // Notes this frame's reading of the cell in `slot`: only a cell read otherwise than in the
+    // previous frame needs any work.
+    void noteChangedCell(size_t slot, const s_record_cell& cell);
     // Notes every cell of the live board; returns how many there are. Only the cells whose record
     // stamps moved since their last reading are read again.
     size_t noteLiveCells();
@@ -257,5 +256,6 @@ private:
     std::vector<GoalLow> goalLows_;                                   // one per kind in goalHistory_
     std::map<int32_t, int32_t> touchHistory_;                        // frame -> cell index
     std::map<int32_t, int32_t> moveHistory_;                         // moves left -> frame
+    int32_t lastMovesLeft_ = 0;  // the moves left at the last recorded frame, in moveHistory_
     BoardReader boardReader_;
 };

@@ -132,3 +132,28 @@ TEST_F(SpriteFrameCacheTest, AGivenTextureIsUsedAndBrokenListsAddNothing) {
     EXPECT_TRUE(log.contains("broken.plist", engine::LogLevel::Error));
     EXPECT_TRUE(log.contains("absent.plist", engine::LogLevel::Error));
 }
+
+TEST_F(SpriteFrameCacheTest, ANameAskedAgainGetsTheAnswerOfTheCacheAsItIsNow) {
+    writePng("two.png", 30, 30);
+    writeFile("two.plist", sheet("<key>solo.png</key><dict><key>frame</key><string>{{0,0},{3,3}}</string></dict>",
+                                 1, ""));
+    engine::CapturingLog log;
+    EXPECT_EQ(frames()->getSpriteFrameByName("solo.png"), nullptr);
+    EXPECT_EQ(frames()->getSpriteFrameByName("solo.png"), nullptr);
+    EXPECT_EQ(log.count("no sprite frame named solo.png"), 2u);  // every miss is told
+
+    frames()->addSpriteFramesWithFile("two.plist");
+    SpriteFrame* solo = frames()->getSpriteFrameByName("solo.png");
+    ASSERT_NE(solo, nullptr);
+
+    EXPECT_EQ(frames()->getSpriteFrameByName("extra.png"), nullptr);
+    frames()->addSpriteFrame(solo, "extra.png");
+    EXPECT_EQ(frames()->getSpriteFrameByName("extra.png"), solo);
+
+    frames()->removeSpriteFrameByName("solo.png");
+    EXPECT_EQ(frames()->getSpriteFrameByName("solo.png"), nullptr);
+    EXPECT_EQ(frames()->getSpriteFrameByName("extra.png"), solo);
+    frames()->removeSpriteFrames();
+    EXPECT_EQ(frames()->getSpriteFrameByName("extra.png"), nullptr);
+    EXPECT_EQ(log.count("no sprite frame named"), 5u);
+}

@@ -137,3 +137,28 @@ TEST_F(TextureCacheTest, RemovingByKeyDropsTheCacheReferenceOnly) {
     EXPECT_EQ(cache()->getTextureCount(), 0u);
     texture->release();
 }
+
+TEST_F(TextureCacheTest, ANameLoadsWhatItResolvesToAfterTheLookupsOrTheCacheMove) {
+    writePng("a.png", 3, 3);
+    writePng("hd/a.png", 6, 6);
+    Texture2D* plain = cache()->addImage("a.png");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(cache()->addImage("a.png"), plain);
+
+    // New search paths resolve the name elsewhere.
+    engine::FileUtils::getInstance().addSearchPath("hd", true);
+    Texture2D* hd = cache()->addImage("a.png");
+    ASSERT_NE(hd, nullptr);
+    EXPECT_EQ(hd->getPixelsWide(), 6);
+    EXPECT_EQ(cache()->addImage("a.png"), hd);
+
+    // A texture that left the cache is loaded afresh from its file.
+    writePng("hd/a.png", 9, 9);
+    cache()->removeUnusedTextures();
+    Texture2D* again = cache()->addImage("a.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPixelsWide(), 9);
+    writePng("hd/a.png", 12, 12);
+    cache()->removeTexture(again);
+    EXPECT_EQ(cache()->addImage("a.png")->getPixelsWide(), 12);
+}

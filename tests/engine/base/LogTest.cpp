@@ -18,3 +18,19 @@ TEST(LogTest, CapturingSinkSeesLinesAtEveryLevelWhileItLives) {
     CapturingLog later;
     EXPECT_TRUE(later.records().empty());
 }
+
+TEST(LogTest, StderrTakesTheLinesAtOrAboveItsLevelAsTheLevelMoves) {
+    const LogLevel before = Log::stderrLevel();
+    testing::internal::CaptureStderr();
+    Log::setStderrLevel(LogLevel::Error);
+    Log::format(LogLevel::Info, "test", "quiet %d", 1);
+    Log::setStderrLevel(LogLevel::Info);
+    Log::format(LogLevel::Info, "test", "heard %d", 2);
+    Log::write(LogLevel::Debug, "test", "below");
+    {
+        CapturingLog capture;  // a sink that comes and goes leaves stderr's level as it was
+    }
+    Log::write(LogLevel::Debug, "test", "still below");
+    Log::setStderrLevel(before);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "I/test: heard 2\n");
+}

@@ -290,6 +290,27 @@ TEST_F(CtlGamePoolLevelTest, GoalFlightPoolsHoldAtMostTenNodesAndGoWithTheLevel)
     EXPECT_EQ(QCoreLayer::_count, liveBefore - 12 - 1 + 13);  // the flight died; 13 new idle
 }
 
+TEST_F(CtlGamePoolLevelTest, APoolRegisteredAgainUnderADiscardedPoolsNameLendsAndTakesBackItsOwnNodes) {
+    loadGoals({json11::Json::array{0, 3}, json11::Json::array{6, 5}});
+    const std::string name = FLY_MATCH_LAYOUT[0];
+    for (int round = 0; round < 2; ++round) {
+        pool()->initWithLevelSpec();
+        QCoreLayer* flight = lendIntoScene(name);
+        ASSERT_NE(flight, nullptr);
+        EXPECT_EQ(idle(name), 2u) << round;
+        EXPECT_EQ(pool()->layerPool(name)->lent.size(), 1u) << round;
+        flight->removeFromParent();
+        EXPECT_EQ(idle(name), 3u) << round;
+        pool()->cleanLevelSpec();
+        fill("other" + std::to_string(round) + ".ccbi", 1, 3);  // may take the discarded pool's storage
+        frames(1);
+    }
+    pool()->reset();
+    fill(name, 1, 3);
+    ASSERT_NE(lendIntoScene(name), nullptr);
+    EXPECT_EQ(idle(name), 0u);
+}
+
 TEST_F(CtlGamePoolTest, ThePreloadListHoldsFifteenRecordsPerColourAndSixMore) {
     const auto& list = pool()->getPreloadLayout();
     ASSERT_EQ(list.size(), 96u);
