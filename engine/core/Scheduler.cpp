@@ -564,12 +564,12 @@ void Scheduler::plan(const TargetRecord& record, Timer& timer) {
     ++queuedTimers_;
     if (dueTimers_.size() > 2 * queuedTimers_ + 64) pruneDueTimers();
     dueTimers_.push_back({tick, record.seq, timer.seq, &timer, timer.generation});
-    std::push_heap(dueTimers_.begin(), dueTimers_.end(), laterDue);
+    std::push_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
 }
 
 void Scheduler::pruneDueTimers() {
     std::erase_if(dueTimers_, [](const DueEntry& entry) { return entry.generation != entry.timer->generation; });
-    std::make_heap(dueTimers_.begin(), dueTimers_.end(), laterDue);
+    std::make_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
 }
 
 // A new frame step: every running timer takes the old step up to the last tick, then all are
@@ -597,7 +597,7 @@ void Scheduler::changeStep(float dt) {
 void Scheduler::runTimers() {
     while (!dueTimers_.empty() && dueTimers_.front().tick <= tick_) {
         const DueEntry entry = dueTimers_.front();
-        std::pop_heap(dueTimers_.begin(), dueTimers_.end(), laterDue);
+        std::pop_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
         dueTimers_.pop_back();
         Timer& timer = *entry.timer;
         if (entry.generation != timer.generation) continue;

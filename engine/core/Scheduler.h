@@ -152,11 +152,13 @@ private:
     void unqueue(Timer& timer);
     void changeStep(float dt);
     void pruneDueTimers();
-    static bool laterDue(const DueEntry& a, const DueEntry& b) {
-        if (a.tick != b.tick) return a.tick > b.tick;
-        if (a.recordSeq != b.recordSeq) return a.recordSeq > b.recordSeq;
-        return a.timerSeq > b.timerSeq;
-    }
+    struct LaterDue {
+        bool operator()(const DueEntry& a, const DueEntry& b) const {
+            if (a.tick != b.tick) return a.tick > b.tick;
+            if (a.recordSeq != b.recordSeq) return a.recordSeq > b.recordSeq;
+            return a.timerSeq > b.timerSeq;
+        }
+    };
 
     // Nothing is removed from a list while a pass walks it: a cancelled timer or update stays in
     // place, marked, until the walk ends, and an update added meanwhile waits in pendingUpdates_.
