@@ -6,6 +6,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/SpareList.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -104,13 +105,7 @@ ActionManager::Element* ActionManager::findElement(const Node* target) const {
 }
 
 ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
-    Element* element;
-    if (spare_.empty()) {
-        element = new Element();
-    } else {
-        element = spare_.back();
-        spare_.pop_back();
-    }
+    Element* element = takeSpareOrNew(spare_);
     element->target = target;
     element->setPaused(paused);
     target->retain();

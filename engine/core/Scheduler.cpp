@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/SpareList.h"
+
 namespace engine {
 
 struct Scheduler::Timer {
@@ -92,13 +94,7 @@ Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const {
 
 Scheduler::TargetRecord& Scheduler::recordFor(void* target, bool paused) {
     if (TargetRecord* record = findRecord(target)) return *record;
-    TargetRecord* record;
-    if (spareRecords_.empty()) {
-        record = new TargetRecord();
-    } else {
-        record = spareRecords_.back();
-        spareRecords_.pop_back();
-    }
+    TargetRecord* record = takeSpareOrNew(spareRecords_);
     record->target = target;
     record->paused = paused;
     record->seq = ++recordSeq_;
@@ -314,15 +310,10 @@ Scheduler::UpdateEntry& Scheduler::addUpdate(void* target, int priority, bool pa
     TargetRecord& record = recordFor(target, paused);
     // Replace rather than mutate: the old callback may be the one running right now.
     if (record.update) cancelUpdate(record);
-    UpdateEntry* entry;
-    if (spareUpdates_.empty()) {
-        entry = new UpdateEntry();
-    } else {
-        entry = spareUpdates_.back();
-        spareUpdates_.pop_back();
-        entry->call = nullptr;
-        entry->cancelled = false;
-    }
+    UpdateEntry* entry = takeSpareOrNew(spareUpdates_);
+    entry->call = nullptr;
+    entry->cancelled = false;
+    entry->restingCount = nullptr;  // an entry let go while it rested
     entry->target = target;
     entry->priority = priority;
     entry->paused = record.paused;

@@ -515,4 +515,12 @@ TEST_F(SchedulerTest, ARestingUpdateKeepsItsPlaceAndCountsThePassesItMisses) {
     scheduler.unscheduleUpdate(&c);
     frames(2);
     EXPECT_EQ(skipped, 5u);
+
+    // Its entry, handed to the next update scheduled, does not rest for it.
+    int d = 0;
+    scheduler.scheduleUpdate(&d, 1, false, [&](float) { order.push_back("d"); });
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "d"}));
+    EXPECT_EQ(skipped, 5u);
 }
