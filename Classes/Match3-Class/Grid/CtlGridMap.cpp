@@ -361,8 +361,7 @@ inline int CtlGridMap::nextCellToVisit(int index, const CellBits& inRect) const 
 }
 
 const CtlGridMap::CellBits& CtlGridMap::cellsIn(const UsedRect& used) {
-    if (used.minX != rectOfCells_.minX || used.maxX != rectOfCells_.maxX || used.minY != rectOfCells_.minY ||
-        used.maxY != rectOfCells_.maxY) {
+    if (used != rectOfCells_) {
         rectOfCells_ = used;
         cellsInRect_ = {};
         for (int y = std::max(used.minY, 0); y <= std::min(used.maxY, ROWS - 1); ++y) {

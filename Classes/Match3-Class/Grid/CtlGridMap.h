@@ -124,6 +124,7 @@ private:
 
     struct UsedRect {
         int minX, maxX, minY, maxY;
+        bool operator==(const UsedRect&) const = default;
     };
     // The view's used board rectangle, or the whole board when no view is up.
     static UsedRect usedRect();
