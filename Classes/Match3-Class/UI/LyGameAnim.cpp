@@ -205,7 +205,7 @@ void LyGame::jumpStep() {
 
 void LyGame::startMoveLight() {
     CtlGridMap* map = CtlGridMap::getInstance();
-    std::vector<GameCandyNormal*> byColor[6];
+    for (std::vector<GameCandyNormal*>& candidates : moveLightCandidates_) candidates.clear();
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 10; ++y) {
             const engine::Vec2 cell(x, y);
@@ -214,11 +214,11 @@ void LyGame::startMoveLight() {
             if (!grid || !candy || !grid->canBeat() || candy->getType() != CANDY_TYPE_NORMAL) continue;
             const int color = candy->getColor();
             auto* plain = dynamic_cast<GameCandyNormal*>(candy);
-            if (plain && color >= 1 && color <= 6) byColor[color - 1].push_back(plain);
+            if (plain && color >= 1 && color <= 6) moveLightCandidates_[color - 1].push_back(plain);
         }
     }
     // A busy pick leaves the list; with one entry left the colour gives up without trying it.
-    for (std::vector<GameCandyNormal*>& candidates : byColor) {
+    for (std::vector<GameCandyNormal*>& candidates : moveLightCandidates_) {
         while (!candidates.empty()) {
             const int32_t pick = ZelUtil::randomInt(0, static_cast<int32_t>(candidates.size()) - 1);
             if (candidates[pick]->checkMoveLight()) {
