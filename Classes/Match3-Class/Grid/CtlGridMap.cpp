@@ -546,14 +546,14 @@ void CtlGridMap::checkMerge() {
     mergeCells_.clear();
     for (size_t word = 0; word < mergeQueued_.size(); ++word) {
         for (uint64_t bits = mergeQueued_[word]; bits != 0; bits &= bits - 1) {
-            CtlGrid*& queued = mergeQueue_[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
-            mergeCells_.push_back(queued->getLogicPos());
-            queued = nullptr;
+            const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            mergeCells_.push_back(static_cast<uint8_t>(index));
+            mergeQueue_[index] = nullptr;
         }
     }
     mergeQueued_ = {};
     GridMergeBoard board;
-    CtlCandyMerge::getInstance()->startCheckMerge(board, mergeCells_);
+    CtlCandyMerge::getInstance()->startCheckMergeByIndex(board, mergeCells_);
 }
 
 void CtlGridMap::checkExchangeCandy() {

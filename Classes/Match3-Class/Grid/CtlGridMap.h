@@ -176,8 +176,8 @@ private:
     // The queued cell of each board index (row-major), the first one queued for its position.
     std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
     CellBits mergeQueued_{};
-    // The positions handed to the match pass; kept so a frame's pass does not allocate.
-    std::vector<engine::Vec2> mergeCells_;
+    // The board indices handed to the match pass, row-major; kept so a frame's pass does not allocate.
+    std::vector<uint8_t> mergeCells_;
     float idleTime_ = 0;
     bool tipShown_ = false;
     // Set when the board object is made, so no per-move run happens before the first move.
