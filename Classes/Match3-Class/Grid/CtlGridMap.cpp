@@ -187,10 +187,6 @@ bool CtlGridMap::isContainAttr(const engine::Vec2& pos, int32_t bits) const {
     return (levelTiles_[cellIndex(pos)] & bits) != 0;
 }
 
-engine::Vec2 CtlGridMap::getGridPosition(const engine::Vec2& pos) const {
-    return {(pos.x + 0.5f) * CELL_SIZE + offset_.x, (ROWS - pos.y - 0.5f) * CELL_SIZE + offset_.y};
-}
-
 const s_portal* CtlGridMap::isPortalBegin(const engine::Vec2& pos) const {
     GameTile* tile = getTile(pos);
     return tile != nullptr ? tile->isPortalBegin() : nullptr;
@@ -350,14 +346,13 @@ void CtlGridMap::updateCells(float dt) {
 }
 
 inline int CtlGridMap::nextCellToVisit(int index, const CellBits& inRect) const {
-    for (int word = (index + 1) / 64; word < static_cast<int>(awake_.size()); ++word) {
-        const size_t w = static_cast<size_t>(word);
-        uint64_t bits = (awake_[w] | collectPoints_[w]) & inRect[w];
-        const int first = word * 64;
-        if (index + 1 > first) bits &= ~uint64_t{0} << (index + 1 - first);
-        if (bits != 0) return first + std::countr_zero(bits);
+    const int from = index + 1;
+    if (from < 64) {
+        const uint64_t bits = (awake_[0] | collectPoints_[0]) & inRect[0] & (~uint64_t{0} << from);
+        if (bits != 0) return std::countr_zero(bits);
     }
-    return -1;
+    const uint64_t bits = (awake_[1] | collectPoints_[1]) & inRect[1] & (~uint64_t{0} << (from < 64 ? 0 : from - 64));
+    return bits != 0 ? 64 + std::countr_zero(bits) : -1;
 }
 
 const CtlGridMap::CellBits& CtlGridMap::cellsIn(const UsedRect& used) {
