@@ -88,13 +88,16 @@ const s_portal* portalEndOf(const CtlGrid* grid) {
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
+// Board indices are never negative.
 template <typename Bits>
 void setBit(Bits& bits, int index) {
-    bits[static_cast<size_t>(index / 64)] |= uint64_t{1} << (index % 64);
+    const auto bit = static_cast<unsigned>(index);
+    bits[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 template <typename Bits>
 void clearBit(Bits& bits, int index) {
-    bits[static_cast<size_t>(index / 64)] &= ~(uint64_t{1} << (index % 64));
+    const auto bit = static_cast<unsigned>(index);
+    bits[bit / 64] &= ~(uint64_t{1} << (bit % 64));
 }
 
 }  // namespace
