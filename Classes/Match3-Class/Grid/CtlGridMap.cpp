@@ -339,11 +339,10 @@ void CtlGridMap::updateCells(float dt) {
     for (int index = nextCellToVisit(-1, inRect); index >= 0; index = nextCellToVisit(index, inRect)) {
         CtlGrid* grid = cells_[static_cast<size_t>(index)];
         const engine::Vec2& pos = grid->getLogicPos();
-        if (!grid->isAtRest()) {
-            checkJumpMove(grid, pos);
-            checkNeedFill(grid, pos);
-            checkDropPosition(grid, pos, dt);
-        }
+        // Each step needs its bit in the cell's mask, read again after the step before it.
+        if ((grid->getMask() & GridMask::JUMP_MOVE) != 0) checkJumpMove(grid, pos);
+        if ((grid->getMask() & GridMask::CHECK_FILL) != 0) checkNeedFill(grid, pos);
+        if ((grid->getMask() & GridMask::DROP_MOVE) != 0) checkDropPosition(grid, pos, dt);
         if ((levelTiles_[index] & kAttrCollect) != 0) checkFilbertCollect(grid, pos);
     }
 }
