@@ -88,7 +88,7 @@ void GLProgramState::set(const std::string& name, UniformValue value) {
     ++setCounts_[name];
 }
 
-void GLProgramState::setUniformFloat(UniformSlot& slot, std::string_view name, float value) {
+void GLProgramState::fillAndSetUniformFloat(UniformSlot& slot, std::string_view name, float value) {
     if (slot.state_ != serial_) {
         // Neither map ever drops an entry, so their places stay valid as long as the state.
         const std::string key(name);

@@ -56,8 +56,18 @@ public:
     void setUniformVec4(const std::string& name, const Vec4& value);
     void setUniformTexture(const std::string& name, Texture2D* texture);
     void setUniformTexture(const std::string& name, GLuint textureName);
-    // The same as by name, the name looked up only when the slot is not this state's.
-    void setUniformFloat(UniformSlot& slot, std::string_view name, float value);
+    // The same as by name, the name looked up only when the slot is not this state's. A float
+    // set again through its own slot is a store and a count.
+    void setUniformFloat(UniformSlot& slot, std::string_view name, float value) {
+        if (slot.state_ == serial_) {
+            if (auto* stored = std::get_if<float>(slot.value_)) {
+                *stored = value;
+                ++*slot.setCount_;
+                return;
+            }
+        }
+        fillAndSetUniformFloat(slot, name, value);
+    }
 
     // The latest value under the name, or null.
     const UniformValue* getUniform(const std::string& name) const;
@@ -76,6 +86,7 @@ private:
     GLProgramState();
     void set(const std::string& name, UniformValue value);
     static void assign(UniformValue& stored, UniformValue value);
+    void fillAndSetUniformFloat(UniformSlot& slot, std::string_view name, float value);
 
     const uint64_t serial_;
 
