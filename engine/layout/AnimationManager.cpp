@@ -13,6 +13,7 @@
 #include "engine/layout/TimelineProperties.h"
 #include "engine/layout/TimelineSound.h"
 #include "engine/layout/TimelineTrackBuilder.h"
+#include "engine/particles/SpareParticleStorage.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -103,7 +104,10 @@ void AnimationManager::playTimeline(const std::string& name) {
         runningName_ = name;
         return;
     }
+    // Track lists of finished timelines are kept for the next plays: a hint on a settled board
+    // must not allocate.
     std::vector<TimelineAction::Track> tracks;
+    if (!plan.tracks.empty()) tracks = SpareVectors<TimelineAction::Track>::take(plan.tracks.size());
     tracks.reserve(plan.tracks.size());
     for (const TrackSource& source : plan.tracks) {
         ActionInterval* action = source.animator != nullptr
@@ -146,6 +150,8 @@ const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimel
     if (lastPlanned_ == &timeline && lastPlan_->animators == animators) return *lastPlan_;
     auto known = std::find_if(plans_.begin(), plans_.end(), [&](const auto& entry) { return entry.first == &timeline; });
     if (known == plans_.end()) {
+        // Room for every timeline at the first: the later first plays (a hint) do not grow it.
+        if (plans_.empty()) plans_.reserve(document_->timelines().size());
         plans_.emplace_back(&timeline, sharedPlanOf(timeline));
         known = plans_.end() - 1;
     } else if (known->second->animators != animators) {
@@ -163,7 +169,16 @@ std::unordered_map<const LayoutTimeline*, AnimationManager::SharedPlan>& Animati
 
 AnimationManager::SharedPlan AnimationManager::sharedPlanOf(const LayoutTimeline& timeline) const {
     SharedPlan& shared = sharedPlans()[&timeline];
-    if (!shared || !fits(*shared)) shared = std::make_shared<const TimelinePlan>(makePlan(timeline));
+    if (!shared || !fits(*shared)) {
+        shared = std::make_shared<const TimelinePlan>(makePlan(timeline));
+        // The document's other timelines are planned with the first: their first plays come
+        // later, on a settled board that must not allocate (a hint), and the plans outlive the
+        // level.
+        for (const LayoutTimeline& other : document_->timelines()) {
+            SharedPlan& planned = sharedPlans()[&other];
+            if (!planned) planned = std::make_shared<const TimelinePlan>(makePlan(other));
+        }
+    }
     return shared;
 }
 

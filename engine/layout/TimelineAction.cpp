@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/layout/AnimationManager.h"
+#include "engine/particles/SpareParticleStorage.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ void TimelineAction::replay() {
 
 TimelineAction::~TimelineAction() {
     if (manager_) manager_->onTimelineStopped(this);
+    // The tracks go as they would with the list; the list's storage serves the next play.
+    SpareVectors<Track>::give(std::move(tracks_));
 }
 
 TimelineAction* TimelineAction::clone() const {

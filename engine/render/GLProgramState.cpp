@@ -1,5 +1,6 @@
 #include "engine/render/GLProgramState.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/render/GLProgramCache.h"
@@ -64,7 +65,7 @@ void GLProgramState::clearSharedStates() {
 GLProgramState::GLProgramState() : serial_(nextSerial()) {}
 
 GLProgramState::~GLProgramState() {
-    for (const auto& [name, value] : uniforms_) releaseTexture(value);
+    for (const Uniform& uniform : uniforms_) releaseTexture(uniform.value);
     if (program_ != nullptr) program_->release();
 }
 
@@ -83,25 +84,42 @@ void GLProgramState::assign(UniformValue& stored, UniformValue value) {
     stored = std::move(value);
 }
 
-void GLProgramState::set(const std::string& name, UniformValue value) {
-    assign(uniforms_[name], std::move(value));
-    ++setCounts_[name];
+size_t GLProgramState::placeOf(std::string_view name) {
+    auto place = std::lower_bound(uniforms_.begin(), uniforms_.end(), name,
+                                  [](const Uniform& uniform, std::string_view key) { return uniform.name < key; });
+    if (place != uniforms_.end() && place->name == name) return static_cast<size_t>(place - uniforms_.begin());
+    const auto index = static_cast<size_t>(place - uniforms_.begin());
+    if (uniforms_.empty()) uniforms_.reserve(8);
+    uniforms_.insert(uniforms_.begin() + static_cast<std::ptrdiff_t>(index), Uniform{std::string(name), 0, 0});
+    ++layout_;
+    return index;
 }
 
-void GLProgramState::setUniformFloat(UniformSlot& slot, std::string_view name, float value) {
-    if (slot.state_ != serial_) {
-        // Neither map ever drops an entry, so their places stay valid as long as the state.
-        const std::string key(name);
-        slot.value_ = &uniforms_[key];
-        slot.setCount_ = &setCounts_[key];
+const GLProgramState::Uniform* GLProgramState::find(std::string_view name) const {
+    auto place = std::lower_bound(uniforms_.begin(), uniforms_.end(), name,
+                                  [](const Uniform& uniform, std::string_view key) { return uniform.name < key; });
+    return place != uniforms_.end() && place->name == name ? &*place : nullptr;
+}
+
+void GLProgramState::set(std::string_view name, UniformValue value) {
+    Uniform& uniform = uniforms_[placeOf(name)];
+    assign(uniform.value, std::move(value));
+    ++uniform.setCount;
+}
+
+void GLProgramState::fillAndSetUniformFloat(UniformSlot& slot, std::string_view name, float value) {
+    if (slot.state_ != serial_ || slot.layout_ != layout_) {
+        slot.index_ = placeOf(name);
         slot.state_ = serial_;
+        slot.layout_ = layout_;
     }
-    if (auto* stored = std::get_if<float>(slot.value_)) {
+    Uniform& uniform = uniforms_[slot.index_];
+    if (auto* stored = std::get_if<float>(&uniform.value)) {
         *stored = value;
     } else {
-        assign(*slot.value_, value);
+        assign(uniform.value, value);
     }
-    ++*slot.setCount_;
+    ++uniform.setCount;
 }
 
 void GLProgramState::setUniformInt(const std::string& name, int value) { set(name, value); }
@@ -119,13 +137,19 @@ void GLProgramState::setUniformTexture(const std::string& name, GLuint textureNa
 }
 
 const GLProgramState::UniformValue* GLProgramState::getUniform(const std::string& name) const {
-    const auto it = uniforms_.find(name);
-    return it == uniforms_.end() ? nullptr : &it->second;
+    const Uniform* uniform = find(name);
+    return uniform == nullptr ? nullptr : &uniform->value;
+}
+
+std::map<std::string, GLProgramState::UniformValue> GLProgramState::getUniforms() const {
+    std::map<std::string, UniformValue> values;
+    for (const Uniform& uniform : uniforms_) values.emplace_hint(values.end(), uniform.name, uniform.value);
+    return values;
 }
 
 int GLProgramState::getUniformSetCount(const std::string& name) const {
-    const auto it = setCounts_.find(name);
-    return it == setCounts_.end() ? 0 : it->second;
+    const Uniform* uniform = find(name);
+    return uniform == nullptr ? 0 : uniform->setCount;
 }
 
 void GLProgramState::apply(const AffineTransform& modelView) {
@@ -137,7 +161,7 @@ void GLProgramState::apply(const AffineTransform& modelView) {
 GLProgramState* GLProgramState::clone() const {
     auto* copy = create(program_);
     if (copy == nullptr) return nullptr;
-    for (const auto& [name, value] : uniforms_) copy->set(name, value);
+    for (const Uniform& uniform : uniforms_) copy->set(uniform.name, uniform.value);
     return copy;
 }
 

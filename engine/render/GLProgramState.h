@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/base/AffineTransform.h"
@@ -31,8 +32,8 @@ public:
     private:
         friend class GLProgramState;
         uint64_t state_ = 0;  // the serial of the state it belongs to; 0 for none
-        UniformValue* value_ = nullptr;
-        int* setCount_ = nullptr;
+        uint32_t layout_ = 0;  // the state's layout when it was filled
+        size_t index_ = 0;
     };
 
     // Null without a program.
@@ -56,12 +57,24 @@ public:
     void setUniformVec4(const std::string& name, const Vec4& value);
     void setUniformTexture(const std::string& name, Texture2D* texture);
     void setUniformTexture(const std::string& name, GLuint textureName);
-    // The same as by name, the name looked up only when the slot is not this state's.
-    void setUniformFloat(UniformSlot& slot, std::string_view name, float value);
+    // The same as by name, the name looked up only when the slot is not this state's. A float
+    // set again through its own slot is a store and a count.
+    void setUniformFloat(UniformSlot& slot, std::string_view name, float value) {
+        if (slot.state_ == serial_ && slot.layout_ == layout_) {
+            Uniform& uniform = uniforms_[slot.index_];
+            if (auto* stored = std::get_if<float>(&uniform.value)) {
+                *stored = value;
+                ++uniform.setCount;
+                return;
+            }
+        }
+        fillAndSetUniformFloat(slot, name, value);
+    }
 
     // The latest value under the name, or null.
     const UniformValue* getUniform(const std::string& name) const;
-    const std::map<std::string, UniformValue>& getUniforms() const { return uniforms_; }
+    // The latest values by name, copied.
+    std::map<std::string, UniformValue> getUniforms() const;
     // How many sets the name has had.
     int getUniformSetCount(const std::string& name) const;
 
@@ -73,15 +86,27 @@ public:
     GLProgramState* clone() const;
 
 private:
+    // A uniform's latest value and how many sets it has had.
+    struct Uniform {
+        std::string name;
+        UniformValue value;
+        int setCount = 0;
+    };
+
     GLProgramState();
-    void set(const std::string& name, UniformValue value);
+    void set(std::string_view name, UniformValue value);
     static void assign(UniformValue& stored, UniformValue value);
+    void fillAndSetUniformFloat(UniformSlot& slot, std::string_view name, float value);
+    // The place of the name's uniform, added (int 0, no sets) in name order when it has none.
+    size_t placeOf(std::string_view name);
+    const Uniform* find(std::string_view name) const;
 
     const uint64_t serial_;
 
     GLProgram* program_ = nullptr;
-    std::map<std::string, UniformValue> uniforms_;
-    std::map<std::string, int> setCounts_;
+    // In name order. A state holds a handful, set again and again: one block, no tree.
+    std::vector<Uniform> uniforms_;
+    uint32_t layout_ = 0;  // moves when a uniform is added, which moves the places after it
     int applyCount_ = 0;
 };
 

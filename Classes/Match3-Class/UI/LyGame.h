@@ -210,8 +210,6 @@ private:
     std::vector<engine::Vec2> jumpFrontier_;
     std::array<bool, 90> jumpVisited_{};
     engine::Vec2 jumpCentre_;
-    // The move light's candidates per colour, kept so that a hint on a settled board allocates nothing.
-    std::array<std::vector<GameCandyNormal*>, 6> moveLightCandidates_;
     QCoreLayer* skipLayer_ = nullptr;
     CaptureNode* captureNode_ = nullptr;
     bool layoutLoaded_ = false;

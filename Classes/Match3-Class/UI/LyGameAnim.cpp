@@ -1,6 +1,7 @@
 // The level scene's animations over the whole board: shakes, the jump wave, the move-light hint,
 // the push of pieces, the water and its looping sound.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -204,8 +205,14 @@ void LyGame::jumpStep() {
 // --- Move-light hint -------------------------------------------------------------------------
 
 void LyGame::startMoveLight() {
+    // One list per colour on the stack: the hint shows on a settled board, where a frame must not
+    // allocate. A colour can hold at most every cell of the 9x10 board.
+    struct Candidates {
+        std::array<GameCandyNormal*, 90> pieces;
+        int32_t size = 0;
+    };
+    std::array<Candidates, 6> byColour;
     CtlGridMap* map = CtlGridMap::getInstance();
-    for (std::vector<GameCandyNormal*>& candidates : moveLightCandidates_) candidates.clear();
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 10; ++y) {
             const engine::Vec2 cell(x, y);
@@ -214,19 +221,22 @@ void LyGame::startMoveLight() {
             if (!grid || !candy || !grid->canBeat() || candy->getType() != CANDY_TYPE_NORMAL) continue;
             const int color = candy->getColor();
             auto* plain = dynamic_cast<GameCandyNormal*>(candy);
-            if (plain && color >= 1 && color <= 6) moveLightCandidates_[color - 1].push_back(plain);
+            if (!plain || color < 1 || color > 6) continue;
+            Candidates& candidates = byColour[color - 1];
+            candidates.pieces[candidates.size++] = plain;
         }
     }
     // A busy pick leaves the list; with one entry left the colour gives up without trying it.
-    for (std::vector<GameCandyNormal*>& candidates : moveLightCandidates_) {
-        while (!candidates.empty()) {
-            const int32_t pick = ZelUtil::randomInt(0, static_cast<int32_t>(candidates.size()) - 1);
-            if (candidates[pick]->checkMoveLight()) {
-                candidates[pick]->playMoveLight();
+    for (Candidates& candidates : byColour) {
+        GameCandyNormal** pieces = candidates.pieces.data();
+        while (candidates.size > 0) {
+            const int32_t pick = ZelUtil::randomInt(0, candidates.size - 1);
+            if (pieces[pick]->checkMoveLight()) {
+                pieces[pick]->playMoveLight();
                 break;
             }
-            candidates.erase(candidates.begin() + pick);
-            if (candidates.size() == 1) break;
+            std::copy(pieces + pick + 1, pieces + candidates.size, pieces + pick);
+            if (--candidates.size == 1) break;
         }
     }
 }

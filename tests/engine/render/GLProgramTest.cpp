@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "TempAssets.h"
 #include "engine/base/Log.h"
@@ -99,4 +101,25 @@ TEST_F(GLProgramTest, ASlotSetsLikeTheNameAndKeepsToItsOwnState) {
     EXPECT_EQ(std::get<float>(*first->getUniform("u_time")), 0.5f) << "a slot taken back finds its name";
     EXPECT_EQ(std::get<float>(*first->getUniform("u_fade")), 1.0f);
     EXPECT_EQ(second->getUniform("u_fade"), nullptr);
+}
+
+// Uniforms added after a slot was filled, before and after its own in name order, leave the slot
+// writing to its own uniform.
+TEST_F(GLProgramTest, ASlotKeepsToItsUniformWhileOthersAreAdded) {
+    auto* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
+    GLProgramState* state = GLProgramState::create(program);
+    GLProgramState::UniformSlot slot;
+    state->setUniformFloat(slot, "u_m", 1.0f);
+    state->setUniformFloat("u_a", 2.0f);
+    state->setUniformVec2("u_z", engine::Vec2(3, 4));
+    state->setUniformFloat(slot, "u_m", 5.0f);
+    EXPECT_EQ(std::get<float>(*state->getUniform("u_m")), 5.0f);
+    EXPECT_EQ(state->getUniformSetCount("u_m"), 2);
+    EXPECT_EQ(std::get<float>(*state->getUniform("u_a")), 2.0f);
+    EXPECT_EQ(state->getUniformSetCount("u_a"), 1);
+    EXPECT_EQ(std::get<engine::Vec2>(*state->getUniform("u_z")), engine::Vec2(3, 4));
+    const auto uniforms = state->getUniforms();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : uniforms) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"u_a", "u_m", "u_z"}));
 }
