@@ -9,6 +9,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/layout/InterfaceCast.h"
 #include "engine/layout/LayoutMemberAssigner.h"
 #include "engine/layout/LayoutNodeLoadedListener.h"
 #include "engine/layout/LayoutSpriteFrames.h"
@@ -69,36 +70,6 @@ std::string_view stemOf(std::string_view file) {
     return name;
 }
 
-// The interface a node or target implements, as dynamic_cast gives it. A cast across the class
-// tree walks the type's bases every time, and readers ask it of every node; but all objects of
-// one class hold the interface at the same place within the whole object, so the place (or that
-// there is none) is found once per class and then added to the object's start.
-template <class Interface>
-class InterfaceCast {
-public:
-    template <class Object>
-    Interface* operator()(Object* object) {
-        if (object == nullptr) return nullptr;
-        char* whole = static_cast<char*>(dynamic_cast<void*>(object));
-        auto known = places_.find(&typeid(*object));
-        if (known == places_.end()) {
-            Interface* cast = dynamic_cast<Interface*>(object);
-            const std::ptrdiff_t offset = cast != nullptr ? reinterpret_cast<char*>(cast) - whole : 0;
-            places_.emplace(&typeid(*object), Place{cast != nullptr, offset});
-            return cast;
-        }
-        return known->second.implemented ? reinterpret_cast<Interface*>(whole + known->second.offset) : nullptr;
-    }
-
-private:
-    struct Place {
-        bool implemented = false;
-        std::ptrdiff_t offset = 0;  // of the interface from the start of the whole object
-    };
-
-    std::unordered_map<const std::type_info*, Place> places_;
-};
-
 LayoutMemberAssigner* asMemberAssigner(Ref* target) {
     thread_local InterfaceCast<LayoutMemberAssigner> cast;
     return cast(target);
@@ -125,7 +96,7 @@ struct LayoutReader::FileContext {
     std::shared_ptr<const LayoutDocument> document;
     const std::string& file;  // outlives the read of the file
     Node* root = nullptr;
-    AnimationManager::AnimatedNodes animated;
+    AnimationManager::AnimatedNodes& animated;  // the reader's storage for this depth of nesting
 };
 
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner,
@@ -139,6 +110,39 @@ LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, LayoutMemberAssig
     return reader;
 }
 
+Node* LayoutReader::readWithLibrary(const std::string& file, NodeLoaderLibrary* library, const std::string& fallbackClass,
+                                    std::shared_ptr<AnimationManagerMap>& managers) {
+    // One reader serves the reads that do not nest; it keeps nothing of a read but its storage.
+    thread_local RefPtr<LayoutReader> spare;
+    thread_local bool spareBusy = false;
+    if (spareBusy) {
+        LayoutReader* reader = create(library);
+        Node* root = reader->readNodeGraphFromFile(file, nullptr, fallbackClass);
+        managers = reader->getAnimationManagers();
+        return root;
+    }
+    if (!spare) {
+        spare = new LayoutReader();
+        spare->release();  // the RefPtr holds the one reference
+    }
+    struct Lend {
+        LayoutReader& reader;
+        explicit Lend(LayoutReader& lent, NodeLoaderLibrary* library) : reader(lent) {
+            spareBusy = true;
+            reader.library_ = library != nullptr ? library : NodeLoaderLibrary::createDefault();
+            reader.loadedSheets_.clear();
+        }
+        ~Lend() {
+            reader.library_ = nullptr;
+            reader.topManager_ = nullptr;
+            spareBusy = false;
+        }
+    } lend(*spare, library);
+    Node* root = spare->readNodeGraphFromFile(file, nullptr, fallbackClass);
+    managers = std::move(spare->managers_);
+    return root;
+}
+
 Node* LayoutReader::getDocumentRoot() const { return contexts_.empty() ? nullptr : contexts_.back()->root; }
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, const std::string& fallbackClass) {
@@ -147,7 +151,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, c
     const std::string& name = withExtension(file, storage);
     owner_ = owner;
     // A fresh map for every read; the one of a reader that has not read yet serves if nobody holds it.
-    if (!managers_->empty() || managers_.use_count() != 1) managers_ = std::make_shared<AnimationManagerMap>();
+    if (!managers_ || !managers_->empty() || managers_.use_count() != 1) managers_ = std::make_shared<AnimationManagerMap>();
     topManager_ = nullptr;
 
     std::shared_ptr<const LayoutDocument> document = loadDocument(name);
@@ -168,7 +172,13 @@ Node* LayoutReader::makeFallbackRoot(const std::string& file, const std::string&
 
 Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& document, const std::string& file,
                              Node* parent) {
-    FileContext context{document, file, nullptr, {}};
+    // Each depth of nesting has its list of animated nodes, kept between reads (a deque does not
+    // move the lists of outer files when a deeper one is added).
+    const size_t depth = contexts_.size();
+    if (animatedByDepth_.size() <= depth) animatedByDepth_.emplace_back();
+    AnimationManager::AnimatedNodes& animated = animatedByDepth_[depth];
+    animated.clear();
+    FileContext context{document, file, nullptr, animated};
     contexts_.push_back(&context);
     Node* root = readNode(context, document->root(), parent);
     contexts_.pop_back();
@@ -210,6 +220,7 @@ Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& nodeSpe
     deliverCustomProperties(node, loader, nodeSpec);
     bindMember(context, nodeSpec, node);
 
+    if (!nodeSpec.children.empty()) node->reserveChildren(node->getChildrenCount() + nodeSpec.children.size());
     for (const LayoutNodeSpec& childSpec : nodeSpec.children)
         if (Node* child = readNode(context, childSpec, node)) addChild(node, child);
 

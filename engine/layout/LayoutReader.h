@@ -19,6 +19,7 @@
 // change). A missing or unreadable file is logged once per name and gives an empty node of the
 // requested class, with no members and a manager without timelines; a nested file that is
 // missing gives an empty plain node. Faults inside a file are logged and the faulty part skipped.
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +59,12 @@ public:
     // made by the loader of fallbackClass (a plain node when that is not registered).
     Node* readNodeGraphFromFile(const std::string& file, Ref* owner = nullptr,
                                 const std::string& fallbackClass = "Node");
+
+    // Reads the file as a reader made with the library alone would, through a reader kept for such
+    // reads (a read inside one of them gets a reader of its own), and hands over the managers of
+    // the files it touched.
+    static Node* readWithLibrary(const std::string& file, NodeLoaderLibrary* library, const std::string& fallbackClass,
+                                 std::shared_ptr<AnimationManagerMap>& managers);
 
     // The managers of the files the last read touched.
     std::shared_ptr<AnimationManagerMap> getAnimationManagers() const { return managers_; }
@@ -114,6 +121,7 @@ private:
     std::shared_ptr<AnimationManagerMap> managers_ = std::make_shared<AnimationManagerMap>();
     AnimationManager* topManager_ = nullptr;
     std::vector<FileContext*> contexts_;  // files being read, innermost last
+    std::deque<AnimationManager::AnimatedNodes> animatedByDepth_;
     std::set<std::string> loadedSheets_;
 };
 

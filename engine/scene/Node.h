@@ -62,6 +62,8 @@ public:
     Node* getParent() const { return parent_; }
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
+    // Room for that many children in all, so that adding them allocates once.
+    void reserveChildren(size_t count) { children_.reserve(count); }
     // First child (in draw order) with the tag or name; null when none.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;

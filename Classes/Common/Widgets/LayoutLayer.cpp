@@ -1,5 +1,7 @@
 #include "Common/Widgets/LayoutLayer.h"
 
+#include <algorithm>
+
 #include "Common/Engine/QuorLayoutParticleSystemQuad.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -7,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Event.h"
+#include "engine/layout/InterfaceCast.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/particles/ParticleSystem.h"
@@ -18,8 +21,15 @@ namespace common {
 namespace {
 
 constexpr const char* kTag = "QCoreLayer";
+// Most layout files name a few members: room for them in one allocation.
+constexpr size_t kMembersReserved = 4;
 // The key under which iPlayAnim1 waits for its timeline to end.
 constexpr const char* kFinishKey = "cb";
+
+LayoutLayer* asLayoutLayer(engine::Node* node) {
+    thread_local engine::InterfaceCast<LayoutLayer> cast;
+    return cast(node);
+}
 
 }  // namespace
 
@@ -27,10 +37,7 @@ engine::Node* LayoutLayer::readRoot(const std::string& file, engine::NodeLoaderL
                                     std::shared_ptr<engine::AnimationManagerMap>& managers) {
     // No owner, assigner or resolver: every member and selector goes to the root of the file
     // that declares it. A file that cannot be had gives a plain node, which is no layer.
-    engine::LayoutReader* reader = engine::LayoutReader::create(library);
-    engine::Node* root = reader->readNodeGraphFromFile(file, nullptr, "Node");
-    managers = reader->getAnimationManagers();
-    return root;
+    return engine::LayoutReader::readWithLibrary(file, library, "Node", managers);
 }
 
 void LayoutLayer::logNoLayer(const std::string& file) {
@@ -50,7 +57,10 @@ engine::Control::Handler LayoutLayer::onResolveControlSelector(engine::Ref*, con
 
 bool LayoutLayer::onAssignLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) {
     if (target != static_cast<engine::Ref*>(this) || node == this || memberName.empty()) return false;
-    members_.emplace(memberName, node);  // the first node bound under a name keeps it
+    if (members_.empty()) members_.reserve(kMembersReserved);
+    const auto place = findMember(memberName);
+    if (place != members_.end() && place->first == memberName) return true;  // the first node bound keeps the name
+    members_.emplace(place, memberName, node);
     return true;
 }
 
@@ -68,6 +78,7 @@ void LayoutLayer::setAnimManager(const std::shared_ptr<engine::AnimationManagerM
         animManager_->setDelegate(delegate_.get());
     }
     for (const auto& [name, node] : members_) {
+        if (asLayoutLayer(node) == nullptr) continue;  // most members are sprites and labels
         if (LayoutLayer* member = asLayerOfThisSide(node)) member->setAnimManager(managers);
     }
 }
@@ -135,12 +146,20 @@ engine::Action* LayoutLayer::getNodeAniByName(const std::string& timeline, const
     return animManager_->getNodeAniByName(timeline, member, offset);
 }
 
-engine::Node* LayoutLayer::getByName(const std::string& name) const {
-    const auto found = members_.find(name);
-    return found == members_.end() ? nullptr : found->second;
+LayoutLayer::Members::const_iterator LayoutLayer::findMember(const std::string& name) const {
+    return std::lower_bound(members_.begin(), members_.end(), name,
+                            [](const Members::value_type& member, const std::string& key) { return member.first < key; });
 }
 
-bool LayoutLayer::hasChileByName(const std::string& name) const { return members_.count(name) != 0; }
+engine::Node* LayoutLayer::getByName(const std::string& name) const {
+    const auto found = findMember(name);
+    return found == members_.end() || found->first != name ? nullptr : found->second;
+}
+
+bool LayoutLayer::hasChileByName(const std::string& name) const {
+    const auto found = findMember(name);
+    return found != members_.end() && found->first == name;
+}
 
 engine::Sprite* LayoutLayer::getSprite(const std::string& name) const {
     return dynamic_cast<engine::Sprite*>(getByName(name));

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/Widgets/CoreScene.h"
 #include "Common/Widgets/LayoutLayerDelegate.h"
@@ -94,7 +96,9 @@ public:
     engine::Label* getLabel(const std::string& name) const;
     engine::ParticleSystem* getParticle(const std::string& name) const;
     QuorLayoutParticleSystemQuad* getQuorLayoutParticle(const std::string& name) const;
-    const std::map<std::string, engine::Node*>& getMembers() const { return members_; }
+    // By name, each name once.
+    using Members = std::vector<std::pair<std::string, engine::Node*>>;
+    const Members& getMembers() const { return members_; }
 
     // --- Lifecycle ------------------------------------------------------------------------------
     void setLayoutName(const std::string& name) { layoutName_ = name; }
@@ -135,11 +139,13 @@ private:
     static engine::Node* readRoot(const std::string& file, engine::NodeLoaderLibrary* library,
                                   std::shared_ptr<engine::AnimationManagerMap>& managers);
     static void logNoLayer(const std::string& file);
+    // The first member whose name is not before the name.
+    Members::const_iterator findMember(const std::string& name) const;
     void finishPlay(bool removeAfter, bool clearAfter);
 
     engine::RefPtr<engine::AnimationManager> animManager_;
     bool backKeyHandled_ = false;
-    std::map<std::string, engine::Node*> members_;  // not retained: they live in this layer's tree
+    Members members_;  // sorted by name; not retained: they live in this layer's tree
     engine::RefPtr<LayoutLayerDelegate> delegate_;
     ExitCallback exitCallback_;
     std::string layoutName_;

@@ -221,5 +221,55 @@ TEST_F(LayoutLoadersTest, ScrollViewChildrenBecomeItsContent) {
     EXPECT_EQ(view->getChildByName("row"), nullptr);
 }
 
+
+// A node class whose loader reads another file through the shared reads while its own file is read.
+class ReadingLoader : public NodeLoader {
+public:
+    static ReadingLoader* create() {
+        auto* loader = new ReadingLoader();
+        loader->autorelease();
+        return loader;
+    }
+
+    void onNodeLoaded(Node* node, LayoutReader*) override {
+        Node* inner = LayoutReader::readWithLibrary("inner", NodeLoaderLibrary::createDefault(), "Node", innerManagers);
+        node->addChild(inner);
+    }
+
+    static inline std::shared_ptr<AnimationManagerMap> innerManagers;
+};
+
+TEST_F(LayoutLoadersTest, ReadsWithALibraryAloneLoadSheetsAsNewReadersDoAndMayNest) {
+    write("inner.ccbi", layout(R"({"class": "Sprite", "name": "inner", "properties": [
+        {"name": "displayFrame", "type": "spriteFrame", "value": {"sheet": "tiles.plist", "frame": "tile_2.png"}}]})"));
+    write("outer.ccbi", layout(R"({"class": "Reading", "children": [
+        {"class": "Sprite", "name": "sheet", "properties": [
+          {"name": "displayFrame", "type": "spriteFrame", "value": {"sheet": "tiles.plist", "frame": "tile_1.png"}}]}]})",
+                               R"([{"name": "idle", "duration": 1}])"));
+    NodeLoaderLibrary* library = NodeLoaderLibrary::createDefault();
+    library->registerNodeLoader("Reading", ReadingLoader::create());
+
+    for (int read = 1; read <= 2; ++read) {
+        SCOPED_TRACE(read);
+        std::shared_ptr<AnimationManagerMap> managers;
+        Node* root = LayoutReader::readWithLibrary("outer", library, "Node", managers);
+        auto* fromSheet = dynamic_cast<Sprite*>(root->getChildByName("sheet"));
+        auto* inner = dynamic_cast<Sprite*>(root->getChildByName("inner"));
+        ASSERT_NE(fromSheet, nullptr);
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(fromSheet->getTextureRect().size, Size(6, 3));
+        EXPECT_EQ(inner->getTextureRect().size, Size(3, 3));
+        // Each read hands over the managers of its own files.
+        ASSERT_EQ(managers->size(), 1u);
+        EXPECT_EQ(managers->begin()->first, root);
+        EXPECT_TRUE(managers->begin()->second->hasTimeline("idle"));
+        ASSERT_EQ(ReadingLoader::innerManagers->size(), 1u);
+        EXPECT_EQ(ReadingLoader::innerManagers->begin()->first, inner);
+        // Frames dropped between reads come back, as a sheet is new to every reader.
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+    }
+    ReadingLoader::innerManagers.reset();
+}
+
 }  // namespace
 }  // namespace engine
