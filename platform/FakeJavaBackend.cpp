@@ -10,9 +10,9 @@ namespace {
 void diagnose(const std::string& text) { AndroidLog::write(AndroidLogPriority::Error, JniHelper::kLogTag, text); }
 
 // An int answer serves a long method: tests write `answer(m, 5)` for "()J" too.
-std::optional<JavaValue> fitAnswer(const JavaValue& answer, JavaValue::Kind result) {
+std::optional<JavaValue> fitAnswer(JavaValue& answer, JavaValue::Kind result) {
     if (result == JavaValue::Kind::Void) return JavaValue();
-    if (answer.kind() == result) return answer;
+    if (answer.kind() == result) return std::move(answer);
     if (answer.kind() == JavaValue::Kind::Int && result == JavaValue::Kind::Long) {
         return JavaValue(int64_t{answer.asInt()});
     }
@@ -129,16 +129,17 @@ std::optional<JavaValue> FakeJavaBackend::callFound(Handlers::iterator found, co
             }
         }
     } running(*this);
-    JavaValue answer;
+    std::optional<JavaValue> answer;
     try {
-        answer = found->second(call);
+        answer.emplace(found->second(call));
     } catch (const JavaThrow& thrown) {
         diagnose("Static method " + call.method.describe() + " threw: " + thrown.description);
         return std::nullopt;
     }
-    auto fitted = fitAnswer(answer, signature.result());
+    const JavaValue::Kind answered = answer->kind();
+    auto fitted = fitAnswer(*answer, signature.result());
     if (!fitted) {
-        diagnose("Fake answer of kind " + std::string(kindName(answer.kind())) + " does not fit static method " +
+        diagnose("Fake answer of kind " + std::string(kindName(answered)) + " does not fit static method " +
                  call.method.describe());
     }
     return fitted;

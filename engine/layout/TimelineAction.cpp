@@ -43,6 +43,7 @@ bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTime
 }
 
 void TimelineAction::replay() {
+    ++replays_;
     Node* target = originalTarget_;
     initWithDuration(timeline_.duration);
     tag_ = INVALID_TAG;
@@ -133,10 +134,20 @@ void TimelineAction::step(float dt) {
         return;
     }
     if (countTime(paced)) {
+        // A loop whose every step had this time, played again on this action from its own
+        // completion, rests at once: its time held over a whole loop.
+        const bool evenLoop = evenPace_ && paced == pace_ && paced > 0.0f;
+        const uint32_t replays = replays_;
         update(1.f);
+        // The completion may have changed the pace (the manager's speed) or played something else.
+        if (evenLoop && replays_ != replays && countsTimeOnly_ && !stopped_ && stepsCounted_ == 0 &&
+            pace(dt) == paced) {
+            pace_ = paced;
+            restFor(stepsShortOfTheEnd(paced, true));
+        }
         return;
     }
-    restFor(stepsShortOfTheEnd(paced));
+    restFor(stepsShortOfTheEnd(paced, false));
 }
 
 bool TimelineAction::countTime(float paced) {
@@ -147,10 +158,10 @@ bool TimelineAction::countTime(float paced) {
     return advance(paced) >= 1.f;
 }
 
-uint32_t TimelineAction::stepsShortOfTheEnd(float paced) const {
-    // Only a time that held for two steps is likely to hold on (the frame time changes from frame
-    // to frame while the game speeds up).
-    if (!(paced > 0.0f) || !evenPace_ || stepsCounted_ < 2) return 0;
+uint32_t TimelineAction::stepsShortOfTheEnd(float paced, bool heldOverALoop) const {
+    // Only a time that held for two steps (or a whole loop) is likely to hold on (the frame time
+    // changes from frame to frame while the game speeds up).
+    if (!(paced > 0.0f) || !evenPace_ || (stepsCounted_ < 2 && !heldOverALoop)) return 0;
     const EvenCount* count = evenCountOf(paced);
     return count == nullptr ? 0 : count->endStep - stepsCounted_ - 1;
 }

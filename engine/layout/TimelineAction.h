@@ -67,7 +67,7 @@ private:
     // Counts a step of the time as ActionInterval does; true when the timeline has reached its end.
     bool countTime(float paced);
     // How many more steps of that time leave the timeline short of its end.
-    uint32_t stepsShortOfTheEnd(float paced) const;
+    uint32_t stepsShortOfTheEnd(float paced, bool heldOverALoop) const;
 
     RefPtr<AnimationManager> manager_;  // kept until the action stops
     LayoutTimeline timeline_;
@@ -86,6 +86,7 @@ private:
     float pace_ = 0;
     bool evenPace_ = true;
     mutable const EvenCount* evenCount_ = nullptr;  // the count looked up last
+    uint32_t replays_ = 0;  // plays again from its own completion
 };
 
 }  // namespace engine

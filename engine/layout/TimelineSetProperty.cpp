@@ -3,9 +3,7 @@
 namespace engine {
 
 TimelineSetProperty* TimelineSetProperty::create(Setter setter, json11::Json value) {
-    auto* action = new TimelineSetProperty();
-    action->setter_ = std::move(setter);
-    action->value_ = std::move(value);
+    auto* action = new TimelineSetProperty(std::move(setter), std::move(value));
     action->autorelease();
     return action;
 }

@@ -19,7 +19,7 @@ public:
     void update(float t) override;
 
 private:
-    TimelineSetProperty() = default;
+    TimelineSetProperty(Setter setter, json11::Json value) : setter_(std::move(setter)), value_(std::move(value)) {}
 
     Setter setter_;
     json11::Json value_;

@@ -1,5 +1,7 @@
 #include "engine/layout/TimelineTrackBuilder.h"
 
+#include <optional>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/layout/TimelineProperties.h"
@@ -49,14 +51,13 @@ ActionInterval* TimelineTrackBuilder::build(const TimelinePropertyAnimator& anim
                                             const std::vector<LayoutKeyframe>& keyframes, const Vec2& offset) {
     if (keyframes.empty()) return nullptr;
     const bool moved = offset != Vec2::ZERO;
-    // The moved values of the keyframe pair at hand, by keyframe parity.
-    json11::Json movedValues[2];
+    // The moved values of the keyframe pair at hand, by keyframe parity (made only when moved).
+    std::optional<json11::Json> movedValues[2];
     auto valueAt = [&](size_t index) -> const json11::Json& {
         const json11::Json& value = keyframes[index].value;
         if (!moved) return value;
-        json11::Json& slot = movedValues[index % 2];
-        slot = json11::Json(json11::Json::array{value[0].number_value() + offset.x, value[1].number_value() + offset.y});
-        return slot;
+        return movedValues[index % 2].emplace(
+            json11::Json::array{value[0].number_value() + offset.x, value[1].number_value() + offset.y});
     };
 
     // At most a wait and a set before the first keyframe and two steps per later one.

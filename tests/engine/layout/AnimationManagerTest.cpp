@@ -266,6 +266,32 @@ TEST_F(AnimationManagerTest, ALoopThatOnlyCountsTimeEndsWhereAPlainCountOfItsTim
     EXPECT_GE(ends.size(), 4u);
 }
 
+// A loop played again from its completion rests through its next loop at once. A completion that
+// also changes the speed has the next loop counted at the new speed from its first step.
+TEST_F(AnimationManagerTest, ALoopWhoseCompletionChangesItsSpeedCountsTheNewSpeedFromItsFirstStep) {
+    const float speeds[] = {1.f, 2.5f, 2.5f, 0.5f, 1.f, 3.f};
+    int frame = 0;
+    std::vector<int> ends;
+    manager_->setCompletedCallback([&](const std::string& name) {
+        ends.push_back(frame);
+        manager_->playTimeline(name);
+        manager_->setAnimationSpeed(speeds[ends.size() % std::size(speeds)]);
+    });
+    RefPtr<DelayTime> count = DelayTime::create(manager_->getTimelineDuration("still"));
+    count->startWithTarget(root_);
+    std::vector<int> expected;
+    manager_->playTimeline("still");
+    for (frame = 1; frame <= 200; ++frame) {
+        step(1, 1 / 60.f);
+        count->step(1 / 60.f * speeds[expected.size() % std::size(speeds)]);
+        if (!count->isDone()) continue;
+        expected.push_back(frame);
+        count->startWithTarget(root_);
+    }
+    EXPECT_EQ(ends, expected);
+    EXPECT_GE(ends.size(), 8u);
+}
+
 // The action of a stopped timeline that only counts time plays the next one: it counts the new
 // duration from its start, also after it rested on the old one.
 TEST_F(AnimationManagerTest, AnActionThatCountedOneDurationCountsTheNextTimelinesOwn) {
