@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -42,6 +43,15 @@ std::string absoluteNormal(const std::string& path) {
 bool isRegularFile(const std::string& localPath) {
     struct stat info {};
     return ::stat(localPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Like isRegularFile, handing the stat of a file found to found when asked for it.
+bool isRegularFile(const std::string& localPath, struct stat* found) {
+    if (found == nullptr) return isRegularFile(localPath);
+    struct stat info {};
+    if (::stat(localPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *found = info;
+    return true;
 }
 
 bool isSymbolicLink(const std::string& localPath) {
@@ -114,6 +124,90 @@ FoundNames& foundNames() {
     return names;
 }
 
+int64_t nanosecondsOf(const timespec& time) { return int64_t(time.tv_sec) * 1000000000 + time.tv_nsec; }
+
+// What a stat tells of a file's state: rewriting, replacing, truncating or touching a file
+// changes at least its change time, which nothing but the clock sets.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0;
+    int64_t changed = 0;
+
+    static FileStamp of(const struct stat& info) {
+        return {info.st_dev, info.st_ino, info.st_size, nanosecondsOf(info.st_mtim), nanosecondsOf(info.st_ctim)};
+    }
+    bool operator==(const FileStamp&) const = default;
+};
+
+constexpr int64_t kDefaultSettleNanoseconds = int64_t(2) * 1000000000;
+std::atomic<int64_t> settleNanoseconds{kDefaultSettleNanoseconds};
+
+int64_t wallClockNanoseconds() {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanosecondsOf(now);
+}
+
+// The bytes of shipped files read before, each with the stamp of the file they were read from.
+// A read hands them out again only while the file's stamp is still the same. A file is kept only
+// when its modification and change times lie at least the settle time before the read began: a
+// later change then stamps a later change time, even on a file system whose clock is coarse.
+class KeptContents {
+public:
+    bool serve(const std::string& localPath, const struct stat& now, size_t maxBytes, std::vector<unsigned char>& out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = files_.find(localPath);
+        if (found == files_.end()) return false;
+        if (!(found->second.stamp == FileStamp::of(now)) || found->second.bytes.size() > maxBytes) return false;
+        out = found->second.bytes;
+        return true;
+    }
+    // bytes: what was read from the file whose stamp is read, the read having begun at readBegan.
+    void keep(const std::string& localPath, const struct stat& read, int64_t readBegan, const std::vector<unsigned char>& bytes) {
+        const FileStamp stamp = FileStamp::of(read);
+        const int64_t settledBefore = readBegan - settleNanoseconds.load();
+        if (stamp.modified > settledBefore || stamp.changed > settledBefore) return;
+        if (bytes.size() != static_cast<size_t>(stamp.size) || bytes.size() > kMaxFileBytes) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = files_.find(localPath);
+        if (found != files_.end()) {
+            totalBytes_ -= found->second.bytes.size();
+            files_.erase(found);
+        }
+        if (totalBytes_ + bytes.size() > kMaxTotalBytes) {
+            files_.clear();
+            totalBytes_ = 0;
+        }
+        files_.emplace(localPath, Entry{stamp, bytes});
+        totalBytes_ += bytes.size();
+    }
+    size_t count() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return files_.size();
+    }
+
+private:
+    // The shipped files are small documents and pictures' headers; past these bounds the kept
+    // bytes start again.
+    static constexpr size_t kMaxFileBytes = size_t(1) << 20;
+    static constexpr size_t kMaxTotalBytes = size_t(32) << 20;
+
+    struct Entry {
+        FileStamp stamp;
+        std::vector<unsigned char> bytes;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> files_;
+    size_t totalBytes_ = 0;
+};
+
+KeptContents& keptContents() {
+    static KeptContents contents;
+    return contents;
+}
+
 void syncDirectoryOf(const std::string& path) {
     const std::string directory = fs::path(path).parent_path().string();
     const int fd = ::open(directory.empty() ? "/" : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -143,9 +237,14 @@ void FileUtils::reset() {
     fileReadHook_ = nullptr;
     assetReadHook_ = nullptr;
     beforeRenameHook_ = nullptr;
+    settleNanoseconds = kDefaultSettleNanoseconds;
     ++rootGeneration_;
     ++lookupGeneration_;
 }
+
+void FileUtils::setContentSettleTime(int64_t nanoseconds) { settleNanoseconds = nanoseconds; }
+
+size_t FileUtils::keptContentCount() { return keptContents().count(); }
 
 void FileUtils::setResourceRoot(const std::string& directory) {
     const std::string root = withoutTrailingSlashes(absoluteNormal(directory));
@@ -232,18 +331,20 @@ const std::string& FileUtils::localPathOf(const std::string& fullPath, std::stri
 
 // Finds of names on the search paths and of "assets/" paths are kept (see FoundNames); other
 // absolute paths, mostly files of the writable directory, are always asked of the disk.
-std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+std::string FileUtils::fullPathForFilename(const std::string& filename) const { return lookUp(filename, nullptr); }
+
+std::string FileUtils::lookUp(const std::string& filename, struct stat* found) const {
     if (filename.empty()) return "";
     std::string local;
     const bool absolute = isAbsolutePath(filename);
-    if (absolute && !isAssetPath(filename)) return isRegularFile(localPathOf(filename, local)) ? filename : "";
+    if (absolute && !isAssetPath(filename)) return isRegularFile(localPathOf(filename, local), found) ? filename : "";
     const uint64_t generation = lookupGeneration_.load();
-    if (std::optional<std::string> found = foundNames().find(filename, generation)) return std::move(*found);
+    if (std::optional<std::string> kept = foundNames().find(filename, generation)) return std::move(*kept);
     std::string fullPath;
     if (absolute) {
-        if (isRegularFile(localPathOf(filename, local))) fullPath = filename;
+        if (isRegularFile(localPathOf(filename, local), found)) fullPath = filename;
     } else {
-        fullPath = resolveOnSearchPaths(filename);
+        fullPath = resolveOnSearchPaths(filename, found);
     }
     if (!fullPath.empty()) foundNames().keep(filename, fullPath, generation, lookupGeneration_.load());
     return fullPath;
@@ -252,7 +353,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 // Each candidate is search path + directory part of the name + resolution directory (only the
 // default, empty one here) + file name; the path-mapping hook sees directory and file name
 // before the existence test, so a mapped resource is found under its physical name.
-std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
+std::string FileUtils::resolveOnSearchPaths(const std::string& filename, struct stat* found) const {
     std::shared_ptr<const std::vector<std::string>> searchPaths;
     std::shared_ptr<const PathMappingHook> mapping;
     {
@@ -277,7 +378,7 @@ std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
         } else {
             candidate.assign(searchPath).append(directoryPart).append(resolutionDirectory).append(filePart);
         }
-        if (isRegularFile(localPathOf(candidate, local))) return candidate;
+        if (isRegularFile(localPathOf(candidate, local), found)) return candidate;
     }
     return "";
 }
@@ -293,14 +394,25 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
     return false;
 }
 
-bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const {
+// Shipped files come from the kept bytes while their stamp stands (see KeptContents).
+bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                        const struct stat* known) const {
     out.clear();
     std::string localBuffer;
     const std::string& local = localPathOf(fullPath, localBuffer);
+    const bool shipped = isAssetPath(fullPath);
+    int64_t readBegan = 0;
+    if (shipped) {
+        struct stat now {};
+        if (known == nullptr && ::stat(local.c_str(), &now) == 0) known = &now;
+        if (known != nullptr && S_ISREG(known->st_mode) && keptContents().serve(local, *known, maxBytes, out)) return true;
+        readBegan = wallClockNanoseconds();
+    }
     const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (statted && S_ISREG(info.st_mode) && info.st_size > 0) {
         if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
             Log::format(LogLevel::Warning, kTag, "%s is larger than %zu bytes; not read", fullPath.c_str(), maxBytes);
             ::close(fd);
@@ -326,29 +438,33 @@ bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>&
         out.insert(out.end(), buffer, buffer + got);
     }
     ::close(fd);
+    if (ok && shipped && statted && S_ISREG(info.st_mode)) keptContents().keep(local, info, readBegan, out);
     return ok;
 }
 
 // Absolute paths go through the file-read hook, "assets/" paths through the asset-read hook;
 // without a hook the bytes come as stored.
-bool FileUtils::readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const {
+bool FileUtils::readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                             const struct stat* known) const {
     FileReadHook hook;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         hook = isAssetPath(fullPath) ? assetReadHook_ : fileReadHook_;
     }
-    if (!hook) return readRaw(fullPath, out, maxBytes);
-    const RawFileReader raw = [this, maxBytes](const std::string& path, std::vector<unsigned char>& bytes) {
-        return readRaw(path, bytes, maxBytes);
+    if (!hook) return readRaw(fullPath, out, maxBytes, known);
+    const RawFileReader raw = [this, maxBytes, &fullPath, known](const std::string& path, std::vector<unsigned char>& bytes) {
+        return readRaw(path, bytes, maxBytes, path == fullPath ? known : nullptr);
     };
     return hook(fullPath, raw, out);
 }
 
+// The stat the lookup made of the file found also serves the read as its check of the kept bytes.
 Data FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) const {
-    const std::string fullPath = fullPathForFilename(filename);
+    struct stat found {};
+    const std::string fullPath = lookUp(filename, &found);
     if (fullPath.empty()) return Data();
     std::vector<unsigned char> bytes;
-    if (!readContents(fullPath, bytes, maxBytes)) {
+    if (!readContents(fullPath, bytes, maxBytes, S_ISREG(found.st_mode) ? &found : nullptr)) {
         Log::format(LogLevel::Warning, kTag, "could not read %s", fullPath.c_str());
         return Data();
     }

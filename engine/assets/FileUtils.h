@@ -27,6 +27,8 @@
 
 #include "engine/base/Data.h"
 
+struct stat;
+
 namespace engine {
 
 class FileUtils {
@@ -93,7 +95,16 @@ public:
     // Whole-file reads, zero bytes included. A missing or unreadable file, or one larger than
     // maxBytes (refused with a log line before anything is read), gives a null Data and an empty
     // string. Readers of outside files pass a bound that fits their kind.
+    // The bytes of shipped files ("assets/" paths) are kept for the process and handed out again
+    // while a stat of the file still shows what the read saw (device, inode, size, modification
+    // and change times); a file changed within the last seconds before it was read is never kept,
+    // so a change in the same clock tick cannot pass unseen.
     Data getDataFromFile(const std::string& filename, size_t maxBytes = kDefaultMaxFileBytes) const;
+    // How long a shipped file must have stood unchanged before a read keeps its bytes (2 s; reset()
+    // sets it back). Tests that need fresh files kept give a negative time.
+    static void setContentSettleTime(int64_t nanoseconds);
+    // How many shipped files' bytes are kept (tests).
+    static size_t keptContentCount();
     std::string getStringFromFile(const std::string& filename, size_t maxBytes = kDefaultMaxFileBytes) const;
 
     // Atomic writes to an absolute path; false (with a log line) when the write fails, in which
@@ -131,11 +142,17 @@ private:
 
     bool isAssetPath(const std::string& path) const;
     std::string normalizedSearchPath(const std::string& path) const;
-    std::string resolveOnSearchPaths(const std::string& filename) const;
+    // The lookup behind fullPathForFilename. When it asked the disk about the file it found, the
+    // answer goes to found (left as it is otherwise).
+    std::string lookUp(const std::string& filename, struct ::stat* found) const;
+    std::string resolveOnSearchPaths(const std::string& filename, struct ::stat* found) const;
     // The local form of a full path: the path itself, or its "assets/" form mapped into buffer.
     const std::string& localPathOf(const std::string& fullPath, std::string& buffer) const;
-    bool readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
-    bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
+    // known: a stat of the file at fullPath made just before, or null.
+    bool readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                      const struct ::stat* known) const;
+    bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                 const struct ::stat* known) const;
     bool mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const;
     // Counts a change of the file or directory at an absolute path when lookups can see it.
     void noteChangeAt(const std::string& path) const;

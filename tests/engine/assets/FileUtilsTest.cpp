@@ -1,7 +1,10 @@
 #include "engine/assets/FileUtils.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -389,6 +392,80 @@ TEST_F(FileUtilsTest, ReadHooksSeeTheFullPathAndWorkOnTheStoredBytes) {
     engine::CapturingLog log;
     EXPECT_TRUE(files().getDataFromFile("cfg/secret.json").isNull());
     EXPECT_TRUE(log.contains("could not read"));
+}
+
+// The bytes of shipped files are kept between reads; every way a file can change behind the
+// utilities' back must show in the next read. A negative settle time lets the fresh files of the
+// test be kept.
+TEST_F(FileUtilsTest, KeptBytesOfShippedFilesGiveWayToEveryChangeOfTheFile) {
+    constexpr int64_t kHour = int64_t(3600) * 1000000000;
+    FileUtils::setContentSettleTime(-kHour);
+    files().addSearchPath("layouts");
+    const std::string path = resourceRoot() + "layouts/doc.json";
+    const auto modifiedTime = [](const std::string& file) {
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        return info.st_mtim;
+    };
+    const auto setModifiedTime = [](const std::string& file, timespec time) {
+        const timespec times[2] = {time, time};
+        ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"rewritten in place, same size, modification time put back",
+         [&] {
+             const timespec before = modifiedTime(path);
+             put(path, "new1");
+             setModifiedTime(path, before);
+         },
+         "new1"},
+        {"replaced by a rename",
+         [&] {
+             const std::string other = put(base() + "other.json", "new2");
+             setModifiedTime(other, modifiedTime(path));
+             std::rename(other.c_str(), path.c_str());
+         },
+         "new2"},
+        {"grown", [&] { put(path, "longer"); }, "longer"},
+        {"written through the utilities", [&] { files().writeStringToFile("new3", path); }, "new3"},
+        {"removed", [&] { std::filesystem::remove(path); }, ""},
+    };
+    for (const Case& c : cases) {
+        put(path, "old0");
+        setModifiedTime(path, timespec{1600000000, 0});
+        files().noteFilesChanged();
+        ASSERT_EQ(files().getStringFromFile("doc.json"), "old0") << c.name;
+        ASSERT_EQ(files().getStringFromFile("assets/layouts/doc.json"), "old0") << c.name;
+        c.change();
+        EXPECT_EQ(files().getStringFromFile("assets/layouts/doc.json"), c.expected) << c.name;
+        EXPECT_EQ(files().getStringFromFile("doc.json"), c.expected) << c.name;
+    }
+
+    // Kept bytes obey a caller's bound like a read from the disk.
+    put(resourceRoot() + "small.bin", std::string(101, 'x'));
+    EXPECT_EQ(files().getDataFromFile("small.bin").getSize(), 101u);
+    EXPECT_TRUE(files().getDataFromFile("small.bin", 100).isNull());
+}
+
+// Only shipped files that stood unchanged for the settle time before the read are kept: a change
+// within the same tick of a coarse file-system clock would otherwise leave the stamp as it was.
+TEST_F(FileUtilsTest, OnlySettledShippedFilesAreKept) {
+    put(resourceRoot() + "fresh.json", "f");
+    const std::string saved = put(writable() + "save.json", "s");
+    const size_t before = FileUtils::keptContentCount();
+    EXPECT_EQ(files().getStringFromFile("fresh.json"), "f");
+    EXPECT_EQ(FileUtils::keptContentCount(), before) << "a file written just now";
+
+    FileUtils::setContentSettleTime(-int64_t(3600) * 1000000000);
+    EXPECT_EQ(files().getStringFromFile(saved), "s");
+    EXPECT_EQ(FileUtils::keptContentCount(), before) << "a file of the writable directory";
+    EXPECT_EQ(files().getStringFromFile("fresh.json"), "f");
+    EXPECT_EQ(FileUtils::keptContentCount(), before + 1);
 }
 
 TEST_F(FileUtilsTest, TheWritablePathIsAbsoluteEndsWithASlashAndExists) {
