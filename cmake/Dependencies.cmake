@@ -12,6 +12,7 @@ find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(mimalloc 2 REQUIRED)
 # The JDK of openjdk-17-jdk-headless; JAVA_HOME may point elsewhere.
 if(NOT DEFINED JAVA_HOME AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
   set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)
