@@ -137,6 +137,72 @@ TEST_F(FileUtilsTest, KeptFindsFollowEveryChangeALookupCanSee) {
     EXPECT_EQ(files().fullPathForFilename("a.png"), "assets/mapped/a.png") << "a new mapping hook";
 }
 
+// Under the same root and search paths, answers are carried into later lookup generations (the
+// next session of a process) while the directories they looked into stand unchanged. A negative
+// settle time lets the fresh folders of the test count as settled.
+TEST_F(FileUtilsTest, CarriedAnswersGiveWayToEveryChangeOfTheirDirectories) {
+    FileUtils::setSettleTime(-int64_t(3600) * 1000000000);
+    const std::string layouts = resourceRoot() + "layouts/";
+    const std::string elsewhere = base() + "elsewhere/";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string a, b, link;  // the answers for a.ccbi, b.ccbi and link.ccbi afterwards
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, "assets/layouts/a.ccbi", "", "assets/layouts/link.ccbi"},
+        {"a name not found put in the first folder", [&] { put(resourceRoot() + "b.ccbi", "b"); },
+         "assets/layouts/a.ccbi", "assets/b.ccbi", "assets/layouts/link.ccbi"},
+        {"a found name put in an earlier folder", [&] { put(resourceRoot() + "a.ccbi", "a"); }, "assets/a.ccbi", "",
+         "assets/layouts/link.ccbi"},
+        {"a found file removed", [&] { std::filesystem::remove(layouts + "a.ccbi"); }, "", "",
+         "assets/layouts/link.ccbi"},
+        {"a folder replaced by another",
+         [&] {
+             std::filesystem::rename(layouts, base() + "old-layouts");
+             put(layouts + "b.ccbi", "b");
+         },
+         "", "assets/layouts/b.ccbi", ""},
+        {"the target of a link removed", [&] { std::filesystem::remove(elsewhere + "target.ccbi"); },
+         "assets/layouts/a.ccbi", "", ""},
+        {"other search paths", [&] { files().setSearchPaths({}); }, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        files().setSearchPaths({"", "layouts"});
+        std::filesystem::remove_all(resourceRoot());
+        std::filesystem::remove_all(base() + "old-layouts");
+        put(layouts + "a.ccbi", "a");
+        put(elsewhere + "target.ccbi", "t");
+        std::filesystem::create_symlink(elsewhere + "target.ccbi", layouts + "link.ccbi");
+        for (int generation = 0; generation < 2; ++generation) {  // found, then carried
+            files().noteFilesChanged();
+            ASSERT_EQ(files().fullPathForFilename("a.ccbi"), "assets/layouts/a.ccbi") << c.name;
+            ASSERT_EQ(files().fullPathForFilename("b.ccbi"), "") << c.name;
+            ASSERT_EQ(files().fullPathForFilename("link.ccbi"), "assets/layouts/link.ccbi") << c.name;
+        }
+        c.change();
+        files().noteFilesChanged();
+        EXPECT_EQ(files().fullPathForFilename("a.ccbi"), c.a) << c.name;
+        EXPECT_EQ(files().fullPathForFilename("b.ccbi"), c.b) << c.name;
+        EXPECT_EQ(files().fullPathForFilename("link.ccbi"), c.link) << c.name;
+    }
+
+    // A name not found is asked again within its generation; what changes behind the utilities'
+    // back after a folder's stamp was compared shows from the next change notice on.
+    files().setSearchPaths({"", "layouts"});
+    EXPECT_EQ(files().fullPathForFilename("c.ccbi"), "");
+    put(layouts + "c.ccbi", "c");
+    EXPECT_EQ(files().fullPathForFilename("c.ccbi"), "assets/layouts/c.ccbi");
+    files().noteFilesChanged();
+    EXPECT_EQ(files().fullPathForFilename("d.ccbi"), "");
+    files().noteFilesChanged();
+    EXPECT_EQ(files().fullPathForFilename("a.ccbi"), "assets/layouts/a.ccbi");
+    put(layouts + "d.ccbi", "d");
+    EXPECT_EQ(files().fullPathForFilename("d.ccbi"), "") << "a carried answer, its folder compared before the change";
+    files().noteFilesChanged();
+    EXPECT_EQ(files().fullPathForFilename("d.ccbi"), "assets/layouts/d.ccbi");
+}
+
 TEST_F(FileUtilsTest, SearchPathsAppendAfterTheResourceRootOrPrependBeforeIt) {
     put(resourceRoot() + "both.txt", "shipped");
     put(writable() + "both.txt", "downloaded");
@@ -399,7 +465,7 @@ TEST_F(FileUtilsTest, ReadHooksSeeTheFullPathAndWorkOnTheStoredBytes) {
 // test be kept.
 TEST_F(FileUtilsTest, KeptBytesOfShippedFilesGiveWayToEveryChangeOfTheFile) {
     constexpr int64_t kHour = int64_t(3600) * 1000000000;
-    FileUtils::setContentSettleTime(-kHour);
+    FileUtils::setSettleTime(-kHour);
     files().addSearchPath("layouts");
     const std::string path = resourceRoot() + "layouts/doc.json";
     const auto modifiedTime = [](const std::string& file) {
@@ -461,7 +527,7 @@ TEST_F(FileUtilsTest, OnlySettledShippedFilesAreKept) {
     EXPECT_EQ(files().getStringFromFile("fresh.json"), "f");
     EXPECT_EQ(FileUtils::keptContentCount(), before) << "a file written just now";
 
-    FileUtils::setContentSettleTime(-int64_t(3600) * 1000000000);
+    FileUtils::setSettleTime(-int64_t(3600) * 1000000000);
     EXPECT_EQ(files().getStringFromFile(saved), "s");
     EXPECT_EQ(FileUtils::keptContentCount(), before) << "a file of the writable directory";
     EXPECT_EQ(files().getStringFromFile("fresh.json"), "f");
