@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,15 @@
 namespace fs = std::filesystem;
 
 namespace engine {
+
+// A lookup's record of the directories whose entries decide its answer (see KeptLookups).
+struct LookupTrail {
+    // Whether the answer may be carried into later generations: every candidate lay in a settled
+    // directory under the resource root and was no symbolic link.
+    bool carries = true;
+    std::vector<std::pair<uint32_t, uint64_t>> directories;  // (directory, its epoch)
+};
+
 namespace {
 
 constexpr const char* kTag = "FileUtils";
@@ -43,6 +53,37 @@ bool isRegularFile(const std::string& localPath) {
     struct stat info {};
     return ::stat(localPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
+
+// Like isRegularFile, handing the stat of a file found to found when asked for it.
+bool isRegularFile(const std::string& localPath, struct stat* found) {
+    if (found == nullptr) return isRegularFile(localPath);
+    struct stat info {};
+    if (::stat(localPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *found = info;
+    return true;
+}
+
+// The existence test of a candidate of a lookup: like isRegularFile, and the trail learns when
+// the answer cannot be carried (a symbolic link, or a test that failed for another reason than
+// a missing entry).
+bool isCandidateFile(const std::string& localPath, struct stat* found, LookupTrail& trail) {
+    if (!trail.carries) return isRegularFile(localPath, found);
+    struct stat info {};
+    if (::lstat(localPath.c_str(), &info) != 0) {
+        if (errno != ENOENT) trail.carries = false;
+        return false;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        trail.carries = false;
+        return isRegularFile(localPath, found);
+    }
+    if (!S_ISREG(info.st_mode)) return false;
+    if (found != nullptr) *found = info;
+    return true;
+}
+
+// The directory part of a local path, its last '/' included.
+std::string directoryOf(const std::string& localPath) { return localPath.substr(0, localPath.rfind('/') + 1); }
 
 bool isSymbolicLink(const std::string& localPath) {
     struct stat info {};
@@ -75,43 +116,228 @@ bool writeAll(int fd, const unsigned char* bytes, size_t size) {
     return true;
 }
 
-// Where names were found under the resource root or on the search paths, kept while the lookup
-// generation stays what it was when they were found. Only finds are kept, so a name that was not
-// found is asked of the disk again every time. A path-mapping hook must therefore map a candidate
-// the same way until it is set again or noteFilesChanged() is called (the resource pack's does:
-// its index is read once, before the hook is set).
-class FoundNames {
-public:
-    std::optional<std::string> find(const std::string& name, uint64_t generation) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (generation != generation_) return std::nullopt;
-        const auto found = paths_.find(name);
-        if (found == paths_.end()) return std::nullopt;
-        return found->second;
+int64_t nanosecondsOf(const timespec& time) { return int64_t(time.tv_sec) * 1000000000 + time.tv_nsec; }
+
+// What a stat tells of a file's state: rewriting, replacing, truncating or touching a file
+// changes at least its change time, which nothing but the clock sets.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0;
+    int64_t changed = 0;
+
+    static FileStamp of(const struct stat& info) {
+        return {info.st_dev, info.st_ino, info.st_size, nanosecondsOf(info.st_mtim), nanosecondsOf(info.st_ctim)};
     }
-    // A find made while the generation moved is dropped.
-    void keep(const std::string& name, const std::string& fullPath, uint64_t foundAt, uint64_t now) {
-        if (foundAt != now) return;
+    bool operator==(const FileStamp&) const = default;
+};
+
+constexpr int64_t kDefaultSettleNanoseconds = int64_t(2) * 1000000000;
+std::atomic<int64_t> settleNanoseconds{kDefaultSettleNanoseconds};
+
+int64_t wallClockNanoseconds() {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanosecondsOf(now);
+}
+
+// Answers of name lookups. A find is given again while the lookup generation stays what it was
+// when it was made; a name that was not found is asked of the disk again within that generation,
+// so a file that appears is seen at once.
+//
+// An answer can also outlive its generation (a new session of the process sets the same root and
+// search paths again): under the same root and search paths it is given again while none of the
+// directories it looked into has changed since. A directory's stamp (see FileStamp) is taken
+// before any of its candidates is asked and compared once in each later generation; adding,
+// removing or renaming an entry changes it. Only settled directories under the resource root
+// count, so that a change in the same clock tick cannot pass, and candidates that are symbolic
+// links are never carried (their target can change while the directory stays the same). What
+// changes behind the utilities' back in such a directory after its stamp was compared in this
+// generation is seen from the next change notice on, as a removed file's find is.
+//
+// A path-mapping hook must map a candidate the same way until it is set again or
+// noteFilesChanged() is called (the resource pack's does: its index is read once, before the
+// hook is set); names looked up through a hook are never carried.
+class KeptLookups {
+public:
+    std::optional<std::string> find(const std::string& name, uint64_t generation, uint32_t configuration) {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (generation_ != foundAt || paths_.size() >= kMaxNames) {
-            paths_.clear();
-            generation_ = foundAt;
+        const auto found = answers_.find(name);
+        if (found == answers_.end()) return std::nullopt;
+        Answer& answer = found->second;
+        if (answer.givenIn == generation) return answer.fullPath;
+        // A name not found is asked again within the generation it was asked in.
+        if (answer.foundIn == generation || answer.directories.empty() || answer.configuration != configuration) {
+            return std::nullopt;
         }
-        paths_.emplace(name, fullPath);
+        for (const auto& [index, epoch] : answer.directories) {
+            if (!check(index, generation) || directories_[index].epoch != epoch) return std::nullopt;
+        }
+        answer.givenIn = generation;
+        return answer.fullPath;
+    }
+
+    // A lookup about to ask for a candidate in this directory (a local path ending with '/').
+    void noteDirectory(const std::string& localDirectory, uint64_t generation, LookupTrail& trail) {
+        if (!trail.carries) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto [entry, added] = directoryIndex_.try_emplace(localDirectory, static_cast<uint32_t>(directories_.size()));
+        if (added) directories_.push_back(Directory{localDirectory});
+        const uint32_t index = entry->second;
+        if (!check(index, generation)) {
+            trail.carries = false;
+            return;
+        }
+        trail.directories.emplace_back(index, directories_[index].epoch);
+    }
+
+    // An answer found while the generation stayed foundIn; one found while it moved is dropped.
+    void keep(const std::string& name, const std::string& fullPath, uint32_t configuration, LookupTrail& trail,
+              uint64_t foundIn, uint64_t now) {
+        if (foundIn != now) return;
+        if (!trail.carries) trail.directories.clear();
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (fullPath.empty() && trail.directories.empty()) {
+            answers_.erase(name);
+            return;
+        }
+        if (answers_.size() >= kMaxNames) answers_.clear();
+        Answer answer{fullPath, foundIn, fullPath.empty() ? 0 : foundIn, configuration, std::move(trail.directories)};
+        answers_.insert_or_assign(name, std::move(answer));
+    }
+
+    // The number of the search configuration of this generation, 0 when not yet known.
+    uint32_t configurationIn(uint64_t generation) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return generation == configurationGeneration_ ? configuration_ : 0;
+    }
+
+    // The number of a search configuration (see FileUtils::searchConfiguration), kept as the
+    // configuration of the generation it was asked in.
+    uint32_t configurationOf(uint64_t generation, std::string key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (generation == configurationGeneration_) return configuration_;
+        if (configurations_.size() >= kMaxConfigurations) configurations_.clear();
+        const auto entry = configurations_.try_emplace(std::move(key), nextConfiguration_).first;
+        if (entry->second == nextConfiguration_) ++nextConfiguration_;
+        configurationGeneration_ = generation;
+        configuration_ = entry->second;
+        return configuration_;
     }
 
 private:
-    // Far more than a game looks up; past it the finds start again.
+    // Far more than a game looks up; past it the answers start again.
     static constexpr size_t kMaxNames = 1 << 14;
+    static constexpr size_t kMaxConfigurations = 256;
+
+    struct Answer {
+        std::string fullPath;  // "" for a name that was not found
+        uint64_t foundIn = 0;
+        uint64_t givenIn = 0;  // the generation it may be given in without a check
+        uint32_t configuration = 0;
+        std::vector<std::pair<uint32_t, uint64_t>> directories;  // empty: never carried
+    };
+    struct Directory {
+        std::string localPath;
+        FileStamp stamp;
+        bool settled = false;  // an existing directory, unchanged for the settle time when stamped
+        uint64_t epoch = 0;    // moves whenever the stamp is taken anew
+        uint64_t checkedIn = 0;
+    };
+
+    // Compares the directory's stamp once per generation; whether answers may rest on it.
+    bool check(uint32_t index, uint64_t generation) {
+        Directory& directory = directories_[index];
+        if (directory.checkedIn == generation) return directory.settled;
+        directory.checkedIn = generation;
+        const int64_t checkBegan = wallClockNanoseconds();
+        struct stat info {};
+        if (::stat(directory.localPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            directory.settled = false;
+            ++directory.epoch;
+            return false;
+        }
+        const FileStamp stamp = FileStamp::of(info);
+        if (directory.settled && stamp == directory.stamp) return true;
+        directory.stamp = stamp;
+        ++directory.epoch;
+        const int64_t settledBefore = checkBegan - settleNanoseconds.load();
+        directory.settled = stamp.modified <= settledBefore && stamp.changed <= settledBefore;
+        return directory.settled;
+    }
 
     std::mutex mutex_;
-    uint64_t generation_ = 0;
-    std::unordered_map<std::string, std::string> paths_;
+    std::unordered_map<std::string, Answer> answers_;
+    std::vector<Directory> directories_;
+    std::unordered_map<std::string, uint32_t> directoryIndex_;
+    std::unordered_map<std::string, uint32_t> configurations_;
+    uint32_t nextConfiguration_ = 1;
+    uint64_t configurationGeneration_ = 0;
+    uint32_t configuration_ = 0;
 };
 
-FoundNames& foundNames() {
-    static FoundNames names;
-    return names;
+KeptLookups& keptLookups() {
+    static KeptLookups lookups;
+    return lookups;
+}
+
+// The bytes of shipped files read before, each with the stamp of the file they were read from.
+// A read hands them out again only while the file's stamp is still the same. A file is kept only
+// when its modification and change times lie at least the settle time before the read began: a
+// later change then stamps a later change time, even on a file system whose clock is coarse.
+class KeptContents {
+public:
+    bool serve(const std::string& localPath, const struct stat& now, size_t maxBytes, std::vector<unsigned char>& out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = files_.find(localPath);
+        if (found == files_.end()) return false;
+        if (!(found->second.stamp == FileStamp::of(now)) || found->second.bytes.size() > maxBytes) return false;
+        out = found->second.bytes;
+        return true;
+    }
+    // bytes: what was read from the file whose stamp is read, the read having begun at readBegan.
+    void keep(const std::string& localPath, const struct stat& read, int64_t readBegan, const std::vector<unsigned char>& bytes) {
+        const FileStamp stamp = FileStamp::of(read);
+        const int64_t settledBefore = readBegan - settleNanoseconds.load();
+        if (stamp.modified > settledBefore || stamp.changed > settledBefore) return;
+        if (bytes.size() != static_cast<size_t>(stamp.size) || bytes.size() > kMaxFileBytes) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = files_.find(localPath);
+        if (found != files_.end()) {
+            totalBytes_ -= found->second.bytes.size();
+            files_.erase(found);
+        }
+        if (totalBytes_ + bytes.size() > kMaxTotalBytes) {
+            files_.clear();
+            totalBytes_ = 0;
+        }
+        files_.emplace(localPath, Entry{stamp, bytes});
+        totalBytes_ += bytes.size();
+    }
+    size_t count() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return files_.size();
+    }
+
+private:
+    // The shipped files are small documents and pictures' headers; past these bounds the kept
+    // bytes start again.
+    static constexpr size_t kMaxFileBytes = size_t(1) << 20;
+    static constexpr size_t kMaxTotalBytes = size_t(32) << 20;
+
+    struct Entry {
+        FileStamp stamp;
+        std::vector<unsigned char> bytes;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> files_;
+    size_t totalBytes_ = 0;
+};
+
+KeptContents& keptContents() {
+    static KeptContents contents;
+    return contents;
 }
 
 void syncDirectoryOf(const std::string& path) {
@@ -143,9 +369,14 @@ void FileUtils::reset() {
     fileReadHook_ = nullptr;
     assetReadHook_ = nullptr;
     beforeRenameHook_ = nullptr;
+    settleNanoseconds = kDefaultSettleNanoseconds;
     ++rootGeneration_;
     ++lookupGeneration_;
 }
+
+void FileUtils::setSettleTime(int64_t nanoseconds) { settleNanoseconds = nanoseconds; }
+
+size_t FileUtils::keptContentCount() { return keptContents().count(); }
 
 void FileUtils::setResourceRoot(const std::string& directory) {
     const std::string root = withoutTrailingSlashes(absoluteNormal(directory));
@@ -230,29 +461,49 @@ const std::string& FileUtils::localPathOf(const std::string& fullPath, std::stri
     return buffer;
 }
 
-// Finds of names on the search paths and of "assets/" paths are kept (see FoundNames); other
-// absolute paths, mostly files of the writable directory, are always asked of the disk.
-std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+// Answers for names on the search paths and for "assets/" paths are kept (see KeptLookups);
+// other absolute paths, mostly files of the writable directory, are always asked of the disk.
+std::string FileUtils::fullPathForFilename(const std::string& filename) const { return lookUp(filename, nullptr); }
+
+std::string FileUtils::lookUp(const std::string& filename, struct stat* found) const {
     if (filename.empty()) return "";
     std::string local;
     const bool absolute = isAbsolutePath(filename);
-    if (absolute && !isAssetPath(filename)) return isRegularFile(localPathOf(filename, local)) ? filename : "";
-    const uint64_t generation = lookupGeneration_.load();
-    if (std::optional<std::string> found = foundNames().find(filename, generation)) return std::move(*found);
+    if (absolute && !isAssetPath(filename)) return isRegularFile(localPathOf(filename, local), found) ? filename : "";
+    KeptLookups& kept = keptLookups();
+    uint64_t generation = lookupGeneration_.load();
+    uint32_t configuration = kept.configurationIn(generation);
+    if (configuration == 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        generation = lookupGeneration_.load();
+        configuration = kept.configurationOf(generation, searchConfiguration());
+    }
+    if (std::optional<std::string> answer = kept.find(filename, generation, configuration)) return std::move(*answer);
+    LookupTrail trail;
     std::string fullPath;
     if (absolute) {
-        if (isRegularFile(localPathOf(filename, local))) fullPath = filename;
+        const std::string& localPath = localPathOf(filename, local);
+        kept.noteDirectory(directoryOf(localPath), generation, trail);
+        if (isCandidateFile(localPath, found, trail)) fullPath = filename;
     } else {
-        fullPath = resolveOnSearchPaths(filename);
+        fullPath = resolveOnSearchPaths(filename, found, trail, generation);
     }
-    if (!fullPath.empty()) foundNames().keep(filename, fullPath, generation, lookupGeneration_.load());
+    kept.keep(filename, fullPath, configuration, trail, generation, lookupGeneration_.load());
     return fullPath;
+}
+
+std::string FileUtils::searchConfiguration() const {
+    std::string text = resourceRoot_;
+    for (const std::string& path : *searchPaths_) text.append(1, '\n').append(path);
+    return text;
 }
 
 // Each candidate is search path + directory part of the name + resolution directory (only the
 // default, empty one here) + file name; the path-mapping hook sees directory and file name
-// before the existence test, so a mapped resource is found under its physical name.
-std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
+// before the existence test, so a mapped resource is found under its physical name. Every
+// candidate's directory is noted before the candidate is asked (see KeptLookups).
+std::string FileUtils::resolveOnSearchPaths(const std::string& filename, struct stat* found, LookupTrail& trail,
+                                            uint64_t generation) const {
     std::shared_ptr<const std::vector<std::string>> searchPaths;
     std::shared_ptr<const PathMappingHook> mapping;
     {
@@ -260,6 +511,8 @@ std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
         searchPaths = searchPaths_;
         mapping = pathMappingHook_;
     }
+    const bool mapped = mapping && *mapping;
+    if (mapped) trail.carries = false;
     const size_t slash = filename.rfind('/');
     const std::string_view name(filename);
     const std::string_view directoryPart = slash == std::string::npos ? std::string_view() : name.substr(0, slash + 1);
@@ -268,7 +521,7 @@ std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
     std::string candidate;
     std::string local;
     for (const std::string& searchPath : *searchPaths) {
-        if (mapping && *mapping) {
+        if (mapped) {
             std::string directory = searchPath;
             directory.append(directoryPart).append(resolutionDirectory);
             std::string file(filePart);
@@ -277,7 +530,15 @@ std::string FileUtils::resolveOnSearchPaths(const std::string& filename) const {
         } else {
             candidate.assign(searchPath).append(directoryPart).append(resolutionDirectory).append(filePart);
         }
-        if (isRegularFile(localPathOf(candidate, local))) return candidate;
+        const std::string& localPath = localPathOf(candidate, local);
+        if (trail.carries) {
+            if (isAssetPath(candidate)) {
+                keptLookups().noteDirectory(directoryOf(localPath), generation, trail);
+            } else {
+                trail.carries = false;
+            }
+        }
+        if (isCandidateFile(localPath, found, trail)) return candidate;
     }
     return "";
 }
@@ -293,14 +554,25 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
     return false;
 }
 
-bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const {
+// Shipped files come from the kept bytes while their stamp stands (see KeptContents).
+bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                        const struct stat* known) const {
     out.clear();
     std::string localBuffer;
     const std::string& local = localPathOf(fullPath, localBuffer);
+    const bool shipped = isAssetPath(fullPath);
+    int64_t readBegan = 0;
+    if (shipped) {
+        struct stat now {};
+        if (known == nullptr && ::stat(local.c_str(), &now) == 0) known = &now;
+        if (known != nullptr && S_ISREG(known->st_mode) && keptContents().serve(local, *known, maxBytes, out)) return true;
+        readBegan = wallClockNanoseconds();
+    }
     const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (statted && S_ISREG(info.st_mode) && info.st_size > 0) {
         if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
             Log::format(LogLevel::Warning, kTag, "%s is larger than %zu bytes; not read", fullPath.c_str(), maxBytes);
             ::close(fd);
@@ -326,29 +598,33 @@ bool FileUtils::readRaw(const std::string& fullPath, std::vector<unsigned char>&
         out.insert(out.end(), buffer, buffer + got);
     }
     ::close(fd);
+    if (ok && shipped && statted && S_ISREG(info.st_mode)) keptContents().keep(local, info, readBegan, out);
     return ok;
 }
 
 // Absolute paths go through the file-read hook, "assets/" paths through the asset-read hook;
 // without a hook the bytes come as stored.
-bool FileUtils::readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const {
+bool FileUtils::readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                             const struct stat* known) const {
     FileReadHook hook;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         hook = isAssetPath(fullPath) ? assetReadHook_ : fileReadHook_;
     }
-    if (!hook) return readRaw(fullPath, out, maxBytes);
-    const RawFileReader raw = [this, maxBytes](const std::string& path, std::vector<unsigned char>& bytes) {
-        return readRaw(path, bytes, maxBytes);
+    if (!hook) return readRaw(fullPath, out, maxBytes, known);
+    const RawFileReader raw = [this, maxBytes, &fullPath, known](const std::string& path, std::vector<unsigned char>& bytes) {
+        return readRaw(path, bytes, maxBytes, path == fullPath ? known : nullptr);
     };
     return hook(fullPath, raw, out);
 }
 
+// The stat the lookup made of the file found also serves the read as its check of the kept bytes.
 Data FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) const {
-    const std::string fullPath = fullPathForFilename(filename);
+    struct stat found {};
+    const std::string fullPath = lookUp(filename, &found);
     if (fullPath.empty()) return Data();
     std::vector<unsigned char> bytes;
-    if (!readContents(fullPath, bytes, maxBytes)) {
+    if (!readContents(fullPath, bytes, maxBytes, S_ISREG(found.st_mode) ? &found : nullptr)) {
         Log::format(LogLevel::Warning, kTag, "could not read %s", fullPath.c_str());
         return Data();
     }

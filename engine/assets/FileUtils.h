@@ -27,7 +27,11 @@
 
 #include "engine/base/Data.h"
 
+struct stat;
+
 namespace engine {
+
+struct LookupTrail;
 
 class FileUtils {
 public:
@@ -76,6 +80,11 @@ public:
 
     // The full path of the first search-path candidate that is a file, or "" when none is. A full
     // path ("assets/..." or absolute) is returned as it is when that file exists.
+    // Answers are kept: a find until the lookup generation moves; under the resource root, an
+    // answer also for later generations with the same root and search paths, while the settled
+    // directories it looked into are unchanged (a name not found is always asked again in the
+    // generation it was asked in). A shipped file removed, or added in such a directory, behind
+    // this class's back is seen from the next change notice on.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& dirPath) const;
@@ -93,7 +102,17 @@ public:
     // Whole-file reads, zero bytes included. A missing or unreadable file, or one larger than
     // maxBytes (refused with a log line before anything is read), gives a null Data and an empty
     // string. Readers of outside files pass a bound that fits their kind.
+    // The bytes of shipped files ("assets/" paths) are kept for the process and handed out again
+    // while a stat of the file still shows what the read saw (device, inode, size, modification
+    // and change times); a file changed within the last seconds before it was read is never kept,
+    // so a change in the same clock tick cannot pass unseen.
     Data getDataFromFile(const std::string& filename, size_t maxBytes = kDefaultMaxFileBytes) const;
+    // How long a shipped file or directory must have stood unchanged before a read keeps its
+    // bytes or a lookup answer rests on its stamp (2 s; reset() sets it back). Tests that need
+    // fresh files trusted give a negative time.
+    static void setSettleTime(int64_t nanoseconds);
+    // How many shipped files' bytes are kept (tests).
+    static size_t keptContentCount();
     std::string getStringFromFile(const std::string& filename, size_t maxBytes = kDefaultMaxFileBytes) const;
 
     // Atomic writes to an absolute path; false (with a log line) when the write fails, in which
@@ -131,11 +150,20 @@ private:
 
     bool isAssetPath(const std::string& path) const;
     std::string normalizedSearchPath(const std::string& path) const;
-    std::string resolveOnSearchPaths(const std::string& filename) const;
+    // The lookup behind fullPathForFilename. When it asked the disk about the file it found, the
+    // answer goes to found (left as it is otherwise).
+    std::string lookUp(const std::string& filename, struct ::stat* found) const;
+    std::string resolveOnSearchPaths(const std::string& filename, struct ::stat* found, LookupTrail& trail,
+                                     uint64_t generation) const;
+    // The resource root and search paths as one text (callers hold mutex_).
+    std::string searchConfiguration() const;
     // The local form of a full path: the path itself, or its "assets/" form mapped into buffer.
     const std::string& localPathOf(const std::string& fullPath, std::string& buffer) const;
-    bool readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
-    bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes) const;
+    // known: a stat of the file at fullPath made just before, or null.
+    bool readContents(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                      const struct ::stat* known) const;
+    bool readRaw(const std::string& fullPath, std::vector<unsigned char>& out, size_t maxBytes,
+                 const struct ::stat* known) const;
     bool mayModify(const std::string& path, const char* operation, bool allowWritableRoot) const;
     // Counts a change of the file or directory at an absolute path when lookups can see it.
     void noteChangeAt(const std::string& path) const;

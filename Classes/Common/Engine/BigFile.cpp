@@ -43,7 +43,9 @@ BigFile* BigFile::createInstance(bool cacheEnabled) {
     destroyInstance();
     s_sharedBigFile = new BigFile(cacheEnabled);
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setPathMappingHook(&mapThroughPack);
+    // A reader that maps nothing stays out of name lookups: with a mapping hook set, the file
+    // utilities must take every write anywhere as a change of what a lookup answers.
+    if (s_sharedBigFile->mapsNames()) files.setPathMappingHook(&mapThroughPack);
     files.setFileReadHook(&readThroughPack);
     files.setAssetReadHook(&readThroughPack);
     inited = true;
@@ -99,8 +101,12 @@ void BigFile::readIndex() {
     indexLoaded_ = true;
 }
 
+bool BigFile::mapsNames() const {
+    return indexPresent_ && indexLoaded_ && pathMap_.is_object() && !pathMap_.object_items().empty();
+}
+
 void BigFile::targetFileNameFromDirAndFile(std::string& directory, std::string& fileName) const {
-    if (!indexPresent_ || !indexLoaded_ || !pathMap_.is_object()) return;
+    if (!mapsNames()) return;
     const std::string joined = directory + fileName;
     if (joined.size() < kAssetRootLength) return;
     const json11::Json& entry = pathMap_[joined.substr(kAssetRootLength)];

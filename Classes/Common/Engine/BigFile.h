@@ -45,6 +45,8 @@ public:
     // Name mapping: rewrites the directory and file name of a candidate location in place when
     // the index lists the resource, else leaves both as they are.
     void targetFileNameFromDirAndFile(std::string& directory, std::string& fileName) const;
+    // Whether the index renames any resource (else the mapping leaves every name as it is).
+    bool mapsNames() const;
     // True when the file at the full path is stored enciphered.
     bool needDecode(const std::string& fullPath) const;
     // Deciphers (and, being its own inverse, enciphers) the buffer in place; each call starts the

@@ -1,7 +1,10 @@
 #include "engine/assets/FileUtils.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -132,6 +135,72 @@ TEST_F(FileUtilsTest, KeptFindsFollowEveryChangeALookupCanSee) {
     });
     put(resourceRoot() + "mapped/a.png", "mapped");
     EXPECT_EQ(files().fullPathForFilename("a.png"), "assets/mapped/a.png") << "a new mapping hook";
+}
+
+// Under the same root and search paths, answers are carried into later lookup generations (the
+// next session of a process) while the directories they looked into stand unchanged. A negative
+// settle time lets the fresh folders of the test count as settled.
+TEST_F(FileUtilsTest, CarriedAnswersGiveWayToEveryChangeOfTheirDirectories) {
+    FileUtils::setSettleTime(-int64_t(3600) * 1000000000);
+    const std::string layouts = resourceRoot() + "layouts/";
+    const std::string elsewhere = base() + "elsewhere/";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string a, b, link;  // the answers for a.ccbi, b.ccbi and link.ccbi afterwards
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, "assets/layouts/a.ccbi", "", "assets/layouts/link.ccbi"},
+        {"a name not found put in the first folder", [&] { put(resourceRoot() + "b.ccbi", "b"); },
+         "assets/layouts/a.ccbi", "assets/b.ccbi", "assets/layouts/link.ccbi"},
+        {"a found name put in an earlier folder", [&] { put(resourceRoot() + "a.ccbi", "a"); }, "assets/a.ccbi", "",
+         "assets/layouts/link.ccbi"},
+        {"a found file removed", [&] { std::filesystem::remove(layouts + "a.ccbi"); }, "", "",
+         "assets/layouts/link.ccbi"},
+        {"a folder replaced by another",
+         [&] {
+             std::filesystem::rename(layouts, base() + "old-layouts");
+             put(layouts + "b.ccbi", "b");
+         },
+         "", "assets/layouts/b.ccbi", ""},
+        {"the target of a link removed", [&] { std::filesystem::remove(elsewhere + "target.ccbi"); },
+         "assets/layouts/a.ccbi", "", ""},
+        {"other search paths", [&] { files().setSearchPaths({}); }, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        files().setSearchPaths({"", "layouts"});
+        std::filesystem::remove_all(resourceRoot());
+        std::filesystem::remove_all(base() + "old-layouts");
+        put(layouts + "a.ccbi", "a");
+        put(elsewhere + "target.ccbi", "t");
+        std::filesystem::create_symlink(elsewhere + "target.ccbi", layouts + "link.ccbi");
+        for (int generation = 0; generation < 2; ++generation) {  // found, then carried
+            files().noteFilesChanged();
+            ASSERT_EQ(files().fullPathForFilename("a.ccbi"), "assets/layouts/a.ccbi") << c.name;
+            ASSERT_EQ(files().fullPathForFilename("b.ccbi"), "") << c.name;
+            ASSERT_EQ(files().fullPathForFilename("link.ccbi"), "assets/layouts/link.ccbi") << c.name;
+        }
+        c.change();
+        files().noteFilesChanged();
+        EXPECT_EQ(files().fullPathForFilename("a.ccbi"), c.a) << c.name;
+        EXPECT_EQ(files().fullPathForFilename("b.ccbi"), c.b) << c.name;
+        EXPECT_EQ(files().fullPathForFilename("link.ccbi"), c.link) << c.name;
+    }
+
+    // A name not found is asked again within its generation; what changes behind the utilities'
+    // back after a folder's stamp was compared shows from the next change notice on.
+    files().setSearchPaths({"", "layouts"});
+    EXPECT_EQ(files().fullPathForFilename("c.ccbi"), "");
+    put(layouts + "c.ccbi", "c");
+    EXPECT_EQ(files().fullPathForFilename("c.ccbi"), "assets/layouts/c.ccbi");
+    files().noteFilesChanged();
+    EXPECT_EQ(files().fullPathForFilename("d.ccbi"), "");
+    files().noteFilesChanged();
+    EXPECT_EQ(files().fullPathForFilename("a.ccbi"), "assets/layouts/a.ccbi");
+    put(layouts + "d.ccbi", "d");
+    EXPECT_EQ(files().fullPathForFilename("d.ccbi"), "") << "a carried answer, its folder compared before the change";
+    files().noteFilesChanged();
+    EXPECT_EQ(files().fullPathForFilename("d.ccbi"), "assets/layouts/d.ccbi");
 }
 
 TEST_F(FileUtilsTest, SearchPathsAppendAfterTheResourceRootOrPrependBeforeIt) {
@@ -389,6 +458,80 @@ TEST_F(FileUtilsTest, ReadHooksSeeTheFullPathAndWorkOnTheStoredBytes) {
     engine::CapturingLog log;
     EXPECT_TRUE(files().getDataFromFile("cfg/secret.json").isNull());
     EXPECT_TRUE(log.contains("could not read"));
+}
+
+// The bytes of shipped files are kept between reads; every way a file can change behind the
+// utilities' back must show in the next read. A negative settle time lets the fresh files of the
+// test be kept.
+TEST_F(FileUtilsTest, KeptBytesOfShippedFilesGiveWayToEveryChangeOfTheFile) {
+    constexpr int64_t kHour = int64_t(3600) * 1000000000;
+    FileUtils::setSettleTime(-kHour);
+    files().addSearchPath("layouts");
+    const std::string path = resourceRoot() + "layouts/doc.json";
+    const auto modifiedTime = [](const std::string& file) {
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        return info.st_mtim;
+    };
+    const auto setModifiedTime = [](const std::string& file, timespec time) {
+        const timespec times[2] = {time, time};
+        ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"rewritten in place, same size, modification time put back",
+         [&] {
+             const timespec before = modifiedTime(path);
+             put(path, "new1");
+             setModifiedTime(path, before);
+         },
+         "new1"},
+        {"replaced by a rename",
+         [&] {
+             const std::string other = put(base() + "other.json", "new2");
+             setModifiedTime(other, modifiedTime(path));
+             std::rename(other.c_str(), path.c_str());
+         },
+         "new2"},
+        {"grown", [&] { put(path, "longer"); }, "longer"},
+        {"written through the utilities", [&] { files().writeStringToFile("new3", path); }, "new3"},
+        {"removed", [&] { std::filesystem::remove(path); }, ""},
+    };
+    for (const Case& c : cases) {
+        put(path, "old0");
+        setModifiedTime(path, timespec{1600000000, 0});
+        files().noteFilesChanged();
+        ASSERT_EQ(files().getStringFromFile("doc.json"), "old0") << c.name;
+        ASSERT_EQ(files().getStringFromFile("assets/layouts/doc.json"), "old0") << c.name;
+        c.change();
+        EXPECT_EQ(files().getStringFromFile("assets/layouts/doc.json"), c.expected) << c.name;
+        EXPECT_EQ(files().getStringFromFile("doc.json"), c.expected) << c.name;
+    }
+
+    // Kept bytes obey a caller's bound like a read from the disk.
+    put(resourceRoot() + "small.bin", std::string(101, 'x'));
+    EXPECT_EQ(files().getDataFromFile("small.bin").getSize(), 101u);
+    EXPECT_TRUE(files().getDataFromFile("small.bin", 100).isNull());
+}
+
+// Only shipped files that stood unchanged for the settle time before the read are kept: a change
+// within the same tick of a coarse file-system clock would otherwise leave the stamp as it was.
+TEST_F(FileUtilsTest, OnlySettledShippedFilesAreKept) {
+    put(resourceRoot() + "fresh.json", "f");
+    const std::string saved = put(writable() + "save.json", "s");
+    const size_t before = FileUtils::keptContentCount();
+    EXPECT_EQ(files().getStringFromFile("fresh.json"), "f");
+    EXPECT_EQ(FileUtils::keptContentCount(), before) << "a file written just now";
+
+    FileUtils::setSettleTime(-int64_t(3600) * 1000000000);
+    EXPECT_EQ(files().getStringFromFile(saved), "s");
+    EXPECT_EQ(FileUtils::keptContentCount(), before) << "a file of the writable directory";
+    EXPECT_EQ(files().getStringFromFile("fresh.json"), "f");
+    EXPECT_EQ(FileUtils::keptContentCount(), before + 1);
 }
 
 TEST_F(FileUtilsTest, TheWritablePathIsAbsoluteEndsWithASlashAndExists) {

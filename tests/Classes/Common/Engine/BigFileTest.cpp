@@ -178,6 +178,37 @@ TEST_F(BigFileTest, AMissingOrUnreadableIndexOrNoPackageNameLeavesTheReaderInert
     }
 }
 
+// While names are mapped, any write can change what a lookup finds, so the file utilities drop
+// their kept finds on every write; a reader that renames nothing must not cost that.
+TEST_F(BigFileTest, OnlyAReaderThatRenamesResourcesTakesPartInLookups) {
+    struct Case {
+        const char* name;
+        bool writeIndex;
+        bool renames;
+    };
+    const Case cases[] = {
+        {"no index", false, false},
+        {"an index that only marks files enciphered", true, false},
+        {"an index that renames a resource", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BigFile::destroyInstance();
+        std::filesystem::remove_all(resourceRoot());
+        ResourcePack p = pack();
+        p.enciphered("b.json", "deciphered");
+        if (c.renames) p.renamed("a.json", "hidden.bin", "renamed");
+        if (c.writeIndex) p.writeIndex();
+        BigFile::getInstance();
+
+        EXPECT_EQ(read("b.json"), c.writeIndex ? "deciphered" : ResourcePack::encipher("deciphered", kKey));
+        EXPECT_EQ(files().fullPathForFilename("a.json"), c.renames ? "assets/hidden.bin" : "");
+        const uint64_t before = files().getLookupGeneration();
+        ASSERT_TRUE(files().writeStringToFile("{}", (writableRoot() / "progress.json").string()));
+        EXPECT_EQ(files().getLookupGeneration() != before, c.renames);
+    }
+}
+
 TEST_F(BigFileTest, AReadThatStopsShortIsNotDeciphered) {
     ResourcePack p = pack();
     p.enciphered("a.json", "deciphered");
