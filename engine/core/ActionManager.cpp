@@ -293,6 +293,14 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return element ? element->live : 0;
 }
 
+bool ActionManager::isOnlyActionOf(const Action* action, const Node* target) const {
+    const Element* element = findElement(target);
+    if (element == nullptr || element->live != 1) return false;
+    for (const auto& entry : element->entries)
+        if (entry.action == action) return true;
+    return false;
+}
+
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
     for (const auto& [target, element] : elements_) count += element->live;
