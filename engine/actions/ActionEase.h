@@ -25,6 +25,11 @@ protected:
     bool initWithAction(ActionInterval* action);
     // The easing curve.
     virtual float ease(float t) const = 0;
+    // update() with a curve the caller names, so that no virtual ease() call is made.
+    template <class Curve>
+    void updateWith(float t, Curve curve) {
+        inner_->update(t == 0.0f || t == 1.0f ? t : curve(t));
+    }
 
     ActionInterval* inner_ = nullptr;  // retained
 };

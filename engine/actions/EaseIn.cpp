@@ -23,4 +23,8 @@ ActionEase* EaseIn::reverse() const {
 
 float EaseIn::ease(float t) const { return tweenfunc::easeIn(t, rate_); }
 
+void EaseIn::update(float t) {
+    updateWith(t, [rate = rate_](float p) { return tweenfunc::easeIn(p, rate); });
+}
+
 }  // namespace engine

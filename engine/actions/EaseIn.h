@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class EaseIn : public EaseRateAction {
+class EaseIn final : public EaseRateAction {
 public:
     // Null (with a log line) when the action is null.
     static EaseIn* create(ActionInterval* action, float rate);
@@ -12,8 +12,9 @@ public:
     EaseIn* clone() const override;
     // Null when the inner action has no reverse.
     ActionEase* reverse() const override;
+    void update(float t) override;
 
-protected:
+private:
     EaseIn() = default;
     float ease(float t) const override;
 };

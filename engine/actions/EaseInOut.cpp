@@ -23,4 +23,8 @@ ActionEase* EaseInOut::reverse() const {
 
 float EaseInOut::ease(float t) const { return tweenfunc::easeInOut(t, rate_); }
 
+void EaseInOut::update(float t) {
+    updateWith(t, [rate = rate_](float p) { return tweenfunc::easeInOut(p, rate); });
+}
+
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class EaseInOut : public EaseRateAction {
+class EaseInOut final : public EaseRateAction {
 public:
     // Null (with a log line) when the action is null.
     static EaseInOut* create(ActionInterval* action, float rate);
@@ -12,8 +12,9 @@ public:
     EaseInOut* clone() const override;
     // Null when the inner action has no reverse.
     ActionEase* reverse() const override;
+    void update(float t) override;
 
-protected:
+private:
     EaseInOut() = default;
     float ease(float t) const override;
 };

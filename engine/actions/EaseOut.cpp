@@ -23,4 +23,8 @@ ActionEase* EaseOut::reverse() const {
 
 float EaseOut::ease(float t) const { return tweenfunc::easeOut(t, rate_); }
 
+void EaseOut::update(float t) {
+    updateWith(t, [rate = rate_](float p) { return tweenfunc::easeOut(p, rate); });
+}
+
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class EaseOut : public EaseRateAction {
+class EaseOut final : public EaseRateAction {
 public:
     // Null (with a log line) when the action is null.
     static EaseOut* create(ActionInterval* action, float rate);
@@ -12,8 +12,9 @@ public:
     EaseOut* clone() const override;
     // Null when the inner action has no reverse.
     ActionEase* reverse() const override;
+    void update(float t) override;
 
-protected:
+private:
     EaseOut() = default;
     float ease(float t) const override;
 };

@@ -10,21 +10,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
-
-// A progress beyond [0, 1] (a nested overshooting easing) must not turn a fractional power
-// into NaN.
-float powOfProgress(float base, float exponent) { return std::pow(std::max(base, 0.0f), exponent); }
 }  // namespace
-
-float easeIn(float t, float rate) { return powOfProgress(t, rate); }
-
-float easeOut(float t, float rate) { return powOfProgress(t, 1.0f / rate); }
-
-float easeInOut(float t, float rate) {
-    t *= 2.0f;
-    if (t < 1.0f) return 0.5f * powOfProgress(t, rate);
-    return 1.0f - 0.5f * powOfProgress(2.0f - t, rate);
-}
 
 float backEaseIn(float t) { return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot); }
 

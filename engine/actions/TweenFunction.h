@@ -1,11 +1,23 @@
 #pragma once
 // The easing curves as plain functions of progress t in [0, 1]: each maps 0 to 0 and 1 to 1.
 // The easing actions wrap them; layout timelines use them for keyframe easings.
+#include <algorithm>
+#include <cmath>
+
 namespace engine::tweenfunc {
 
-float easeIn(float t, float rate);     // t^rate
-float easeOut(float t, float rate);    // t^(1/rate)
-float easeInOut(float t, float rate);  // (2t)^rate / 2, then mirrored
+// A progress beyond [0, 1] (a nested overshooting easing) must not turn a fractional power
+// into NaN.
+inline float powOfProgress(float base, float exponent) { return std::pow(std::max(base, 0.0f), exponent); }
+
+inline float easeIn(float t, float rate) { return powOfProgress(t, rate); }          // t^rate
+inline float easeOut(float t, float rate) { return powOfProgress(t, 1.0f / rate); }  // t^(1/rate)
+// (2t)^rate / 2, then mirrored
+inline float easeInOut(float t, float rate) {
+    t *= 2.0f;
+    if (t < 1.0f) return 0.5f * powOfProgress(t, rate);
+    return 1.0f - 0.5f * powOfProgress(2.0f - t, rate);
+}
 
 // Overshoot 1.70158 (in and out), 1.70158 * 1.525 (in-out).
 float backEaseIn(float t);

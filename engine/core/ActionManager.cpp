@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -40,7 +42,15 @@ struct ActionManager::Element {
         uint32_t resting = 0;  // passes still to hold back while the frame time stays restDt
         uint32_t held = 0;     // steps held back, owed to the action
         float restDt = 0;
+
+        // Either count is not 0, in one read.
+        bool restingOrHeld() const {
+            uint64_t both;
+            std::memcpy(&both, reinterpret_cast<const char*>(this) + offsetof(Entry, resting), sizeof both);
+            return both != 0;
+        }
     };
+    static_assert(offsetof(Entry, held) == offsetof(Entry, resting) + sizeof(uint32_t));
     static constexpr uint8_t kPaused = 1;
     static constexpr uint8_t kRemoved = 2;
     static constexpr uint8_t kHoles = 1;
@@ -494,25 +504,28 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
                 Element::Entry& entry = element.entries[i];
                 Action* action = entry.action;
                 if (action == nullptr) continue;
-                if (entry.addedTick == tick) {
+                if (entry.addedTick == tick) [[unlikely]] {
                     shortestRest = 0;
                     continue;
                 }
-                if (entry.resting != 0) {
-                    if (dt == entry.restDt) {
-                        --entry.resting;
-                        ++entry.held;
-                        shortestRest = std::min(shortestRest, entry.resting);
-                        continue;
+                if (entry.restingOrHeld()) [[unlikely]] {
+                    if (entry.resting != 0) {
+                        if (dt == entry.restDt) {
+                            --entry.resting;
+                            ++entry.held;
+                            shortestRest = std::min(shortestRest, entry.resting);
+                            continue;
+                        }
+                        entry.resting = 0;
                     }
-                    entry.resting = 0;
+                    if (entry.held != 0) {
+                        const uint32_t held = entry.held;
+                        entry.held = 0;
+                        stepping_ = action;
+                        action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
+                    }
                 }
                 stepping_ = action;
-                if (entry.held != 0) {
-                    const uint32_t held = entry.held;
-                    entry.held = 0;
-                    action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
-                }
                 const bool done = action->stepIsDone(dt);
                 if (action->asksToRest()) {
                     shortestRest = std::min(shortestRest, rest(element, i, action, dt));

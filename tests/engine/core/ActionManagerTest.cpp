@@ -172,19 +172,30 @@ TEST_F(ActionManagerTest, RemovingAnEarlierSiblingMidStepKeepsTheRestOfTheFrame)
 }
 
 // A target that lost all its actions leaves its storage for later targets, without its state.
+// Emptied targets are gathered up in batches: all the paused ones lose their actions before any
+// later target comes, so the later ones take their storage over.
 TEST_F(ActionManagerTest, ATargetThatGetsActionsLaterIsNotPausedByAnEarlierOne) {
-    auto* paused = Node::create();
-    scene_->addChild(paused);
-    paused->runAction(ProbeAction::create(1.0f));
-    paused->pause();
-    paused->stopAllActions();
+    constexpr int kTargets = 40;
+    std::vector<Node*> paused;
+    for (int i = 0; i < kTargets; ++i) {
+        paused.push_back(Node::create());
+        scene_->addChild(paused.back());
+        paused.back()->runAction(ProbeAction::create(1.0f));
+    }
+    for (Node* node : paused) {
+        node->pause();
+        node->stopAllActions();
+    }
     step(1);
-    auto* later = Node::create();
-    scene_->addChild(later);
-    RefPtr<ProbeAction> action = ProbeAction::create(1.0f);
-    later->runAction(action);
+    std::vector<RefPtr<ProbeAction>> actions;
+    for (int i = 0; i < kTargets; ++i) {
+        auto* later = Node::create();
+        scene_->addChild(later);
+        actions.emplace_back(ProbeAction::create(1.0f));
+        later->runAction(actions.back());
+    }
     step(2);
-    EXPECT_EQ(action->steps, 2);
+    for (const auto& action : actions) EXPECT_EQ(action->steps, 2);
 }
 
 namespace {
