@@ -127,6 +127,11 @@ const TimelineAction::EvenCount* TimelineAction::keptCount(float pace, float dur
 
 float TimelineAction::pace(float dt) const { return dt * (manager_ ? manager_->getAnimationSpeed() : 1.f); }
 
+bool TimelineAction::stepIsDone(float dt) {
+    TimelineAction::step(dt);
+    return ActionInterval::isDone();
+}
+
 void TimelineAction::step(float dt) {
     const float paced = pace(dt);
     if (!countsTimeOnly_) {

@@ -44,6 +44,7 @@ public:
     // A timeline that only counts time asks its action manager to hold back the steps before the
     // one that ends it.
     void step(float dt) override;
+    bool stepIsDone(float dt) override;
     void catchUp(uint32_t steps, float dt) override;
     void update(float t) override;
     void stop() override;
