@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -43,14 +44,27 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
+    // The update pass skips the entry while any of these holds; it reads them as one word.
+    struct Skips {
+        bool cancelled = false;
+        bool paused = false;
+        bool fresh = false;  // made during the current tick
+        bool unused = false;
+    };
+    static_assert(sizeof(Skips) == sizeof(uint32_t));
+
     void* target = nullptr;
-    int priority = 0;
-    UpdateCall call = nullptr;  // when set, called instead of the callback
-    Callback callback;
-    bool paused = false;
-    bool cancelled = false;
-    uint64_t createdTick = 0;
+    UpdateCall call = nullptr;         // when set, called instead of the callback
     uint64_t* restingCount = nullptr;  // set while the update rests
+    Skips skips;
+    int priority = 0;
+    Callback callback;
+
+    bool skipped() const {
+        uint32_t word;
+        std::memcpy(&word, &skips, sizeof word);
+        return word != 0;
+    }
 };
 
 // While the timer pass walks a record's timers (walking > 0), a cancelled timer stays in the list
@@ -183,7 +197,7 @@ void Scheduler::removeCancelledTimers(TargetRecord& record) {
 // The entry stays where it is while the update pass runs, and goes when the pass ends.
 void Scheduler::cancelUpdate(TargetRecord& record) {
     UpdateEntry* entry = std::exchange(record.update, nullptr);
-    entry->cancelled = true;
+    entry->skips.cancelled = true;
     if (updateDepth_ > 0) {
         updateHoles_ = true;
         return;
@@ -211,11 +225,11 @@ void Scheduler::settleUpdates() {
     if (updateHoles_) {
         updateHoles_ = false;
         for (UpdateEntry* entry : updates_)
-            if (entry->cancelled) dyingUpdates_.push_back(entry);
-        std::erase_if(updates_, [](const UpdateEntry* entry) { return entry->cancelled; });
+            if (entry->skips.cancelled) dyingUpdates_.push_back(entry);
+        std::erase_if(updates_, [](const UpdateEntry* entry) { return entry->skips.cancelled; });
     }
     for (UpdateEntry* entry : pendingUpdates_) {
-        if (entry->cancelled) {
+        if (entry->skips.cancelled) {
             dyingUpdates_.push_back(entry);
         } else {
             insertUpdate(entry);
@@ -315,12 +329,16 @@ Scheduler::UpdateEntry& Scheduler::addUpdate(void* target, int priority, bool pa
     if (record.update) cancelUpdate(record);
     UpdateEntry* entry = takeSpareOrNew(spareUpdates_);
     entry->call = nullptr;
-    entry->cancelled = false;
     entry->restingCount = nullptr;  // an entry let go while it rested
     entry->target = target;
     entry->priority = priority;
-    entry->paused = record.paused;
-    entry->createdTick = updating_ ? tick_ : 0;
+    entry->skips = {};
+    entry->skips.paused = record.paused;
+    // Made during an update, it first runs in the next one.
+    if (updating_) {
+        entry->skips.fresh = true;
+        freshUpdates_.push_back(entry);
+    }
     record.update = entry;
     if (updateDepth_ > 0) {
         pendingUpdates_.push_back(entry);
@@ -393,7 +411,7 @@ void Scheduler::pauseTarget(const void* target) {
             }
         }
         record->paused = true;
-        if (record->update) record->update->paused = true;
+        if (record->update) record->update->skips.paused = true;
     }
 }
 
@@ -409,7 +427,7 @@ void Scheduler::resumeTarget(const void* target) {
             }
         }
         record->paused = false;
-        if (record->update) record->update->paused = false;
+        if (record->update) record->update->skips.paused = false;
     }
 }
 
@@ -428,6 +446,8 @@ void Scheduler::update(float dt) {
     bool outermost = !updating_;
     updating_ = true;
     ++tick_;
+    for (UpdateEntry* entry : freshUpdates_) entry->skips.fresh = false;
+    freshUpdates_.clear();
     dt *= timeScale_;
     // An update run from inside a callback leaves the outer pass where it stood.
     const uint64_t outerRecord = walkRecord_, outerTimer = walkTimer_;
@@ -451,7 +471,7 @@ void Scheduler::runUpdates(float dt) {
     const size_t count = updates_.size();
     for (size_t i = 0; i < count; ++i) {
         UpdateEntry& entry = *updates_[i];
-        if (entry.cancelled || entry.paused || entry.createdTick == tick_) continue;
+        if (entry.skipped()) continue;
         if (entry.restingCount) {
             ++*entry.restingCount;
             continue;
@@ -491,6 +511,12 @@ int lowestBitExponent(double x) {
     return (exponent != 0 ? exponent : 1) - 1075 + std::countr_zero(mantissa);
 }
 
+// 2^n, exactly as std::ldexp(1.0, n) gives it, built from its bits where it is a normal number.
+double powerOfTwo(int n) {
+    if (n < -1022 || n > 1023) return std::ldexp(1.0, n);
+    return std::bit_cast<double>(static_cast<uint64_t>(n + 1023) << 52);
+}
+
 // When the elapsed time and the step are multiples of one power of two 2^q and every sum stays
 // below 2^(52+q), each addition of the step is exact, so k steps make elapsed + k * step, and
 // the first tick at which the timer is due follows from a division, checked next to it. False
@@ -499,7 +525,7 @@ bool ticksUntilDueWithoutRounding(double elapsed, float step, double due, uint64
     const double s = step;
     if (!(s > 0) || !std::isfinite(elapsed) || !std::isfinite(due)) return false;
     const int unit = std::min(lowestBitExponent(elapsed), lowestBitExponent(s));
-    if (!(std::fabs(elapsed) + static_cast<double>(kPlanTicks) * s < std::ldexp(1.0, 52 + unit))) {
+    if (!(std::fabs(elapsed) + static_cast<double>(kPlanTicks) * s < powerOfTwo(52 + unit))) {
         return false;
     }
     auto dueAfter = [&](uint64_t k) { return !(elapsed + static_cast<double>(k) * s + Scheduler::TIME_TOLERANCE < due); };
@@ -531,10 +557,7 @@ void Scheduler::catchUp(const TargetRecord& record, Timer& timer) const {
 
 void Scheduler::unqueue(Timer& timer) {
     ++timer.generation;
-    if (timer.queued) {
-        timer.queued = false;
-        --queuedTimers_;
-    }
+    timer.queued = false;
 }
 
 // Finds the tick at which the timer, accounted up to its sync tick, is next due by adding the
@@ -555,64 +578,58 @@ void Scheduler::plan(const TargetRecord& record, Timer& timer) {
     const uint64_t tick = timer.syncTick + ticks;
     timer.dueElapsed = elapsed;
     timer.queued = true;
-    ++queuedTimers_;
     queueDue({tick, record.seq, timer.seq, &timer, timer.generation});
 }
 
-// An entry due in the next tick joins a lane when it comes after the lane's last entry, as the
-// timers the pass fires and plans again do; any other goes into the heap.
+// Every plan lands between the tick the pass stands at and kPlanTicks + 1 ticks after it.
 void Scheduler::queueDue(const DueEntry& entry) {
-    if (entry.tick <= tick_ + 1) {
-        TickLane* free = nullptr;
-        for (TickLane& lane : lanes_) {
-            if (lane.empty()) {
-                free = free != nullptr ? free : &lane;
-            } else if (lane.tick == entry.tick) {
-                if (!LaterDue{}(entry, lane.entries.back())) break;
-                lane.entries.push_back(entry);
-                return;
-            }
-        }
-        if (free != nullptr) {
-            free->entries.clear();
-            free->next = 0;
-            free->tick = entry.tick;
-            free->entries.push_back(entry);
-            return;
-        }
+    if (dueNowLoaded_ && entry.tick <= dueTick_) {
+        // The tick being fired: the entry takes its place among those not fired yet.
+        const auto first = dueNow_.begin() + static_cast<long>(dueNowNext_);
+        dueNow_.insert(std::upper_bound(first, dueNow_.end(), entry, EarlierDue{}), entry);
+        return;
     }
-    if (dueTimers_.size() > 2 * queuedTimers_ + 64) pruneDueTimers();
-    dueTimers_.push_back(entry);
-    std::push_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
-}
-
-// Takes the first entry of the due timers (heap and lanes) into `due`; false when none is due by
-// this tick.
-bool Scheduler::takeDue(DueEntry& due) {
-    const DueEntry* first = dueTimers_.empty() ? nullptr : &dueTimers_.front();
-    TickLane* from = nullptr;
-    for (TickLane& lane : lanes_) {
-        if (lane.empty()) continue;
-        const DueEntry& head = lane.entries[lane.next];
-        if (first == nullptr || LaterDue{}(*first, head)) {
-            first = &head;
-            from = &lane;
-        }
-    }
-    if (first == nullptr || first->tick > tick_) return false;
-    due = *first;
-    if (from != nullptr) {
-        ++from->next;
+    uint32_t node = freeDueNodes_;
+    if (node != kNoDueNode) {
+        freeDueNodes_ = dueNodes_[node].next;
     } else {
-        std::pop_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
-        dueTimers_.pop_back();
+        node = static_cast<uint32_t>(dueNodes_.size());
+        dueNodes_.emplace_back();
     }
-    return true;
+    uint32_t& slot = wheel_[std::max(entry.tick, dueTick_) % kWheelTicks];
+    dueNodes_[node] = {entry, slot};
+    slot = node;
 }
 
-void Scheduler::pruneDueTimers() {
-    std::erase_if(dueTimers_, [](const DueEntry& entry) { return entry.generation != entry.timer->generation; });
-    std::make_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
+// The wheel's slot of dueTick_, sorted into dueNow_.
+void Scheduler::loadDueTick() {
+    dueNow_.clear();
+    dueNowNext_ = 0;
+    uint32_t& slot = wheel_[dueTick_ % kWheelTicks];
+    for (uint32_t node = std::exchange(slot, kNoDueNode); node != kNoDueNode;) {
+        DueNode& due = dueNodes_[node];
+        dueNow_.push_back(due.entry);
+        const uint32_t next = due.next;
+        due.next = freeDueNodes_;
+        freeDueNodes_ = node;
+        node = next;
+    }
+    std::sort(dueNow_.begin(), dueNow_.end(), EarlierDue{});
+    dueNowLoaded_ = true;
+}
+
+// Takes the first of the entries due by this tick into `due`; false when none is left.
+bool Scheduler::takeDue(DueEntry& due) {
+    while (dueTick_ <= tick_) {
+        if (!dueNowLoaded_) loadDueTick();
+        if (dueNowNext_ < dueNow_.size()) {
+            due = dueNow_[dueNowNext_++];
+            return true;
+        }
+        dueNowLoaded_ = false;
+        ++dueTick_;
+    }
+    return false;
 }
 
 // A new frame step: every running timer takes the old step up to the last tick, then all are
@@ -624,12 +641,7 @@ void Scheduler::changeStep(float dt) {
     }
     step_ = dt;
     stepKnown_ = true;
-    dueTimers_.clear();
-    for (TickLane& lane : lanes_) {
-        lane.entries.clear();
-        lane.next = 0;
-    }
-    queuedTimers_ = 0;
+    // The entries planned with the old step are skipped when their ticks come.
     for (TargetRecord* record : recordOrder_) {
         if (record->removed) continue;
         for (auto& timer : record->timers) {
@@ -647,7 +659,6 @@ void Scheduler::runTimers() {
         Timer& timer = *entry.timer;
         if (entry.generation != timer.generation) continue;
         timer.queued = false;
-        --queuedTimers_;
         runDueTimer(timer);
     }
     endRecordWalk();

@@ -112,9 +112,9 @@ private:
     struct Timer;
     struct UpdateEntry;
     struct TargetRecord;
-    // A timer's next due tick in the min-heap of due timers, ordered as the timer pass runs them:
-    // by tick, then target order, then the timer's place on its target. An entry whose timer has
-    // been planned again, cancelled or paused since (its generation moved on) is skipped.
+    // A timer's next due tick among the due timers, ordered as the timer pass runs them: by tick,
+    // then target order, then the timer's place on its target. An entry whose timer has been
+    // planned again, cancelled or paused since (its generation moved on) is skipped.
     struct DueEntry {
         uint64_t tick;
         uint64_t recordSeq;
@@ -152,13 +152,13 @@ private:
     void unqueue(Timer& timer);
     void queueDue(const DueEntry& entry);
     bool takeDue(DueEntry& due);
+    void loadDueTick();
     void changeStep(float dt);
-    void pruneDueTimers();
-    struct LaterDue {
+    struct EarlierDue {
         bool operator()(const DueEntry& a, const DueEntry& b) const {
-            if (a.tick != b.tick) return a.tick > b.tick;
-            if (a.recordSeq != b.recordSeq) return a.recordSeq > b.recordSeq;
-            return a.timerSeq > b.timerSeq;
+            if (a.tick != b.tick) return a.tick < b.tick;
+            if (a.recordSeq != b.recordSeq) return a.recordSeq < b.recordSeq;
+            return a.timerSeq < b.timerSeq;
         }
     };
 
@@ -171,6 +171,7 @@ private:
     size_t removedRecords_ = 0;                  // removed records still in recordOrder_
     std::vector<UpdateEntry*> updates_;          // owned; by priority, then arrival
     std::vector<UpdateEntry*> pendingUpdates_;   // owned; added during the update pass
+    std::vector<UpdateEntry*> freshUpdates_;     // made during the current tick
     // Timers and updates on their way out, stacks shared by nested calls.
     std::vector<std::unique_ptr<Timer>> dyingTimers_;
     std::vector<UpdateEntry*> dyingUpdates_;
@@ -180,18 +181,23 @@ private:
     MapNodeStore<RecordMap> spareRecordNodes_;
     std::vector<std::unique_ptr<Timer>> spareTimers_;
     std::vector<UpdateEntry*> spareUpdates_;  // owned
-    // The due timers: a min-heap, and two lanes of entries of one tick each, in firing order, for
-    // the timers due in the next tick (those that fire every frame). The next entry to fire is the
-    // first of the three.
-    struct TickLane {
-        uint64_t tick = 0;
-        std::vector<DueEntry> entries;
-        size_t next = 0;  // the first entry not taken yet
-        bool empty() const { return next == entries.size(); }
+    // The due timers, by tick on a wheel: a plan looks at most kPlanTicks ahead, so the wheel's
+    // slot of a tick holds that tick's entries alone, unordered, in a list through dueNodes_. The
+    // pass takes the slot of the tick it reaches into dueNow_, sorts it, and fires it in order; an
+    // entry planned meanwhile for that tick goes into dueNow_ in its place.
+    static constexpr size_t kWheelTicks = 8192;
+    static constexpr uint32_t kNoDueNode = UINT32_MAX;
+    struct DueNode {
+        DueEntry entry;
+        uint32_t next;
     };
-    std::vector<DueEntry> dueTimers_;  // min-heap
-    TickLane lanes_[2];
-    size_t queuedTimers_ = 0;  // timers with a current due entry
+    std::vector<uint32_t> wheel_ = std::vector<uint32_t>(kWheelTicks, kNoDueNode);  // first node of each slot
+    std::vector<DueNode> dueNodes_;
+    uint32_t freeDueNodes_ = kNoDueNode;
+    std::vector<DueEntry> dueNow_;  // the entries of tick dueTick_, sorted, from dueNowNext_ on
+    size_t dueNowNext_ = 0;
+    bool dueNowLoaded_ = false;
+    uint64_t dueTick_ = 1;  // the first tick whose entries have not all been taken
     // The frame step every running timer has been accounted with since its last tick.
     float step_ = 0;
     bool stepKnown_ = false;

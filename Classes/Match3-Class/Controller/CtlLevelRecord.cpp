@@ -205,7 +205,7 @@ CtlLevelRecord::CtlLevelRecord() {
     readings_.reserve(kCells);
     slotGrids_.reserve(kCells);
     statuses_.reserve(kCells);
-    indexTexts_.reserve(kCells);
+    prefixTexts_.reserve(kCells);
     changedSlots_.reserve(kCells);
     resetCtlLevelRecord();
 }
@@ -223,7 +223,7 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     levelId_ = 0;
     readings_.clear();
     statuses_.clear();
-    indexTexts_.clear();
+    prefixTexts_.clear();
     changedSlots_.clear();
     slotGrids_.clear();
     liveReadings_ = false;
@@ -261,7 +261,7 @@ void CtlLevelRecord::recordLevel() {
     }
     readings_.resize(count);
     statuses_.resize(count);
-    indexTexts_.resize(count);
+    prefixTexts_.resize(count);
 
     if (!recordOpened_) {
         writeFirstSnapshot(board_);
@@ -344,13 +344,18 @@ bool CtlLevelRecord::notePiecePosition(size_t slot, const CtlGrid& grid) {
     if (candy == nullptr || !reading.hasCandy) return false;
     const int32_t x = static_cast<int32_t>(candy->getPositionX());
     const int32_t y = static_cast<int32_t>(candy->getPositionY());
-    if (reading.x == x && reading.y == y) return true;
-    // As a piece that only moved in noteChangedCell: its dictionary indexes stand.
+    if (reading.x != x || reading.y != y) notePieceMoved(slot, reading, x, y);
+    return true;
+}
+
+void CtlLevelRecord::notePieceMoved(size_t slot, s_record_cell& reading, int32_t x, int32_t y) {
+    // Its dictionary indexes stand.
     GridStatus& recorded = statuses_[slot];
+    const bool newColumn = recorded.x != x;
     reading.x = recorded.x = x;
     reading.y = recorded.y = y;
+    if (newColumn) prefixTexts_[slot] = prefixTextOf(recorded);
     changedSlots_.push_back(slot);
-    return true;
 }
 
 void CtlLevelRecord::crossCheckReadings(size_t count) {
@@ -392,10 +397,7 @@ void CtlLevelRecord::noteChangedCell(size_t slot, const s_record_cell& cell) {
             // A piece that only moved (most changes: falling pieces) keeps its dictionary indexes,
             // and its new position changes the recorded form.
             if (cell.hasCandy) {
-                GridStatus& recorded = statuses_[slot];
-                reading.x = recorded.x = cell.x;
-                reading.y = recorded.y = cell.y;
-                changedSlots_.push_back(slot);
+                notePieceMoved(slot, reading, cell.x, cell.y);
                 return;
             }
         }
@@ -407,7 +409,7 @@ void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     if (slot >= readings_.size()) {
         readings_.push_back(cell);
         statuses_.push_back(statusOf(cell, nullptr, GridStatus{}));
-        indexTexts_.push_back(indexTextOf(statuses_.back()));
+        prefixTexts_.push_back(prefixTextOf(statuses_.back()));
         changedSlots_.push_back(slot);
         return;
     }
@@ -418,8 +420,8 @@ void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
     reading = cell;
     if (isAbsoluteEqual(status, recorded)) return;
     if (status.cellIndex != recorded.cellIndex || status.tileIndex != recorded.tileIndex ||
-        status.candyIndex != recorded.candyIndex) {
-        indexTexts_[slot] = indexTextOf(status);
+        status.candyIndex != recorded.candyIndex || status.x != recorded.x) {
+        prefixTexts_[slot] = prefixTextOf(status);
     }
     recorded = status;
     changedSlots_.push_back(slot);
@@ -446,23 +448,22 @@ GridStatus CtlLevelRecord::statusOf(const s_record_cell& cell, const s_record_ce
     return status;
 }
 
-CtlLevelRecord::IndexText CtlLevelRecord::indexTextOf(const GridStatus& cell) {
-    IndexText text{};
+CtlLevelRecord::PrefixText CtlLevelRecord::prefixTextOf(const GridStatus& cell) {
+    PrefixText text{};
     char* end = writeField(text.text.data(), cell.cellIndex);
     end = writeField(end, cell.tileIndex);
     end = writeField(end, cell.candyIndex);
+    end = writeField(end, cell.x);
     text.length = static_cast<uint8_t>(end - text.text.data());
     return text;
 }
 
 char* CtlLevelRecord::formatCell(char* out, size_t slot) const {
     // The whole block is copied, but only its length counts: the room for a cell covers it.
-    const IndexText& indexes = indexTexts_[slot];
-    std::memcpy(out, indexes.text.data(), indexes.text.size());
-    out += indexes.length;
-    const GridStatus& cell = statuses_[slot];
-    out = writeField(out, cell.x);
-    return writeField(out, cell.y);
+    const PrefixText& prefix = prefixTexts_[slot];
+    std::memcpy(out, prefix.text.data(), prefix.text.size());
+    out += prefix.length;
+    return writeField(out, statuses_[slot].y);
 }
 
 template <typename Slots>

@@ -220,13 +220,15 @@ private:
     void noteGoalCount(GoalLow& low, int32_t remaining);
     // Room for one cell's text: five numbers of at most 11 characters, each followed by '|'.
     static constexpr size_t kCellTextMax = 5 * 12;
-    // The text of a recorded cell's first three numbers (cell, tile and piece index), which a
+    // The text of a recorded cell's first four numbers (cell, tile and piece index, x), which a
     // falling piece keeps from frame to frame.
-    struct IndexText {
-        std::array<char, 3 * 12> text;
+    struct PrefixText {
+        std::array<char, 4 * 12> text;
         uint8_t length;
     };
-    static IndexText indexTextOf(const GridStatus& cell);
+    static PrefixText prefixTextOf(const GridStatus& cell);
+    // Notes the new position of the piece in `slot`, whose reading is otherwise unchanged.
+    void notePieceMoved(size_t slot, s_record_cell& reading, int32_t x, int32_t y);
     // Writes the text of the cell in `slot` at `out`; returns its end.
     char* formatCell(char* out, size_t slot) const;
     // Appends the text of the cells in `slots` (slot numbers in order).
@@ -242,7 +244,7 @@ private:
     s_record_board board_;                // this frame's goals and moves (and cells, from a reader)
     std::vector<s_record_cell> readings_;  // the last recorded reading of each slot
     std::vector<GridStatus> statuses_;     // the last recorded form of each slot
-    std::vector<IndexText> indexTexts_;    // the text of each slot's indexes in its recorded form
+    std::vector<PrefixText> prefixTexts_;  // the text of each slot's recorded form but its y
     std::vector<size_t> changedSlots_;     // this frame's slots whose recorded form changed, in order
     std::vector<const CtlGrid*> slotGrids_;  // the live cell each slot was last read from
     std::array<int16_t, kCells> slotOfIndex_{};  // the slot of each cell index, or kNoSlot

@@ -151,7 +151,7 @@ TEST_F(CtlLevelRecordBoardTest, AFrozenPieceIsRecordedAtItsOwnPositionWhicheverO
     ice->setPosition(ice->getPositionX() + 10, ice->getPositionY() - 3);
     frames(1);
     frozen->setPosition(frozen->getPositionX() + 4, frozen->getPositionY() + 7);
-    const std::string frozenMoved = "1|1|2|" + std::to_string(static_cast<int>(frozen->getPositionX())) + "|" +
+    const std::string frozenMoved = "|" + std::to_string(static_cast<int>(frozen->getPositionX())) + "|" +
                                     std::to_string(static_cast<int>(frozen->getPositionY())) + "|";
     frames(2);
     record()->stopRecord();
@@ -164,7 +164,14 @@ TEST_F(CtlLevelRecordBoardTest, AFrozenPieceIsRecordedAtItsOwnPositionWhicheverO
     const json11::Json document = json11::Json::parse(record()->getDocument(), error);
     ASSERT_TRUE(error.empty()) << error;
     EXPECT_TRUE(document["record_info"]["2f"].is_null()) << "the block moved, the frozen piece did not";
-    EXPECT_EQ(document["record_info"]["3f"].string_value(), frozenMoved);
+    // The frozen piece's colour is drawn, so its dictionary index is taken from the first frame:
+    // cell 1 is the second cell there.
+    const std::string first = document["record_info"]["0f"].string_value();
+    size_t secondCell = 0;
+    for (int bars = 0; bars < 5 && secondCell != std::string::npos; ++bars) secondCell = first.find('|', secondCell) + 1;
+    const size_t indexesEnd = first.find('|', first.find('|', first.find('|', secondCell) + 1) + 1);
+    ASSERT_NE(indexesEnd, std::string::npos) << first;
+    EXPECT_EQ(document["record_info"]["3f"].string_value(), first.substr(secondCell, indexesEnd - secondCell) + frozenMoved);
 }
 
 }  // namespace
