@@ -27,14 +27,39 @@ FakeJavaBackend& FakeJavaBackend::shared() {
 }
 
 void FakeJavaBackend::answer(const JavaMethod& method, JavaValue value) {
-    handlers_[method] = [value](const JavaCall&) { return value; };
+    handle(method, [value](const JavaCall&) { return value; });
 }
 
-void FakeJavaBackend::handle(const JavaMethod& method, Handler handler) { handlers_[method] = std::move(handler); }
+void FakeJavaBackend::handle(const JavaMethod& method, Handler handler) {
+    auto entry = handlers_.find(method);
+    if (entry != handlers_.end() && running_ == 0) {
+        entry->second = std::move(handler);
+        return;  // the entry stays where it was, and so do the iterators kept
+    }
+    if (entry != handlers_.end()) retire(entry);
+    handlers_.emplace(method, std::move(handler));
+    noteHandlersChanged();
+}
 
 void FakeJavaBackend::forget(const JavaMethod& method) {
+    auto entry = handlers_.find(method);
+    if (entry != handlers_.end()) retire(entry);
+    noteHandlersChanged();
+}
+
+void FakeJavaBackend::retire(Handlers::iterator entry) {
+    if (running_ == 0) {
+        handlers_.erase(entry);
+        return;
+    }
+    // The handler may be running: its node stays alive until the outermost call returns.
+    retired_.push_back(handlers_.extract(entry));
+}
+
+void FakeJavaBackend::noteHandlersChanged() {
     lastFound_ = handlers_.end();
-    handlers_.erase(method);
+    keptFound_ = handlers_.end();
+    keptKey_ = 0;
 }
 
 bool FakeJavaBackend::hasHandler(const JavaMethod& method) const { return handlers_.count(method) > 0; }
@@ -53,8 +78,8 @@ void FakeJavaBackend::clearCalls() {
 }
 
 void FakeJavaBackend::reset() {
-    lastFound_ = handlers_.end();
-    handlers_.clear();
+    while (!handlers_.empty()) retire(handlers_.begin());
+    noteHandlersChanged();
     clearCalls();
     recording_ = true;
 }
@@ -70,7 +95,22 @@ FakeJavaBackend::Handlers::iterator FakeJavaBackend::findHandler(const JavaMetho
 }
 
 std::optional<JavaValue> FakeJavaBackend::callStatic(const JavaCall& call, const JavaSignature& signature) {
-    auto found = findHandler(call.method);
+    return callFound(findHandler(call.method), call, signature);
+}
+
+std::optional<JavaValue> FakeJavaBackend::callKept(const JavaCall& call, const JavaSignature& signature,
+                                                   uint64_t methodKey) {
+    if (methodKey == 0 || methodKey != keptKey_) {
+        Handlers::iterator found = findHandler(call.method);
+        if (found == handlers_.end()) return callFound(found, call, signature);
+        keptKey_ = methodKey;
+        keptFound_ = found;
+    }
+    return callFound(keptFound_, call, signature);
+}
+
+std::optional<JavaValue> FakeJavaBackend::callFound(Handlers::iterator found, const JavaCall& call,
+                                                    const JavaSignature& signature) {
     if (found == handlers_.end()) {
         if (recording_) engine::appendRecord(missedCalls_, call);
         diagnose(knowsClass(call.method.classPath) ? "Failed to find static method " + call.method.describe()
@@ -78,11 +118,20 @@ std::optional<JavaValue> FakeJavaBackend::callStatic(const JavaCall& call, const
         return std::nullopt;
     }
     if (recording_) engine::appendRecord(calls_, call);
-    // A copy: the handler may replace or forget its own entry while it runs.
-    Handler handler = found->second;
+    // The handler's node outlives the call even when the handler replaces or forgets its entry.
+    struct Running {
+        FakeJavaBackend& backend;
+        explicit Running(FakeJavaBackend& b) : backend(b) { ++backend.running_; }
+        ~Running() {
+            if (--backend.running_ == 0 && !backend.retired_.empty()) {
+                std::vector<Handlers::node_type> retired = std::move(backend.retired_);
+                backend.retired_.clear();
+            }
+        }
+    } running(*this);
     JavaValue answer;
     try {
-        answer = handler(call);
+        answer = found->second(call);
     } catch (const JavaThrow& thrown) {
         diagnose("Static method " + call.method.describe() + " threw: " + thrown.description);
         return std::nullopt;

@@ -3,6 +3,9 @@
 // configured value or a callable, and every call is recorded with its arguments in order, so
 // tests can assert what reached the Java side. A key without a handler behaves like a failed
 // lookup. The headless program runs on the shared instance. Engine thread only.
+//
+// A handler runs as it is stored, not as a copy. One that is replaced or forgotten while a call
+// runs (also its own) stays alive until the outermost call returns.
 #include <functional>
 #include <map>
 #include <string>
@@ -51,6 +54,7 @@ public:
     void reset();
 
     std::optional<JavaValue> callStatic(const JavaCall& call, const JavaSignature& signature) override;
+    std::optional<JavaValue> callKept(const JavaCall& call, const JavaSignature& signature, uint64_t methodKey) override;
 
 private:
     bool knowsClass(const std::string& classPath) const;
@@ -59,9 +63,19 @@ private:
     // The handler found last (a method called again and again, a log line per frame, is then
     // found without a search); end() when none.
     Handlers::iterator findHandler(const JavaMethod& method);
+    std::optional<JavaValue> callFound(Handlers::iterator found, const JavaCall& call, const JavaSignature& signature);
+    // Every change of the handlers: the iterators kept are of no use after it.
+    void noteHandlersChanged();
+    // Takes the entry out of the map; while a call runs it is kept until the outermost one returns.
+    void retire(Handlers::iterator entry);
 
     Handlers handlers_;
     Handlers::iterator lastFound_ = handlers_.end();
+    // The handler a kept method found last, while the handlers stay as they were then.
+    uint64_t keptKey_ = 0;
+    Handlers::iterator keptFound_ = handlers_.end();
+    int running_ = 0;  // handler calls running (nested through JniHelper)
+    std::vector<Handlers::node_type> retired_;
     std::vector<JavaCall> calls_;
     std::vector<JavaCall> missedCalls_;
     bool recording_ = true;

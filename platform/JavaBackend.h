@@ -1,5 +1,6 @@
 #pragma once
 // Where JniHelper's calls go: the real VM (JniBackend) or the in-process fake (FakeJavaBackend).
+#include <cstdint>
 #include <optional>
 
 #include "platform/JavaCall.h"
@@ -16,6 +17,13 @@ public:
     // the class or the method was not found or the method threw; the back end has then written
     // one diagnostic line and left no Java exception pending.
     virtual std::optional<JavaValue> callStatic(const JavaCall& call, const JavaSignature& signature) = 0;
+    // The same for a method JniHelper keeps (a StaticMethod): `methodKey` stands for the call's
+    // class path, name and signature for the whole run and never for another method, so a back
+    // end may remember what it found for it.
+    virtual std::optional<JavaValue> callKept(const JavaCall& call, const JavaSignature& signature, uint64_t methodKey) {
+        (void)methodKey;
+        return callStatic(call, signature);
+    }
 };
 
 }  // namespace platform

@@ -112,7 +112,7 @@ JavaValue JniHelper::callPrepared(const StaticMethod& prepared, JavaValue::Kind 
         call.method = prepared.method_;
         slot.heldMethod = prepared.serial_;
     }
-    auto answer = backend().callStatic(call, *signature);
+    auto answer = backend().callKept(call, *signature, prepared.serial_);
     return answer ? std::move(*answer) : JavaValue::defaultFor(result);
 }
 

@@ -37,6 +37,11 @@ public:
     virtual void stop() { target_ = nullptr; }
     // Advances by dt seconds (already multiplied by the time scale).
     virtual void step(float dt) { (void)dt; }
+    // A step followed by isDone(), in one call: what the action manager makes of every step.
+    virtual bool stepIsDone(float dt) {
+        step(dt);
+        return isDone();
+    }
     // Applies progress t, 0 at the start and 1 at the end.
     virtual void update(float t) { (void)t; }
 

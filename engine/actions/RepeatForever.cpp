@@ -51,12 +51,19 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-void RepeatForever::step(float dt) {
+void RepeatForever::step(float dt) { stepBy(dt); }
+
+bool RepeatForever::stepIsDone(float dt) {
+    stepBy(dt);
+    return false;
+}
+
+inline void RepeatForever::stepBy(float dt) {
     if (!target_) return;
     const unsigned run = run_;
-    inner_->step(dt);
+    const bool innerDone = inner_->stepIsDone(dt);
     if (run != run_) return;
-    if (!inner_->isDone()) {
+    if (!innerDone) {
         // Until the inner action is done a step of this one is a step of that one.
         if (inner_->asksToRest()) restFor(inner_->takeRestingSteps());
         return;

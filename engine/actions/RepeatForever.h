@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class RepeatForever : public Action {
+class RepeatForever final : public Action {
 public:
     // Null (with a log line) when the action is null.
     static RepeatForever* create(ActionInterval* action);
@@ -19,16 +19,17 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    bool stepIsDone(float dt) override;
     // The inner action's held steps.
     void catchUp(uint32_t steps, float dt) override;
 
     ActionInterval* getInnerAction() const { return inner_; }
 
-protected:
+private:
     RepeatForever() = default;
     bool initWithAction(ActionInterval* action);
+    void stepBy(float dt);
 
-private:
     ActionInterval* inner_ = nullptr;  // retained
     bool innerRunning_ = false;
     unsigned run_ = 0;  // bumped by every start and stop

@@ -154,12 +154,19 @@ bool Sequence::finishPart(size_t index, unsigned run) {
     return run == run_;
 }
 
-void Sequence::step(float dt) {
+void Sequence::step(float dt) { stepBy(dt); }
+
+bool Sequence::stepIsDone(float dt) {
+    stepBy(dt);
+    return isDone();
+}
+
+inline void Sequence::stepBy(float dt) {
     restingSteps_ = 0;
-    update(advance(dt));
+    updateAt(advance(dt));
     const bool steady = dt == lastDt_;
     lastDt_ = dt;
-    if (steady && runningWaits_ && currentRunning_ && target_ && dt > 0.0f && !isDone())
+    if (runningWaits_ && steady && currentRunning_ && target_ && dt > 0.0f && !isDone())
         restFor(waitingStepsAhead(dt));
 }
 
@@ -185,7 +192,9 @@ void Sequence::catchUp(uint32_t steps, float dt) {
     setElapsedOfSteps(elapsed);
 }
 
-void Sequence::update(float t) {
+void Sequence::update(float t) { updateAt(t); }
+
+inline void Sequence::updateAt(float t) {
     const double now = t == 1.0f ? total_ : t * total_;
     // Most steps fall inside the running part: partAt() would find it again.
     if (currentRunning_ && now >= runningFrom_ && now < runningUntil_ && target_) {

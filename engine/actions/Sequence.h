@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class Sequence : public ActionInterval {
+class Sequence final : public ActionInterval {
 public:
     template <class... Actions>
     static Sequence* create(Actions... actions) {
@@ -44,16 +44,16 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    bool stepIsDone(float dt) override;
     void catchUp(uint32_t steps, float dt) override;
     void update(float t) override;
 
     std::span<FiniteTimeAction* const> getActions() const { return {actions_, count_}; }
 
-protected:
+private:
     Sequence() = default;
     bool init(std::span<FiniteTimeAction* const> actions);
 
-private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
     // Most sequences have a few parts: those live in the action itself.
     static constexpr size_t kInlineParts = 4;
@@ -67,6 +67,8 @@ private:
     void updatePart(size_t found, float t, double now, bool justStarted);
     void updateRunningPart(float t, double now);
     void updateOtherPart(float t, double now);
+    void stepBy(float dt);
+    void updateAt(float t);
     uint32_t waitingStepsAhead(float dt) const;
 
     FiniteTimeAction* inlineActions_[kInlineParts] = {};

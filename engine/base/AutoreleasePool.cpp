@@ -12,8 +12,6 @@ std::vector<AutoreleasePool*>& poolStack() {
     return stack;
 }
 
-AutoreleasePool* innermost = nullptr;  // the top of the stack, once the default pool exists
-
 }  // namespace
 
 AutoreleasePool::AutoreleasePool(DefaultTag) {}
@@ -21,7 +19,7 @@ AutoreleasePool::AutoreleasePool(DefaultTag) {}
 AutoreleasePool::AutoreleasePool() {
     current();  // the default pool sits at the bottom of the stack
     poolStack().push_back(this);
-    innermost = this;
+    innermost_ = this;
 }
 
 AutoreleasePool::~AutoreleasePool() {
@@ -29,21 +27,17 @@ AutoreleasePool::~AutoreleasePool() {
     auto& stack = poolStack();
     auto it = std::find(stack.begin(), stack.end(), this);
     if (it != stack.end()) stack.erase(it);
-    innermost = stack.empty() ? nullptr : stack.back();
+    innermost_ = stack.empty() ? nullptr : stack.back();
 }
 
-AutoreleasePool& AutoreleasePool::current() {
-    if (innermost == nullptr) {
-        auto* pool = new AutoreleasePool(DefaultTag{});
-        poolStack().insert(poolStack().begin(), pool);
-        innermost = poolStack().back();
-    }
-    return *innermost;
+AutoreleasePool& AutoreleasePool::makeDefault() {
+    auto* pool = new AutoreleasePool(DefaultTag{});
+    poolStack().insert(poolStack().begin(), pool);
+    innermost_ = poolStack().back();
+    return *innermost_;
 }
 
-void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
-
-void AutoreleasePool::clear() {
+void AutoreleasePool::drain() {
     clearing_ = true;
     while (!objects_.empty()) {
         // The batch goes on, and what its releases autorelease lands in the spare storage, so a

@@ -20,12 +20,18 @@ public:
     AutoreleasePool& operator=(const AutoreleasePool&) = delete;
 
     // The innermost live pool.
-    static AutoreleasePool& current();
+    static AutoreleasePool& current() {
+        if (innermost_ == nullptr) [[unlikely]]
+            return makeDefault();
+        return *innermost_;
+    }
 
-    void addObject(Ref* object);
+    void addObject(Ref* object) { objects_.push_back(object); }
     // Releases every held reference. Objects autoreleased while draining (by destructors) are
     // released in the same drain.
-    void clear();
+    void clear() {
+        if (!objects_.empty()) drain();
+    }
     bool contains(const Ref* object) const;
     size_t size() const { return objects_.size(); }
     bool isClearing() const { return clearing_; }
@@ -33,6 +39,10 @@ public:
 private:
     struct DefaultTag {};
     explicit AutoreleasePool(DefaultTag);
+    static AutoreleasePool& makeDefault();
+    void drain();
+
+    inline static AutoreleasePool* innermost_ = nullptr;  // the top of the stack, once the default pool exists
 
     std::vector<Ref*> objects_;
     std::vector<Ref*> spare_;  // emptied storage kept for the next drain

@@ -14,9 +14,9 @@ struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
     LogLevel stderrLevel = initialStderrLevel();
-    // The lowest level that reaches stderr or a sink, kept beside them under the mutex, so that a
-    // line nobody takes is dropped before it is formatted.
-    std::atomic<int> lowestTaken{static_cast<int>(stderrLevel)};
+    std::atomic<int>& lowestTaken;
+
+    explicit LogState(std::atomic<int>& lowest) : lowestTaken(lowest) { noteTakers(); }
 
     void noteTakers() {
         lowestTaken.store(sinks.empty() ? static_cast<int>(stderrLevel) : static_cast<int>(LogLevel::Verbose),
@@ -37,8 +37,9 @@ struct LogState {
     }
 };
 
+// A line nobody takes is dropped before it is formatted.
 LogState& state() {
-    static LogState instance;
+    static LogState instance(detail::lowestTakenLogLevel);
     return instance;
 }
 
@@ -55,7 +56,7 @@ const char* levelName(LogLevel level) {
 
 }  // namespace
 
-void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
+void Log::writeTaken(LogLevel level, std::string_view tag, std::string_view text) {
     auto& s = state();
     if (!s.taken(level)) return;
     std::lock_guard lock(s.mutex);

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log: levelled lines with a tag, written to stderr above a threshold and to every
 // registered sink. Tests register a CapturingLog to assert what was logged.
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,9 +23,17 @@ public:
     virtual void write(const LogRecord& record) = 0;
 };
 
+namespace detail {
+// The lowest level that reaches stderr or a sink, kept with them under the log's mutex; -1 until
+// the log has read its settings.
+inline constinit std::atomic<int> lowestTakenLogLevel{-1};
+}  // namespace detail
+
 class Log {
 public:
-    static void write(LogLevel level, std::string_view tag, std::string_view text);
+    static void write(LogLevel level, std::string_view tag, std::string_view text) {
+        if (!dropped(level)) writeTaken(level, tag, text);
+    }
     // printf-style convenience; the text is cut at 4 KiB.
     static void format(LogLevel level, const char* tag, const char* fmt, ...)
         __attribute__((format(printf, 3, 4)));
@@ -36,6 +45,15 @@ public:
 
     static void addSink(LogSink* sink);
     static void removeSink(LogSink* sink);
+
+private:
+    // Whether no sink and not stderr takes lines of that level (a debug line per frame is dropped
+    // at the call).
+    static bool dropped(LogLevel level) {
+        const int lowest = detail::lowestTakenLogLevel.load(std::memory_order_relaxed);
+        return lowest >= 0 && static_cast<int>(level) < lowest;
+    }
+    static void writeTaken(LogLevel level, std::string_view tag, std::string_view text);
 };
 
 // Records every line written while it lives. Safe to use from several threads.

@@ -13,8 +13,8 @@ namespace engine {
 
 namespace {
 
-// Removed targets are gathered up outside the pass once this many have piled up (the pass itself
-// gathers them all at its end).
+// Removed targets are gathered up once this many have piled up: until then they stay in their
+// places, and no pass visits them.
 constexpr size_t kCollectRemovedAt = 16;
 
 }  // namespace
@@ -150,6 +150,7 @@ void ActionManager::removeActionAt(Element& element, size_t index) {
 void ActionManager::dropElementIfEmpty(Element& element) {
     if (element.live != 0 || element.removed()) return;
     element.halt |= Element::kRemoved;
+    markAwake(element.slot, false);
     firstRemoved_ = std::min(firstRemoved_, element.slot);
     if (element.asleep) {  // no pass visits it again; its wake call is void
         element.asleep = false;
@@ -280,6 +281,14 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Element* element = findElement(target);
     return element ? element->live : 0;
+}
+
+bool ActionManager::isOnlyActionOf(const Action* action, const Node* target) const {
+    const Element* element = findElement(target);
+    if (element == nullptr || element->live != 1) return false;
+    for (const auto& entry : element->entries)
+        if (entry.action == action) return true;
+    return false;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
@@ -504,14 +513,14 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
                     entry.held = 0;
                     action->catchUp(held, entry.restDt);  // the entry may move: it is not used again
                 }
-                action->step(dt);
+                const bool done = action->stepIsDone(dt);
                 if (action->asksToRest()) {
                     shortestRest = std::min(shortestRest, rest(element, i, action, dt));
                 } else {
                     shortestRest = 0;
                 }
                 // The entry is read again: the step may have added actions (moving the list).
-                if (element.entries[i].action == action && action->isDone()) finishAction(element, i, action);
+                if (done && element.entries[i].action == action) finishAction(element, i, action);
                 stepping_ = nullptr;
                 if (steppingLetGo_ != 0) releaseAfterStep(action);
                 if (element.halt != 0) break;
@@ -534,7 +543,7 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
         updating_ = false;
         walkedBelow_ = SIZE_MAX;
     }
-    if (--busy_ == 0 && removedInOrder_ > 0) collectRemovedElements();
+    if (--busy_ == 0 && removedInOrder_ >= kCollectRemovedAt) collectRemovedElements();
 }
 
 }  // namespace engine

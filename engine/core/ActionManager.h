@@ -40,6 +40,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const;
+    // Whether the action is the one action the target runs (a loop that plays on in place).
+    bool isOnlyActionOf(const Action* action, const Node* target) const;
 
     // A paused target's actions stay but do not step. `paused` on addAction applies when the
     // target has no actions yet.

@@ -107,6 +107,7 @@ void Scheduler::dropRecordIfEmpty(TargetRecord& record) {
     if (record.liveTimers != 0 || record.update) return;
     if (record.removed) return;
     record.removed = true;
+    ++removedRecords_;
     // The order list lets go of it at the next compaction.
     auto it = records_.find(record.target);
     if (it != records_.end() && it->second == &record) spareRecordNodes_.erase(records_, it);
@@ -115,6 +116,8 @@ void Scheduler::dropRecordIfEmpty(TargetRecord& record) {
 
 // A removed record has no timers and no update left; it is kept for the next new target.
 void Scheduler::compact() {
+    if (removedRecords_ == 0) return;
+    removedRecords_ = 0;
     std::erase_if(recordOrder_, [this](TargetRecord* record) {
         if (!record->removed) return false;
         record->target = nullptr;
@@ -553,9 +556,58 @@ void Scheduler::plan(const TargetRecord& record, Timer& timer) {
     timer.dueElapsed = elapsed;
     timer.queued = true;
     ++queuedTimers_;
+    queueDue({tick, record.seq, timer.seq, &timer, timer.generation});
+}
+
+// An entry due in the next tick joins a lane when it comes after the lane's last entry, as the
+// timers the pass fires and plans again do; any other goes into the heap.
+void Scheduler::queueDue(const DueEntry& entry) {
+    if (entry.tick <= tick_ + 1) {
+        TickLane* free = nullptr;
+        for (TickLane& lane : lanes_) {
+            if (lane.empty()) {
+                free = free != nullptr ? free : &lane;
+            } else if (lane.tick == entry.tick) {
+                if (!LaterDue{}(entry, lane.entries.back())) break;
+                lane.entries.push_back(entry);
+                return;
+            }
+        }
+        if (free != nullptr) {
+            free->entries.clear();
+            free->next = 0;
+            free->tick = entry.tick;
+            free->entries.push_back(entry);
+            return;
+        }
+    }
     if (dueTimers_.size() > 2 * queuedTimers_ + 64) pruneDueTimers();
-    dueTimers_.push_back({tick, record.seq, timer.seq, &timer, timer.generation});
+    dueTimers_.push_back(entry);
     std::push_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
+}
+
+// Takes the first entry of the due timers (heap and lanes) into `due`; false when none is due by
+// this tick.
+bool Scheduler::takeDue(DueEntry& due) {
+    const DueEntry* first = dueTimers_.empty() ? nullptr : &dueTimers_.front();
+    TickLane* from = nullptr;
+    for (TickLane& lane : lanes_) {
+        if (lane.empty()) continue;
+        const DueEntry& head = lane.entries[lane.next];
+        if (first == nullptr || LaterDue{}(*first, head)) {
+            first = &head;
+            from = &lane;
+        }
+    }
+    if (first == nullptr || first->tick > tick_) return false;
+    due = *first;
+    if (from != nullptr) {
+        ++from->next;
+    } else {
+        std::pop_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
+        dueTimers_.pop_back();
+    }
+    return true;
 }
 
 void Scheduler::pruneDueTimers() {
@@ -573,6 +625,10 @@ void Scheduler::changeStep(float dt) {
     step_ = dt;
     stepKnown_ = true;
     dueTimers_.clear();
+    for (TickLane& lane : lanes_) {
+        lane.entries.clear();
+        lane.next = 0;
+    }
     queuedTimers_ = 0;
     for (TargetRecord* record : recordOrder_) {
         if (record->removed) continue;
@@ -586,10 +642,8 @@ void Scheduler::changeStep(float dt) {
 // Only the timers due in this tick are visited, in the order the walk over all targets and their
 // timers would reach them; a timer planned during the pass behind the walk lands in a later tick.
 void Scheduler::runTimers() {
-    while (!dueTimers_.empty() && dueTimers_.front().tick <= tick_) {
-        const DueEntry entry = dueTimers_.front();
-        std::pop_heap(dueTimers_.begin(), dueTimers_.end(), LaterDue{});
-        dueTimers_.pop_back();
+    DueEntry entry;
+    while (takeDue(entry)) {
         Timer& timer = *entry.timer;
         if (entry.generation != timer.generation) continue;
         timer.queued = false;

@@ -150,6 +150,8 @@ private:
     void catchUp(const TargetRecord& record, Timer& timer) const;
     void plan(const TargetRecord& record, Timer& timer);
     void unqueue(Timer& timer);
+    void queueDue(const DueEntry& entry);
+    bool takeDue(DueEntry& due);
     void changeStep(float dt);
     void pruneDueTimers();
     struct LaterDue {
@@ -166,6 +168,7 @@ private:
     using RecordMap = std::unordered_map<const void*, TargetRecord*>;
     RecordMap records_;
     std::vector<TargetRecord*> recordOrder_;     // owned; first-scheduled order
+    size_t removedRecords_ = 0;                  // removed records still in recordOrder_
     std::vector<UpdateEntry*> updates_;          // owned; by priority, then arrival
     std::vector<UpdateEntry*> pendingUpdates_;   // owned; added during the update pass
     // Timers and updates on their way out, stacks shared by nested calls.
@@ -177,8 +180,18 @@ private:
     MapNodeStore<RecordMap> spareRecordNodes_;
     std::vector<std::unique_ptr<Timer>> spareTimers_;
     std::vector<UpdateEntry*> spareUpdates_;  // owned
-    std::vector<DueEntry> dueTimers_;         // min-heap
-    size_t queuedTimers_ = 0;                 // timers with a current entry in dueTimers_
+    // The due timers: a min-heap, and two lanes of entries of one tick each, in firing order, for
+    // the timers due in the next tick (those that fire every frame). The next entry to fire is the
+    // first of the three.
+    struct TickLane {
+        uint64_t tick = 0;
+        std::vector<DueEntry> entries;
+        size_t next = 0;  // the first entry not taken yet
+        bool empty() const { return next == entries.size(); }
+    };
+    std::vector<DueEntry> dueTimers_;  // min-heap
+    TickLane lanes_[2];
+    size_t queuedTimers_ = 0;  // timers with a current due entry
     // The frame step every running timer has been accounted with since its last tick.
     float step_ = 0;
     bool stepKnown_ = false;

@@ -132,7 +132,7 @@ bool AnimationManager::replayFinishing(const LayoutTimeline& timeline, const Tim
         return false;
     // A new action would go to the end of the root's list, so only an action alone there can
     // stand in for it; and only while the list still holds it.
-    if (root_->getNumberOfRunningActions() != 1 || root_->getActionByTag(action->getTag()) != action) return false;
+    if (!root_->getActionManager()->isOnlyActionOf(action, root_)) return false;
     action->replay();
     return true;
 }

@@ -179,3 +179,51 @@ TEST_F(JniFakeBackendTest, ARepeatedCallFollowsTheHandlersAsTheyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+using Heard = std::vector<std::string>;
+
+FakeJavaBackend::Handler hearAs(Heard& heard, std::string who) {
+    return [&heard, who](const JavaCall& call) {
+        heard.push_back(who + call.arguments[0].asText());
+        return JavaValue();
+    };
+}
+
+// A kept method finds its handler without a search and follows every change of the handlers. A
+// handler replaced or forgotten while it runs (here by itself) runs on to its end with what it
+// holds; the long names keep the handlers' captures on the heap, where a freed one shows.
+TEST_F(JniFakeBackendTest, AKeptMethodFollowsEveryChangeOfItsHandler) {
+    const platform::StaticMethod kept(kSetInt.classPath, kSetInt.name, kSetInt.signature);
+    const auto call = [&](const char* text) { JniHelper::callStaticVoidMethod(kept, text, 0); };
+    Heard heard;
+    fake.handle(kSetInt, hearAs(heard, "a"));
+    call("1");
+    fake.handle(kSetInt, hearAs(heard, "b"));
+    call("2");
+    fake.forget(kSetInt);
+    call("3");
+    fake.handle(kSetInt, hearAs(heard, "c"));
+    call("4");
+    fake.handle(kSetInt, [&, name = std::string(40, 'd')](const JavaCall& c) {
+        fake.handle(kSetInt, hearAs(heard, "e"));
+        heard.push_back(name.substr(0, 1) + c.arguments[0].asText());
+        return JavaValue();
+    });
+    call("5");
+    call("6");
+    fake.handle(kSetInt, [&, name = std::string(40, 'f')](const JavaCall& c) {
+        fake.reset();
+        heard.push_back(name.substr(0, 1) + c.arguments[0].asText());
+        return JavaValue();
+    });
+    call("7");
+    call("8");
+
+    EXPECT_EQ(heard, (Heard{"a1", "b2", "c4", "d5", "e6", "f7"}));
+    EXPECT_EQ(fake.missedCalls(), (std::vector<JavaCall>{{kSetInt, {"8", 0}}}));
+    EXPECT_EQ(log.count("Failed to find class of static method a/a/a/platform.setIntForKey"), 2u);
+}
+
+}  // namespace

@@ -95,7 +95,7 @@ public:
     virtual void showMoveEfx();
     // Touches the record stamp when the position changes.
     void setPosition(const engine::Vec2& position) override {
-        if (!(position == getPosition())) recordStamp_.touch();
+        if (!(position == getPosition())) recordStamp_.touchPosition();
         engine::Node::setPosition(position);
     }
     using engine::Node::setPosition;

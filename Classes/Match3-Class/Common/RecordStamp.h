@@ -6,11 +6,13 @@
 //
 // The record watches what it read: each stamp it read keeps the number of the cell it was read
 // for. A change of a watched stamp's values, or its object's end, marks that cell, and the record
-// reads again only the marked cells. A stamp read for two cells at once marks the whole board for
+// reads again only the marked cells; of a cell marked only because its piece moved it reads only
+// the position. A stamp read for two cells at once marks the whole board for
 // a new reading, and so does making or destroying a board cell (CellRecordStamp). A new reading
 // of the whole board starts a new watch round, which forgets every earlier watch. One process-wide
 // counter also moves at every making, change and end of a stamped object. Engine thread only.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -27,7 +29,7 @@ public:
     RecordStamp() { ++counter_; }
     ~RecordStamp() {
         ++counter_;
-        markWatched();
+        markWatched(marks_);
     }
     RecordStamp(const RecordStamp&) = delete;
     RecordStamp& operator=(const RecordStamp&) = delete;
@@ -37,7 +39,12 @@ public:
     // Marks a change of the object's recorded values.
     void touch() {
         ++counter_;
-        markWatched();
+        markWatched(marks_);
+    }
+    // Marks a change of the piece's position alone: the record need not read the rest of the cell.
+    void touchPosition() {
+        ++counter_;
+        markWatched(positionMarks_);
     }
 
     // --- Watching (the record's side) ------------------------------------------------------
@@ -45,6 +52,7 @@ public:
     static void beginRound() {
         ++round_;
         marks_ = {};
+        positionMarks_ = {};
         wholeBoard_ = false;
     }
     // The cell this round read the stamp for, kShared, or kUnwatched.
@@ -58,24 +66,35 @@ public:
     static bool wholeBoardMarked() { return wholeBoard_; }
     static bool anyCellMarked() {
         uint64_t any = 0;
-        for (uint64_t word : marks_) any |= word;
+        for (size_t i = 0; i < marks_.size(); ++i) any |= marks_[i] | positionMarks_[i];
         return any != 0;
     }
-    // The marked cells, cleared.
-    static CellMarks takeCellMarks() {
-        const CellMarks marks = marks_;
+    // The marked cells, cleared: every marked cell, and those of them marked only for the
+    // position of a piece.
+    struct Marks {
+        CellMarks cells;
+        CellMarks positionsOnly;
+    };
+    static Marks takeMarks() {
+        Marks marks;
+        for (size_t i = 0; i < marks_.size(); ++i) {
+            marks.cells[i] = marks_[i] | positionMarks_[i];
+            marks.positionsOnly[i] = positionMarks_[i] & ~marks_[i];
+        }
         marks_ = {};
+        positionMarks_ = {};
         return marks;
     }
+    static CellMarks takeCellMarks() { return takeMarks().cells; }
 
 protected:
     static void markWholeBoard() { wholeBoard_ = true; }
 
 private:
-    void markWatched() const {
+    void markWatched(CellMarks& marks) const {
         if (watchRound_ != round_) return;
         if (watchCell_ >= 0) {
-            marks_[static_cast<uint32_t>(watchCell_) >> 6] |= uint64_t{1} << (watchCell_ & 63);
+            marks[static_cast<uint32_t>(watchCell_) >> 6] |= uint64_t{1} << (watchCell_ & 63);
         } else {
             wholeBoard_ = true;
         }
@@ -84,6 +103,7 @@ private:
     inline static uint64_t counter_ = 0;
     inline static uint32_t round_ = 1;
     inline static CellMarks marks_{};
+    inline static CellMarks positionMarks_{};  // cells whose pieces only moved
     inline static bool wholeBoard_ = false;
     mutable int32_t watchCell_ = kUnwatched;
     mutable uint32_t watchRound_ = 0;  // rounds count from 1: a new stamp is not watched

@@ -97,9 +97,22 @@ CtlCandyMerge* CtlCandyMerge::getInstance() {
 
 void CtlCandyMerge::startCheckMerge(MergeBoard& board, const std::vector<Vec2>& cells) {
     if (cells.empty()) return;
+    indices_.clear();
+    for (const Vec2& cell : cells) {
+        if (onBoard(cell)) indices_.push_back(static_cast<uint8_t>(static_cast<int>(cell.y) * kColumns + static_cast<int>(cell.x)));
+    }
+    runPass(board, indices_);
+}
+
+void CtlCandyMerge::startCheckMergeByIndex(MergeBoard& board, std::span<const uint8_t> boardIndices) {
+    if (boardIndices.empty()) return;
+    runPass(board, boardIndices);
+}
+
+void CtlCandyMerge::runPass(MergeBoard& board, std::span<const uint8_t> boardIndices) {
     board_ = &board;
     resetPass();
-    queueCells(cells);
+    queueCells(boardIndices);
     getHorCandyLine();
     getVerCandyLine();
     getXCandyLine();
@@ -124,24 +137,22 @@ const std::array<int32_t, CtlCandyMerge::kPadCells>& CtlCandyMerge::unreadColors
 }
 
 void CtlCandyMerge::resetPass() {
-    checkFlag_.fill(false);
+    marks_.fill(0);
     checked_.clear();
     runColors_ = unreadColors();
-    inHorLine_.fill(false);
-    inVerLine_.fill(false);
-    inSquare_.fill(false);
-    lines_.clear();
+    found_.clear();
+    linePads_.clear();
     groups_.clear();
     results_.clear();
 }
 
-void CtlCandyMerge::queueCells(const std::vector<Vec2>& cells) {
+void CtlCandyMerge::queueCells(std::span<const uint8_t> boardIndices) {
     checked_.reserve(kCells);
-    for (const Vec2& cell : cells) {
-        if (!onBoard(cell)) continue;
-        const int pad = padIndex(cell);
-        if (checkFlag_[static_cast<size_t>(pad)] || runColor(pad) == kNoRun) continue;
-        checkFlag_[static_cast<size_t>(pad)] = true;
+    for (const uint8_t index : boardIndices) {
+        if (index >= kCells) continue;
+        const int pad = padIndex(index % kColumns, index / kColumns);
+        if ((marks_[static_cast<size_t>(pad)] & kQueued) != 0 || runColor(pad) == kNoRun) continue;
+        marks_[static_cast<size_t>(pad)] |= kQueued;
         checked_.push_back(static_cast<uint8_t>(pad));
     }
     // The board hands its queue over row-major already; other callers may not.
@@ -173,29 +184,35 @@ inline size_t CtlCandyMerge::buildRun(int centre, int step, RunCells& run) const
     return length;
 }
 
-void CtlCandyMerge::addRuns(int step, std::array<bool, kPadCells>& taken) {
-    RunCells run;
-    for (const uint8_t pad : checked_) {
-        if (taken[pad]) continue;
-        const size_t length = buildRun(pad, step, run);
-        if (length < 3) continue;
-        std::vector<Vec2> cells;
-        cells.reserve(length);
-        for (size_t i = 0; i < length; ++i) {
-            taken[run[i]] = true;
-            cells.push_back(cellOfPad(run[i]));
-        }
-        lines_.push_back(s_candyLine{std::move(cells), 1});
+void CtlCandyMerge::addLine(const uint8_t* pads, size_t length, uint8_t straight, uint8_t taken) {
+    FoundLine& line = found_.emplace_back();
+    line.first = static_cast<uint16_t>(linePads_.size());
+    line.length = static_cast<uint8_t>(length);
+    line.straight = straight;
+    for (size_t i = 0; i < length; ++i) {
+        const uint8_t pad = pads[i];
+        marks_[pad] |= taken;
+        linePads_.push_back(pad);
+        line.cells[pad / 64] |= uint64_t{1} << (pad % 64);
     }
 }
 
-void CtlCandyMerge::getHorCandyLine() { addRuns(1, inHorLine_); }
+void CtlCandyMerge::addRuns(int step, uint8_t taken) {
+    RunCells run;
+    for (const uint8_t pad : checked_) {
+        if ((marks_[pad] & taken) != 0) continue;
+        const size_t length = buildRun(pad, step, run);
+        if (length >= 3) addLine(run.data(), length, 1, taken);
+    }
+}
 
-void CtlCandyMerge::getVerCandyLine() { addRuns(kPadColumns, inVerLine_); }
+void CtlCandyMerge::getHorCandyLine() { addRuns(1, kInRow); }
+
+void CtlCandyMerge::getVerCandyLine() { addRuns(kPadColumns, kInColumn); }
 
 void CtlCandyMerge::getXCandyLine() {
     for (const uint8_t pad : checked_) {
-        if (inSquare_[pad]) continue;
+        if ((marks_[pad] & kInSquare) != 0) continue;
         const int32_t color = runColors_[pad];
         // Every mask is tried, so one centre may give up to four squares. The two cells beside the
         // centre are asked before the corner: the runs have read them already, and most blocks
@@ -206,14 +223,11 @@ void CtlCandyMerge::getXCandyLine() {
             if (runColor(pad + side) != color || runColor(pad + upDown) != color || runColor(pad + side + upDown) != color) {
                 continue;
             }
-            std::vector<Vec2> cells;
-            cells.reserve(4);
-            for (const auto& offset : kSquareMasks[m]) {
-                const int cell = pad + offset[0] + offset[1] * kPadColumns;
-                inSquare_[static_cast<size_t>(cell)] = true;
-                cells.push_back(cellOfPad(cell));
+            uint8_t block[4];
+            for (size_t c = 0; c < 4; ++c) {
+                block[c] = static_cast<uint8_t>(pad + kSquareMasks[m][c][0] + kSquareMasks[m][c][1] * kPadColumns);
             }
-            lines_.push_back(s_candyLine{std::move(cells), 0});
+            addLine(block, 4, 0, kInSquare);
         }
     }
 }
@@ -225,42 +239,63 @@ Vec2 CtlCandyMerge::firstCommonCell(const std::vector<Vec2>& a, const std::vecto
     return kNoCell;
 }
 
+bool CtlCandyMerge::shareACell(const FoundLine& a, const FoundLine& b) {
+    uint64_t common = 0;
+    for (size_t word = 0; word < a.cells.size(); ++word) common |= a.cells[word] & b.cells[word];
+    return common != 0;
+}
+
 void CtlCandyMerge::makeLineGroup() {
-    while (!lines_.empty()) {
-        // Moved in, not listed in braces: a braced list would copy the line and its cells.
-        std::vector<s_candyLine> group;
-        group.reserve(lines_.size());
-        group.push_back(std::move(lines_.front()));
-        lines_.erase(lines_.begin());
+    ungrouped_.clear();
+    for (size_t line = 0; line < found_.size(); ++line) ungrouped_.push_back(static_cast<uint16_t>(line));
+    while (!ungrouped_.empty()) {
+        group_.clear();
+        group_.push_back(ungrouped_.front());
+        ungrouped_.erase(ungrouped_.begin());
         // The group grows while it is walked: every line joined is itself matched against the rest.
-        for (size_t member = 0; member < group.size(); ++member) {
-            for (size_t i = 0; i < lines_.size();) {
-                if (firstCommonCell(group[member].cells, lines_[i].cells) != kNoCell) {
-                    group.push_back(std::move(lines_[i]));
-                    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t member = 0; member < group_.size(); ++member) {
+            for (size_t i = 0; i < ungrouped_.size();) {
+                if (shareACell(found_[group_[member]], found_[ungrouped_[i]])) {
+                    group_.push_back(ungrouped_[i]);
+                    ungrouped_.erase(ungrouped_.begin() + static_cast<std::ptrdiff_t>(i));
                 } else {
                     ++i;
                 }
             }
         }
-        if (groupHeldBack(group)) {
-            // A cell still settling holds the whole group back; it returns through the queue.
-            for (const s_candyLine& line : group) {
-                for (const Vec2& cell : line.cells) board_->requeue(cell);
-            }
-            continue;
-        }
-        groups_.push_back(std::move(group));
+        // A cell still settling holds the whole group back; it returns through the queue.
+        if (groupHeldBack()) requeueGroup();
+        else keepGroup();
     }
 }
 
-bool CtlCandyMerge::groupHeldBack(const std::vector<s_candyLine>& group) const {
-    for (const s_candyLine& line : group) {
-        for (const Vec2& cell : line.cells) {
-            if (board_->canStopMerge(cell)) return true;
+bool CtlCandyMerge::groupHeldBack() const {
+    for (const uint16_t line : group_) {
+        const FoundLine& found = found_[line];
+        for (size_t i = 0; i < found.length; ++i) {
+            if (board_->canStopMerge(cellOfPad(linePads_[found.first + i]))) return true;
         }
     }
     return false;
+}
+
+void CtlCandyMerge::requeueGroup() {
+    for (const uint16_t line : group_) {
+        const FoundLine& found = found_[line];
+        for (size_t i = 0; i < found.length; ++i) board_->requeue(cellOfPad(linePads_[found.first + i]));
+    }
+}
+
+void CtlCandyMerge::keepGroup() {
+    std::vector<s_candyLine>& group = groups_.emplace_back();
+    group.reserve(group_.size());
+    for (const uint16_t line : group_) {
+        const FoundLine& found = found_[line];
+        std::vector<Vec2> cells;
+        cells.reserve(found.length);
+        for (size_t i = 0; i < found.length; ++i) cells.push_back(cellOfPad(linePads_[found.first + i]));
+        group.push_back(s_candyLine{std::move(cells), found.straight});
+    }
 }
 
 void CtlCandyMerge::calcMergeResult() {

@@ -10,6 +10,7 @@
 // whether a cell forms a match. Engine thread only.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Match3-Class/Candy/CandyDefine.h"
@@ -49,6 +50,9 @@ public:
     void startCheckMerge(const std::vector<CtlGrid*>& cells);
     // The same pass over any board.
     void startCheckMerge(MergeBoard& board, const std::vector<engine::Vec2>& cells);
+    // The same pass over the cells of these board indices (row x kColumns + column), for the board
+    // update, which hands its queue over row-major.
+    void startCheckMergeByIndex(MergeBoard& board, std::span<const uint8_t> boardIndices);
 
     // True once a pass has executed a group since the last reset (the player's swap).
     bool isAutoMerge() const { return autoMerge_; }
@@ -63,14 +67,6 @@ public:
     bool canMerge(const engine::Vec2& cell);
     static bool canMerge(const MergeBoard& board, const engine::Vec2& cell);
 
-    // The steps of a pass, in the order startCheckMerge runs them.
-    void getHorCandyLine();
-    void getVerCandyLine();
-    void getXCandyLine();
-    void makeLineGroup();
-    void calcMergeResult();
-    void doWork();
-
     // The combination of two swapped kinds (either order), EFX_TYPE_NONE for a pair without one.
     // A rainbow combines only with the kinds of CANDY_RAINBOW_MATH_ARRAY.
     static EFX_TYPE getSpeMergeType(int32_t kindA, int32_t kindB);
@@ -82,8 +78,7 @@ public:
     // The first cell of a, in a's order, that also lies in b; (-1, -1) when none.
     static engine::Vec2 firstCommonCell(const std::vector<engine::Vec2>& a, const std::vector<engine::Vec2>& b);
 
-    // What the last pass found, for the tests and the benchmark.
-    const std::vector<s_candyLine>& getLines() const { return lines_; }
+    // What the last pass found, for the tests and the benchmark: the groups it executed.
     const std::vector<std::vector<s_candyLine>>& getGroups() const { return groups_; }
     const std::vector<s_merge_result>& getResults() const { return results_; }
 
@@ -100,10 +95,11 @@ private:
     static engine::Vec2 cellOfPad(int pad) {
         return {static_cast<float>(pad % kPadColumns - 1), static_cast<float>(pad / kPadColumns - 1)};
     }
-    bool isChecked(const engine::Vec2& cell) const { return checkFlag_[static_cast<size_t>(padIndex(cell))]; }
+    bool isChecked(const engine::Vec2& cell) const { return (marks_[static_cast<size_t>(padIndex(cell))] & kQueued) != 0; }
     static const std::array<int32_t, kPadCells>& unreadColors();
+    void runPass(MergeBoard& board, std::span<const uint8_t> boardIndices);
     void resetPass();
-    void queueCells(const std::vector<engine::Vec2>& cells);
+    void queueCells(std::span<const uint8_t> boardIndices);
     // The colour the cell of that padded index joins runs with, or kNoRun when it cannot join one
     // (the ring too). The detection steps only read the board, so each cell is asked once per pass.
     int32_t runColor(int pad) const {
@@ -116,8 +112,30 @@ private:
     // A straight run through the centre cell of that padded index, `step` apart: the cells before
     // it nearest first, the centre, then the cells after it in order. Returns its length.
     size_t buildRun(int centre, int step, RunCells& run) const;
-    void addRuns(int step, std::array<bool, kPadCells>& taken);
-    bool groupHeldBack(const std::vector<s_candyLine>& group) const;
+    // The steps of a pass, in this order.
+    void getHorCandyLine();
+    void getVerCandyLine();
+    void getXCandyLine();
+    void makeLineGroup();
+    void calcMergeResult();
+    void doWork();
+    // The detection's lines are kept in compact form, their cells in one pool, so that a pass
+    // allocates nothing for the lines it finds; only a group that is executed is written out as
+    // s_candyLine cells.
+    using PadCells = std::array<uint64_t, (kPadCells + 63) / 64>;
+    struct FoundLine {
+        uint16_t first = 0;  // its first cell in linePads_
+        uint8_t length = 0;
+        uint8_t straight = 1;
+        PadCells cells{};
+    };
+    // `taken` is the mark the line leaves on its cells.
+    void addLine(const uint8_t* pads, size_t length, uint8_t straight, uint8_t taken);
+    static bool shareACell(const FoundLine& a, const FoundLine& b);
+    bool groupHeldBack() const;
+    void requeueGroup();
+    void keepGroup();
+    void addRuns(int step, uint8_t taken);
     void spareCandiesInSpecialPaths(const std::vector<s_candyLine>& group);
     s_merge_result decide(const std::vector<s_candyLine>& group) const;
     // The rules in order; each yields only when the chosen cell's piece has a merge type.
@@ -139,15 +157,24 @@ private:
     static constexpr int32_t kNoRun = INT32_MIN + 1;
 
     MergeBoard* board_ = nullptr;
-    // By padded index.
-    std::array<bool, kPadCells> checkFlag_{};
+    // What the pass knows of each cell, by padded index: queued, and the kinds of line it lies in.
+    static constexpr uint8_t kQueued = 1;
+    static constexpr uint8_t kInRow = 2;
+    static constexpr uint8_t kInColumn = 4;
+    static constexpr uint8_t kInSquare = 8;
+    std::array<uint8_t, kPadCells> marks_{};
     // The padded indices of the checked cells, row-major.
     std::vector<uint8_t> checked_;
+    // The run colour of each cell, by padded index, as far as the pass has read the board.
     mutable std::array<int32_t, kPadCells> runColors_{};
-    std::array<bool, kPadCells> inHorLine_{};
-    std::array<bool, kPadCells> inVerLine_{};
-    std::array<bool, kPadCells> inSquare_{};
-    std::vector<s_candyLine> lines_;
+    // The pass's board indices, kept so that a pass from positions allocates nothing.
+    std::vector<uint8_t> indices_;
+    // The lines found, in the order found, and the cells of all of them as padded indices.
+    std::vector<FoundLine> found_;
+    std::vector<uint8_t> linePads_;
+    // Lines not yet in a group, and the group being built, as indices into found_.
+    std::vector<uint16_t> ungrouped_;
+    std::vector<uint16_t> group_;
     std::vector<std::vector<s_candyLine>> groups_;
     std::vector<s_merge_result> results_;
     bool autoMerge_ = false;

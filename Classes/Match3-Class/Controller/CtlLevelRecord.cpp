@@ -99,6 +99,20 @@ inline void forEachStamp(const CtlGrid& grid, Visit&& visit) {
     if (const GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) visit(inside->recordStamp());
 }
 
+// The piece the record reads of a cell (null: none): its piece, or the piece frozen inside it.
+inline GameCandy* recordedPiece(const CtlGrid& grid, int32_t& type) {
+    GameCandy* candy = grid.getCandy();
+    if (candy == nullptr) return nullptr;
+    type = candy->getType();
+    if (type == 28) {
+        if (GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) {
+            type = inside->getType();
+            return inside;
+        }
+    }
+    return candy;
+}
+
 // One cell of the live board as the record reads it.
 inline s_record_cell readCell(const CtlGrid& grid, int32_t index) {
     s_record_cell cell;
@@ -109,16 +123,10 @@ inline s_record_cell readCell(const CtlGrid& grid, int32_t index) {
         cell.tileData = recordedTileData(tile);
         cell.honey = tile->hasHoney() ? 1 : 0;
     }
-    GameCandy* candy = grid.getCandy();
-    if (candy == nullptr) return cell;
-    int32_t type = candy->getType();
+    int32_t type = 0;
     // An ice block is recorded as the piece frozen inside it.
-    if (type == 28) {
-        if (GameCandy* inside = static_cast<GameCandy28*>(candy)->getIceCandy()) {
-            candy = inside;
-            type = candy->getType();
-        }
-    }
+    GameCandy* candy = recordedPiece(grid, type);
+    if (candy == nullptr) return cell;
     cell.hasCandy = 1;
     cell.candyType = type;
     cell.candyColor = candy->getColor();
@@ -294,7 +302,7 @@ void CtlLevelRecord::noteWholeLiveBoard() {
 
 bool CtlLevelRecord::noteMarkedCells() {
     if (!RecordStamp::anyCellMarked()) return true;
-    const RecordStamp::CellMarks marks = RecordStamp::takeCellMarks();
+    const RecordStamp::Marks marks = RecordStamp::takeMarks();
     const CtlGridMap* map = CtlGridMap::getInstance();
     // A marked cell is read again in its slot; a cell whose slot no longer holds it means the
     // board's cells changed, and the whole board is read.
@@ -302,26 +310,46 @@ bool CtlLevelRecord::noteMarkedCells() {
         int32_t index;
         int32_t slot;
         const CtlGrid* grid;
+        bool positionOnly;
     };
     std::array<Marked, kCells> marked;
     size_t count = 0;
-    for (size_t word = 0; word < marks.size(); ++word) {
-        for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
-            const int32_t index = static_cast<int32_t>(word * 64) + std::countr_zero(bits);
+    for (size_t word = 0; word < marks.cells.size(); ++word) {
+        for (uint64_t bits = marks.cells[word]; bits != 0; bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const int32_t index = static_cast<int32_t>(word * 64) + bit;
             if (index >= kCells) return false;
             const int32_t slot = slotOfIndex_[static_cast<size_t>(index)];
             const CtlGrid* grid = map->getCtlGridAt(index);
             if (slot == kNoSlot || grid == nullptr || slotGrids_[static_cast<size_t>(slot)] != grid) return false;
-            marked[count++] = {index, slot, grid};
+            marked[count++] = {index, slot, grid, (marks.positionsOnly[word] >> bit & 1) != 0};
         }
     }
     for (size_t i = 0; i < count; ++i) {
         const Marked& cell = marked[i];
+        // A cell whose piece only moved holds the same objects, watched for it already.
+        if (cell.positionOnly && notePiecePosition(static_cast<size_t>(cell.slot), *cell.grid)) continue;
         const s_record_cell reading = readCell(*cell.grid, cell.index);
         watchCell(*map, *cell.grid, cell.index);
         const size_t slot = static_cast<size_t>(cell.slot);
         noteChangedCell(slot, reading);
     }
+    return true;
+}
+
+bool CtlLevelRecord::notePiecePosition(size_t slot, const CtlGrid& grid) {
+    s_record_cell& reading = readings_[slot];
+    int32_t type = 0;
+    const GameCandy* candy = recordedPiece(grid, type);
+    if (candy == nullptr || !reading.hasCandy) return false;
+    const int32_t x = static_cast<int32_t>(candy->getPositionX());
+    const int32_t y = static_cast<int32_t>(candy->getPositionY());
+    if (reading.x == x && reading.y == y) return true;
+    // As a piece that only moved in noteChangedCell: its dictionary indexes stand.
+    GridStatus& recorded = statuses_[slot];
+    reading.x = recorded.x = x;
+    reading.y = recorded.y = y;
+    changedSlots_.push_back(slot);
     return true;
 }
 

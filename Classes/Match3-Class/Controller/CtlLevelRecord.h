@@ -197,6 +197,9 @@ private:
     // Reads and notes the cells marked by their stamps; false (nothing read) when a marked cell
     // is not the one its slot was read from.
     bool noteMarkedCells();
+    // Notes the new position of the piece of the cell in `slot`, a cell marked only because its
+    // piece moved; false (nothing noted) when the slot's reading or the cell holds no piece.
+    bool notePiecePosition(size_t slot, const CtlGrid& grid);
     // The whole live board read again and compared with the kept readings.
     void crossCheckReadings(size_t count);
     // The live board's goals and moves left, into `board` (its cells are left alone).

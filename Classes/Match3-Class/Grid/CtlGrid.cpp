@@ -43,7 +43,11 @@ bool CtlGrid::isTilePuzzle() const { return tile_ != nullptr && tile_->getObjPuz
 
 bool CtlGrid::isFakeTile() const { return tile_ != nullptr && tile_->isFakeTile(); }
 
-bool CtlGrid::openWith(uint32_t bit) const { return hasBit(bit) && !isFakeTile() && !isTileLock(); }
+bool CtlGrid::openWith(uint32_t bit) const {
+    if (!hasBit(bit)) return false;
+    const GameTile* tile = tile_;
+    return tile == nullptr || (!tile->isFakeTile() && !tile->isLock());
+}
 
 bool CtlGrid::canVerDrop() const {
     if (!openWith(GridMask::VER_DROP)) return false;
@@ -83,7 +87,14 @@ bool CtlGrid::canMerge() const {
     return candy_ != nullptr && candy_->canMergeBase();
 }
 
-int32_t CtlGrid::mergeColorOr(int32_t none) const { return canMerge() ? candy_->getColor() : none; }
+// canMerge() with each field read once; the tests it makes are the same and have no effects.
+int32_t CtlGrid::mergeColorOr(int32_t none) const {
+    GameCandy* candy = candy_;
+    if (!hasBit(GridMask::MERGE) || candy == nullptr) return none;
+    const GameTile* tile = tile_;
+    if (tile != nullptr && (tile->isFakeTile() || !tile->canMergeBase())) return none;
+    return candy->canMergeBase() ? candy->getColor() : none;
+}
 
 // A locked empty cell can still be hit: the hit breaks the lock.
 bool CtlGrid::canBeat() const {

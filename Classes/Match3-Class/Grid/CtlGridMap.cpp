@@ -88,13 +88,16 @@ const s_portal* portalEndOf(const CtlGrid* grid) {
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
+// Board indices are never negative.
 template <typename Bits>
 void setBit(Bits& bits, int index) {
-    bits[static_cast<size_t>(index / 64)] |= uint64_t{1} << (index % 64);
+    const auto bit = static_cast<unsigned>(index);
+    bits[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 template <typename Bits>
 void clearBit(Bits& bits, int index) {
-    bits[static_cast<size_t>(index / 64)] &= ~(uint64_t{1} << (index % 64));
+    const auto bit = static_cast<unsigned>(index);
+    bits[bit / 64] &= ~(uint64_t{1} << (bit % 64));
 }
 
 }  // namespace
@@ -185,10 +188,6 @@ bool CtlGridMap::canTouchMove(const engine::Vec2& pos) const {
 bool CtlGridMap::isContainAttr(const engine::Vec2& pos, int32_t bits) const {
     if (!onBoard(pos)) return false;
     return (levelTiles_[cellIndex(pos)] & bits) != 0;
-}
-
-engine::Vec2 CtlGridMap::getGridPosition(const engine::Vec2& pos) const {
-    return {(pos.x + 0.5f) * CELL_SIZE + offset_.x, (ROWS - pos.y - 0.5f) * CELL_SIZE + offset_.y};
 }
 
 const s_portal* CtlGridMap::isPortalBegin(const engine::Vec2& pos) const {
@@ -340,24 +339,22 @@ void CtlGridMap::updateCells(float dt) {
     for (int index = nextCellToVisit(-1, inRect); index >= 0; index = nextCellToVisit(index, inRect)) {
         CtlGrid* grid = cells_[static_cast<size_t>(index)];
         const engine::Vec2& pos = grid->getLogicPos();
-        if (!grid->isAtRest()) {
-            checkJumpMove(grid, pos);
-            checkNeedFill(grid, pos);
-            checkDropPosition(grid, pos, dt);
-        }
+        // Each step needs its bit in the cell's mask, read again after the step before it.
+        if ((grid->getMask() & GridMask::JUMP_MOVE) != 0) checkJumpMove(grid, pos);
+        if ((grid->getMask() & GridMask::CHECK_FILL) != 0) checkNeedFill(grid, pos);
+        if ((grid->getMask() & GridMask::DROP_MOVE) != 0) checkDropPosition(grid, pos, dt);
         if ((levelTiles_[index] & kAttrCollect) != 0) checkFilbertCollect(grid, pos);
     }
 }
 
 inline int CtlGridMap::nextCellToVisit(int index, const CellBits& inRect) const {
-    for (int word = (index + 1) / 64; word < static_cast<int>(awake_.size()); ++word) {
-        const size_t w = static_cast<size_t>(word);
-        uint64_t bits = (awake_[w] | collectPoints_[w]) & inRect[w];
-        const int first = word * 64;
-        if (index + 1 > first) bits &= ~uint64_t{0} << (index + 1 - first);
-        if (bits != 0) return first + std::countr_zero(bits);
+    const int from = index + 1;
+    if (from < 64) {
+        const uint64_t bits = (awake_[0] | collectPoints_[0]) & inRect[0] & (~uint64_t{0} << from);
+        if (bits != 0) return std::countr_zero(bits);
     }
-    return -1;
+    const uint64_t bits = (awake_[1] | collectPoints_[1]) & inRect[1] & (~uint64_t{0} << (from < 64 ? 0 : from - 64));
+    return bits != 0 ? 64 + std::countr_zero(bits) : -1;
 }
 
 const CtlGridMap::CellBits& CtlGridMap::cellsIn(const UsedRect& used) {
@@ -546,14 +543,14 @@ void CtlGridMap::checkMerge() {
     mergeCells_.clear();
     for (size_t word = 0; word < mergeQueued_.size(); ++word) {
         for (uint64_t bits = mergeQueued_[word]; bits != 0; bits &= bits - 1) {
-            CtlGrid*& queued = mergeQueue_[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
-            mergeCells_.push_back(queued->getLogicPos());
-            queued = nullptr;
+            const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            mergeCells_.push_back(static_cast<uint8_t>(index));
+            mergeQueue_[index] = nullptr;
         }
     }
     mergeQueued_ = {};
     GridMergeBoard board;
-    CtlCandyMerge::getInstance()->startCheckMerge(board, mergeCells_);
+    CtlCandyMerge::getInstance()->startCheckMergeByIndex(board, mergeCells_);
 }
 
 void CtlGridMap::checkExchangeCandy() {

@@ -58,7 +58,10 @@ public:
     bool canTouchMove(const engine::Vec2& pos) const;
     // The level's tile word at pos shares a bit with `bits`.
     bool isContainAttr(const engine::Vec2& pos, int32_t bits) const;
-    engine::Vec2 getGridPosition(const engine::Vec2& pos) const;
+    // The screen position of a logic position in the piece layer.
+    engine::Vec2 getGridPosition(const engine::Vec2& pos) const {
+        return {(pos.x + 0.5f) * CELL_SIZE + offset_.x, (ROWS - pos.y - 0.5f) * CELL_SIZE + offset_.y};
+    }
     void setMergePt(const engine::Vec2& offset) { offset_ = offset; }
     const engine::Vec2& getMergePt() const { return offset_; }
     // The portal whose entrance (exit) is the tile at pos, or null.
@@ -139,6 +142,7 @@ private:
     void rampTimeScale(float dt);
     void updateCells(float dt);
     using CellBits = std::array<uint64_t, 2>;
+    static_assert(COLUMNS * ROWS <= 128, "a cell bit set holds two words");
     // The cells of the rectangle, kept for the last rectangle asked about.
     const CellBits& cellsIn(const UsedRect& used);
     // Some cell of these is neither empty nor standing.
@@ -176,8 +180,8 @@ private:
     // The queued cell of each board index (row-major), the first one queued for its position.
     std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
     CellBits mergeQueued_{};
-    // The positions handed to the match pass; kept so a frame's pass does not allocate.
-    std::vector<engine::Vec2> mergeCells_;
+    // The board indices handed to the match pass, row-major; kept so a frame's pass does not allocate.
+    std::vector<uint8_t> mergeCells_;
     float idleTime_ = 0;
     bool tipShown_ = false;
     // Set when the board object is made, so no per-move run happens before the first move.

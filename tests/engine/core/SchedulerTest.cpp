@@ -524,3 +524,45 @@ TEST_F(SchedulerTest, ARestingUpdateKeepsItsPlaceAndCountsThePassesItMisses) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "d"}));
     EXPECT_EQ(skipped, 5u);
 }
+
+// Timers due every frame and timers due now and then, on interleaved targets, with timers made by
+// callbacks on targets behind and ahead of the pass: each frame fires in target order, then in the
+// order the timers were made, whatever queue each one waited in.
+TEST_F(SchedulerTest, EveryFrameTimersAndOccasionalOnesFireTogetherInThePassOrder) {
+    int targets[4] = {};
+    int frame = 0;
+    std::vector<std::string> order;
+    auto note = [&](const char* name) {
+        return [&order, &frame, name](float) { order.push_back(std::to_string(frame) + ":" + name); };
+    };
+    scheduler.schedule(note("t0:every"), &targets[0], 0.0f, false, "every");
+    scheduler.schedule(
+        [&](float) {
+            order.push_back(std::to_string(frame) + ":t1:tenth");
+            if (frame != 6) return;
+            scheduler.schedule(note("t0:late"), &targets[0], 0.0f, false, "late");  // behind the pass
+            scheduler.schedule(note("t3:late"), &targets[3], 0.0f, false, "late");  // ahead of it
+        },
+        &targets[1], 0.1f, false, "tenth");
+    scheduler.schedule(
+        [&](float) {
+            order.push_back(std::to_string(frame) + ":t2:every");
+            if (frame == 10) scheduler.scheduleOnce(note("t0:again"), &targets[0], 0.0f, false, "again");
+        },
+        &targets[2], 0.0f, false, "every");
+    scheduler.schedule(note("t3:tenth"), &targets[3], 0.1f, false, "tenth");
+
+    std::vector<std::string> expected;
+    for (frame = 1; frame <= 20; ++frame) {
+        const std::string f = std::to_string(frame) + ":";
+        expected.push_back(f + "t0:every");
+        if (frame >= 7) expected.push_back(f + "t0:late");
+        if (frame == 11) expected.push_back(f + "t0:again");
+        if (frame % 6 == 0) expected.push_back(f + "t1:tenth");
+        expected.push_back(f + "t2:every");
+        if (frame % 6 == 0) expected.push_back(f + "t3:tenth");
+        if (frame >= 7) expected.push_back(f + "t3:late");
+        scheduler.update(kFrame);
+    }
+    EXPECT_EQ(order, expected);
+}

@@ -108,6 +108,32 @@ TEST_F(RecordStampTest, EndingAWatchedObjectMarksItsCell) {
     EXPECT_TRUE(marked(RecordStamp::takeCellMarks(), 12));
 }
 
+// A moved piece marks its cell for its position alone, unless something else of the cell changed
+// too; the record then reads the whole cell.
+TEST_F(RecordStampTest, AMoveAloneMarksItsCellForThePositionOnly) {
+    Watched moved, changed, both, other;
+    moved.stamp.watchFor(3);
+    changed.stamp.watchFor(70);
+    both.stamp.watchFor(71);
+    other.stamp.watchFor(71);  // a second object read for the same cell
+    moved.stamp.touchPosition();
+    changed.count = 1;
+    both.stamp.touchPosition();
+    other.count = 2;
+    EXPECT_TRUE(RecordStamp::anyCellMarked());
+    const RecordStamp::Marks marks = RecordStamp::takeMarks();
+    for (int32_t cell : {3, 70, 71}) EXPECT_TRUE(marked(marks.cells, cell)) << cell;
+    EXPECT_TRUE(marked(marks.positionsOnly, 3));
+    EXPECT_FALSE(marked(marks.positionsOnly, 70));
+    EXPECT_FALSE(marked(marks.positionsOnly, 71)) << "moved and changed in one frame";
+    EXPECT_FALSE(RecordStamp::anyCellMarked()) << "taking the marks clears both kinds";
+
+    Watched shared;
+    shared.stamp.watchFor(RecordStamp::kShared);
+    shared.stamp.touchPosition();
+    EXPECT_TRUE(RecordStamp::wholeBoardMarked());
+}
+
 TEST_F(RecordStampTest, ASharedStampOrABoardCellMadeOrEndedMarksTheWholeBoard) {
     Watched shared;
     shared.stamp.watchFor(RecordStamp::kShared);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Classes/Match3-Class/BoardFixture.h"
+#include "Match3-Class/Candy/CandyDefine.h"
+#include "Match3-Class/Candy/GameCandy28.h"
 #include "Match3-Class/Controller/CtlLevelRecord.h"
 #include "json/Json.h"
 
@@ -132,6 +134,37 @@ TEST_F(CtlLevelRecordBoardTest, APieceHeldByTwoCellsIsRecordedInBothWhenItMoves)
     ASSERT_TRUE(error.empty()) << error;
     EXPECT_EQ(document["record_info"]["2f"].string_value(), sharing);
     EXPECT_EQ(document["record_info"]["3f"].string_value(), moved);
+}
+
+// A piece in an ice block is recorded as the piece frozen inside it, at that piece's position: the
+// block moving writes nothing, the frozen piece moving writes its new position.
+TEST_F(CtlLevelRecordBoardTest, AFrozenPieceIsRecordedAtItsOwnPositionWhicheverOfTheTwoMoves) {
+    build({"1 k28"});
+    auto* ice = static_cast<GameCandy28*>(candy(1, 0));
+    ice->initIceCandy(decodeCandyWord(encodeCandyWord(1, 0, 0), 2, 3));
+    GameCandy* frozen = ice->getIceCandy();
+    ASSERT_NE(frozen, nullptr);
+    CtlGameInput::getInstance()->enableInput(false, INPUT_CONTROL_TUTORIAL);
+    CtlLevelRecord::setCrossCheck(true);
+    startUpdate();
+    frames(2);
+    ice->setPosition(ice->getPositionX() + 10, ice->getPositionY() - 3);
+    frames(1);
+    frozen->setPosition(frozen->getPositionX() + 4, frozen->getPositionY() + 7);
+    const std::string frozenMoved = "1|1|2|" + std::to_string(static_cast<int>(frozen->getPositionX())) + "|" +
+                                    std::to_string(static_cast<int>(frozen->getPositionY())) + "|";
+    frames(2);
+    record()->stopRecord();
+    const int32_t stale = CtlLevelRecord::crossCheckFaults();
+    const std::string firstStale = CtlLevelRecord::firstCrossCheckFault();
+    CtlLevelRecord::setCrossCheck(false);
+
+    EXPECT_EQ(stale, 0) << firstStale;
+    std::string error;
+    const json11::Json document = json11::Json::parse(record()->getDocument(), error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_TRUE(document["record_info"]["2f"].is_null()) << "the block moved, the frozen piece did not";
+    EXPECT_EQ(document["record_info"]["3f"].string_value(), frozenMoved);
 }
 
 }  // namespace
