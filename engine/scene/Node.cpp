@@ -119,6 +119,11 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival();
+    // The newest arrival draws after every child of its z or below, so most often it goes last.
+    if (children_.empty() || children_.back()->localZOrder_ <= localZOrder) {
+        children_.push_back(child);
+        return;
+    }
     auto position = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
     children_.insert(position, child);
 }

@@ -129,7 +129,7 @@ void CtlGamePool::registerPool(std::map<std::string, poolItem<T>>& pools, const 
     pool.fileName = name;
     pool.secondName = secondName;
     for (int32_t built = 0; built < pool.initCount; ++built) {
-        T* node = pool.creator ? pool.creator(pool.fileName, pool.secondName) : nullptr;
+        T* node = build(pool);
         if (node == nullptr) continue;  // nothing to add; the next lending tries again
         pool.idle.push_back(node);
         ++pool.idleCount;
@@ -166,6 +166,14 @@ void CtlGamePool::initPartSyss(const std::string& name, poolItem<engine::Particl
     registerPool(particles_, name, name, std::move(pool));
 }
 
+template <class T>
+T* CtlGamePool::build(poolItem<T>& pool) {
+    T* node = pool.creator ? pool.creator(pool.fileName, pool.secondName) : nullptr;
+    // Every node the pool holds, idle or lent, carries the callback; only lent ones come back.
+    if (node != nullptr) markLent(node);
+    return node;
+}
+
 // --- Lending ----------------------------------------------------------------------------------
 
 template <class T>
@@ -179,8 +187,8 @@ T* CtlGamePool::takeNode(poolItem<T>& pool, bool pooledOnly) {
         // no longer idle, so the exit this removal may cause changes nothing. Without cleanup:
         // the updates of its own children (skeletons, particles) must survive the move.
         node->removeFromParentAndCleanup(false);
-    } else if (!pooledOnly && pool.creator) {
-        node = pool.creator(pool.fileName, pool.secondName);
+    } else if (!pooledOnly) {
+        node = build(pool);
     }
     if (node != nullptr) pool.lent.push_back(node);
     return node;
@@ -198,7 +206,6 @@ QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly
     }
     QCoreLayer* layer = takeNode(*found, pooledOnly);
     if (layer == nullptr) return nullptr;
-    markLent(layer);
     layer->stopAllActions();
     // Timers and the completion callback belong to the last borrower, which may be gone.
     layer->unscheduleAllCallbacks();
@@ -219,7 +226,6 @@ QCoreSpine* CtlGamePool::getSpine(const std::string& skeletonName, const std::st
     }
     QCoreSpine* spine = takeNode(spines_.at(skeletonName), false);
     if (spine == nullptr) return nullptr;
-    markLent(spine);
     spine->stopAllActions();
     spine->clearTracks();
     spine->setVisible(true);
@@ -236,7 +242,6 @@ engine::ParticleSystemQuad* CtlGamePool::getParticleSys(const std::string& file)
     }
     engine::ParticleSystem* system = takeNode(particles_.at(file), false);
     if (system == nullptr) return nullptr;
-    markLent(system);
     return dynamic_cast<engine::ParticleSystemQuad*>(system);
 }
 
@@ -309,7 +314,7 @@ void CtlGamePool::checkOne(poolItem<T>& pool) {
         return;
     }
     if (static_cast<double>(pool.idleCount) < 0.3 * static_cast<double>(pool.maxCount) && pool.creator) {
-        if (T* node = pool.creator(pool.fileName, pool.secondName)) {
+        if (T* node = build(pool)) {
             pool.idle.push_back(node);
             ++pool.idleCount;
         }

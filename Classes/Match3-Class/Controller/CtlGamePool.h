@@ -134,10 +134,14 @@ private:
     void installDefaultCreators();
 
     template <class T>
-    static void registerPool(std::map<std::string, poolItem<T>>& pools, const std::string& name,
-                             const std::string& secondName, poolItem<T> pool);
+    void registerPool(std::map<std::string, poolItem<T>>& pools, const std::string& name,
+                      const std::string& secondName, poolItem<T> pool);
+    // A new node of the pool, carrying the exit callback that brings it back whenever it is lent;
+    // null when none can be built.
     template <class T>
-    static T* takeNode(poolItem<T>& pool, bool pooledOnly);
+    T* build(poolItem<T>& pool);
+    template <class T>
+    T* takeNode(poolItem<T>& pool, bool pooledOnly);
     template <class T>
     static void giveBack(std::map<std::string, poolItem<T>>& pools, const std::string& name, T* node);
     template <class T>
@@ -145,7 +149,7 @@ private:
     // The layer pool of a file name, through the index; null when there is none.
     poolItem<QCoreLayer>* findLayerPool(const std::string& name);
     template <class T>
-    static void checkOne(poolItem<T>& pool);
+    void checkOne(poolItem<T>& pool);
     template <class T>
     static void discard(poolItem<T>& pool);
 
