@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <typeinfo>
-#include <vector>
 
 #include "App-Class/AppLoading.h"
 #include "Match3-Class/Common/M3GVar.h"
@@ -54,13 +53,11 @@ struct EndDialogs {
     bool lose = false;
 };
 
-// `anyWin` tells whether a win dialog was among the children, shown or not.
-EndDialogs endDialogsOf(const LyGame& game, bool* anyWin = nullptr) {
+EndDialogs endDialogsOf(const LyGame& game) {
     EndDialogs dialogs;
     for (const engine::Node* child : game.getChildren()) {
         switch (kindOf(*child)) {
             case ChildKind::WinDialog:
-                if (anyWin != nullptr) *anyWin = true;
                 if (dialogs.win == nullptr && child->isVisible()) dialogs.win = static_cast<const LyGameWin*>(child);
                 break;
             case ChildKind::LosePopup:
@@ -73,54 +70,12 @@ EndDialogs endDialogsOf(const LyGame& game, bool* anyWin = nullptr) {
     return dialogs;
 }
 
-// The end dialogs of the level scene, asked every frame. Every child a node takes gets a new order
-// of arrival (an added, re-ordered or replaced child too), so while the scene holds the same
-// children with the same orders of arrival it holds the same objects, and the last walk's answer
-// stands. A walk that met a win dialog is not kept: the dialog shows itself later.
-class EndDialogWatch {
-public:
-    EndDialogs of(const LyGame& game) {
-        if (kept_ && &game == game_ && sameChildren(game.getChildren())) return dialogs_;
-        bool anyWin = false;
-        dialogs_ = endDialogsOf(game, &anyWin);
-        game_ = &game;
-        kept_ = !anyWin;
-        children_.clear();
-        if (kept_) {
-            for (const engine::Node* child : game.getChildren()) children_.push_back({child, child->getOrderOfArrival()});
-        }
-        return dialogs_;
-    }
-
-private:
-    struct Child {
-        const engine::Node* node;  // compared only, never read: it may have died since
-        uint64_t arrival;
-    };
-
-    bool sameChildren(const std::vector<engine::Node*>& children) const {
-        if (children.size() != children_.size()) return false;
-        for (size_t i = 0; i < children.size(); ++i) {
-            if (children[i] != children_[i].node || children[i]->getOrderOfArrival() != children_[i].arrival) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    const LyGame* game_ = nullptr;
-    bool kept_ = false;
-    EndDialogs dialogs_;
-    std::vector<Child> children_;
-};
-
 }  // namespace
 
 LevelEnd levelEnd() {
     const LyGame* game = M3GVar::_lyGame;
     if (game == nullptr) return LevelEnd::Playing;
-    static EndDialogWatch watch;
-    const EndDialogs dialogs = watch.of(*game);
+    const EndDialogs dialogs = endDialogsOf(*game);
     if (dialogs.win != nullptr) return LevelEnd::Won;
     return dialogs.lose ? LevelEnd::Lost : LevelEnd::Playing;
 }
