@@ -26,6 +26,23 @@ protected:
 
     static CtlLevelRecord* record() { return CtlLevelRecord::getInstance(); }
 
+    // Stops a record made with the cross-check on, turns the check off and reads the document.
+    struct CrossCheckedRecord {
+        int32_t stale = 0;
+        std::string firstStale;
+        std::string error;
+        json11::Json document;
+    };
+    static CrossCheckedRecord stopCrossChecked() {
+        record()->stopRecord();
+        CrossCheckedRecord checked;
+        checked.stale = CtlLevelRecord::crossCheckFaults();
+        checked.firstStale = CtlLevelRecord::firstCrossCheckFault();
+        CtlLevelRecord::setCrossCheck(false);
+        checked.document = json11::Json::parse(record()->getDocument(), checked.error);
+        return checked;
+    }
+
     static std::string cellText(int x, int y, int tileIndex, int candyIndex) {
         GameCandy* piece = candy(x, y);
         const int px = piece ? static_cast<int>(piece->getPositionX()) : 0;
@@ -123,15 +140,10 @@ TEST_F(CtlLevelRecordBoardTest, APieceHeldByTwoCellsIsRecordedInBothWhenItMoves)
     const std::string moved = cellText(0, 0, 1, 1) + cellText(1, 0, 1, 1);
     frames(2);
     grid(1, 0)->setCandy(replaced);
-    record()->stopRecord();
-    const int32_t stale = CtlLevelRecord::crossCheckFaults();
-    const std::string firstStale = CtlLevelRecord::firstCrossCheckFault();
-    CtlLevelRecord::setCrossCheck(false);
-
-    EXPECT_EQ(stale, 0) << firstStale;
-    std::string error;
-    const json11::Json document = json11::Json::parse(record()->getDocument(), error);
-    ASSERT_TRUE(error.empty()) << error;
+    const CrossCheckedRecord checked = stopCrossChecked();
+    EXPECT_EQ(checked.stale, 0) << checked.firstStale;
+    ASSERT_TRUE(checked.error.empty()) << checked.error;
+    const json11::Json& document = checked.document;
     EXPECT_EQ(document["record_info"]["2f"].string_value(), sharing);
     EXPECT_EQ(document["record_info"]["3f"].string_value(), moved);
 }
@@ -154,15 +166,10 @@ TEST_F(CtlLevelRecordBoardTest, AFrozenPieceIsRecordedAtItsOwnPositionWhicheverO
     const std::string frozenMoved = "|" + std::to_string(static_cast<int>(frozen->getPositionX())) + "|" +
                                     std::to_string(static_cast<int>(frozen->getPositionY())) + "|";
     frames(2);
-    record()->stopRecord();
-    const int32_t stale = CtlLevelRecord::crossCheckFaults();
-    const std::string firstStale = CtlLevelRecord::firstCrossCheckFault();
-    CtlLevelRecord::setCrossCheck(false);
-
-    EXPECT_EQ(stale, 0) << firstStale;
-    std::string error;
-    const json11::Json document = json11::Json::parse(record()->getDocument(), error);
-    ASSERT_TRUE(error.empty()) << error;
+    const CrossCheckedRecord checked = stopCrossChecked();
+    EXPECT_EQ(checked.stale, 0) << checked.firstStale;
+    ASSERT_TRUE(checked.error.empty()) << checked.error;
+    const json11::Json& document = checked.document;
     EXPECT_TRUE(document["record_info"]["2f"].is_null()) << "the block moved, the frozen piece did not";
     // The frozen piece's colour is drawn, so its dictionary index is taken from the first frame:
     // cell 1 is the second cell there.
