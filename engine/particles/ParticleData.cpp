@@ -69,6 +69,7 @@ bool ParticleData::init(int count) {
 }
 
 void ParticleData::release() {
+    if (floats_ == nullptr && ints_ == nullptr) return;  // holds nothing: every array is empty
     forEachFloatArray(*this, [](std::span<float>& v) { v = {}; });
     atlasIndex = {};
     const auto size = static_cast<std::size_t>(maxCount);

@@ -76,6 +76,7 @@ bool QuorParticleDataExpansion::init(int count) {
 }
 
 void QuorParticleDataExpansion::release() {
+    if (floats_ == nullptr && ints_ == nullptr) return;  // holds nothing: every array is empty
     forEachArray(
         *this, [](std::span<float>& v) { v = {}; }, [](std::span<int>& v) { v = {}; });
     const auto size = static_cast<std::size_t>(maxCount);
