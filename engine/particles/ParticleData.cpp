@@ -32,7 +32,12 @@ constexpr std::size_t kFloatArrays = std::size(kFloatMembers);
 
 ParticleData::ParticleData(ParticleData&& other) noexcept { *this = std::move(other); }
 
-ParticleData::~ParticleData() { release(); }
+// The arrays go back to the spare storage; the views die with the value and need no clearing.
+ParticleData::~ParticleData() {
+    const auto size = static_cast<std::size_t>(maxCount);
+    SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
+    SpareArrays<int>::give(std::move(ints_), size);
+}
 
 ParticleData& ParticleData::operator=(ParticleData&& other) noexcept {
     if (this == &other) return *this;

@@ -33,7 +33,12 @@ QuorParticleDataExpansion::QuorParticleDataExpansion(QuorParticleDataExpansion&&
     *this = std::move(other);
 }
 
-QuorParticleDataExpansion::~QuorParticleDataExpansion() { release(); }
+// The arrays go back to the spare storage; the views die with the value and need no clearing.
+QuorParticleDataExpansion::~QuorParticleDataExpansion() {
+    const auto size = static_cast<std::size_t>(maxCount);
+    engine::SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
+    engine::SpareArrays<int>::give(std::move(ints_), size * kIntArrays);
+}
 
 QuorParticleDataExpansion& QuorParticleDataExpansion::operator=(QuorParticleDataExpansion&& other) noexcept {
     if (this == &other) return *this;
