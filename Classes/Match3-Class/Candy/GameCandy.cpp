@@ -68,10 +68,6 @@ void GameCandy::candyInit(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR
     if (!uncounted_ && hasColor_) CtlSpawnRate::getInstance()->addExistColor(color_);
 }
 
-bool GameCandy::canDropBase() { return canDrop_; }
-bool GameCandy::canSlopeDropBase() { return canDrop_ && slopeDrop_; }
-bool GameCandy::canMoveBase() { return canMove_; }
-bool GameCandy::canMergeBase() { return canMerge_; }
 bool GameCandy::isNormalCandyType() { return normalKind_; }
 int32_t GameCandy::getMergeType() { return mergeType_; }
 engine::Vec2 GameCandy::getLogicPos() { return logicPos_; }

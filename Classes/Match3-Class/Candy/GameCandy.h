@@ -42,10 +42,11 @@ public:
     virtual void candyInit(const engine::Vec2& cell, CANDY_TYPE type, CANDY_COLOR color, int32_t data,
                            bool uncounted);
     virtual void initUI() = 0;
-    virtual bool canDropBase();
-    virtual bool canSlopeDropBase();
-    virtual bool canMoveBase();
-    virtual bool canMergeBase();
+    // Final and inline, set by the kind: the board's fall and match steps ask them per cell visit.
+    virtual bool canDropBase() final { return canDrop_; }
+    virtual bool canSlopeDropBase() final { return canDrop_ && slopeDrop_; }
+    virtual bool canMoveBase() final { return canMove_; }
+    virtual bool canMergeBase() final { return canMerge_; }
     virtual bool isNormalCandyType();
     virtual int32_t getMergeType();
     virtual engine::Vec2 getLogicPos();

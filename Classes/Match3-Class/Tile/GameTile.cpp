@@ -88,6 +88,7 @@ TileObj* GameTile::addTileObj(uint32_t bit, int32_t data, bool absorbsHits) {
     TileObj* obj = TileObjFactory::creatTileObj(logicPos_, bit, static_cast<int>(data));
     if (obj == nullptr) return nullptr;
     tileObjs_.emplace_back(obj);
+    if (!obj->canMergeBase()) ++mergeBlockers_;
     if (absorbsHits) {
         beatTileObjs_.push_back(obj);
         recordStamp_.touch();
@@ -122,12 +123,9 @@ void GameTile::beat() {
 void GameTile::removeTileObj(TileObj* obj) {
     auto it = std::find_if(tileObjs_.begin(), tileObjs_.end(),
                            [obj](const engine::RefPtr<TileObj>& listed) { return listed.get() == obj; });
-    if (it != tileObjs_.end()) tileObjs_.erase(it);
-}
-
-bool GameTile::canMergeBase() const {
-    return std::all_of(tileObjs_.begin(), tileObjs_.end(),
-                       [](const engine::RefPtr<TileObj>& obj) { return obj->canMergeBase(); });
+    if (it == tileObjs_.end()) return;
+    if (!obj->canMergeBase()) --mergeBlockers_;
+    tileObjs_.erase(it);
 }
 
 bool GameTile::playTouchAni() {

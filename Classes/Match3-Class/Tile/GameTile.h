@@ -71,8 +71,9 @@ public:
     void beat();
     void removeTileObj(TileObj* obj);
     void reduceLockCount() { --lockCount_; }
-    // True when every object lets the cell join matches.
-    bool canMergeBase() const;
+    // True when every object lets the cell join matches. Read for every cell a match pass looks
+    // at, so the tile counts its blocking objects as they come and go.
+    bool canMergeBase() const { return mergeBlockers_ == 0; }
     bool playTouchAni();
     bool playLockIdelAni();
     bool stopLockIdelAni();
@@ -109,6 +110,9 @@ private:
     // never points at a freed object.
     std::vector<engine::RefPtr<TileObj>> tileObjs_;
     std::vector<TileObj*> beatTileObjs_;  // hit order; a subset of tileObjs_; a change touches the stamp
+    // The objects of tileObjs_ that keep the cell out of matches (an object's answer is fixed by
+    // its kind).
+    int32_t mergeBlockers_ = 0;
     bool hasPet_ = false;
     bool hasPaper_ = false;
     Recorded<bool> hasHoney_{recordStamp_, false};

@@ -26,6 +26,7 @@ public:
     virtual int getBeatScore() { return 0; }
     // True when the hit broke the object.
     virtual bool beat() { return false; }
+    // Fixed by the kind: the tile counts the objects that answer false as they are added.
     virtual bool canMergeBase() { return true; }
     // The board's entry and exit fades.
     virtual void playInAni(float delay);

@@ -89,6 +89,17 @@ TEST_F(GameTileTest, PuzzleAndCurtainStackPuzzleFirstAndBothShield) {
     EXPECT_EQ(tile->getLockCount(), 2);
 }
 
+TEST_F(GameTileTest, ALoneCurtainKeepsItsCellOutOfMatchesUntilItBreaks) {
+    build({"1"});
+    GameTile* tile = tileWith(0x1 | 0x2000);
+    EXPECT_FALSE(tile->canMergeBase());
+    EXPECT_FALSE(grid(0, 0)->canMerge());
+
+    tile->beat();
+    EXPECT_EQ(tile->getObjCurtain(), nullptr);
+    EXPECT_TRUE(tile->canMergeBase());
+}
+
 TEST_F(GameTileTest, ObjectsAreMadeInHitOrder) {
     build({"."});
     // Every object bit at once: the exit, pet and road absorb no hits.
