@@ -46,10 +46,24 @@ void loopRange(const Window& window, double offset, double duration, long& first
     }
 }
 
+// Most steps of a looping animation move forwards inside one loop and pass nothing. Only the
+// loop the step starts in can then hold a happening: a later loop starts past the step's end and
+// an earlier one is not played. True when neither its end nor any of its events falls in the
+// window (the same sums and comparisons as below).
+bool passesNothingForwards(double previous, double current, double duration, std::span<const float> eventTimes) {
+    const long loop = static_cast<long>(std::floor(previous / duration));
+    if (!(current < static_cast<double>(loop + 1) * duration)) return false;
+    for (const float time : eventTimes) {
+        const double t = time + static_cast<double>(loop) * duration;
+        if (time < 0 || (t > previous && t <= current)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<SkeletonPlayhead::Happening> SkeletonPlayhead::advance(float previous, float current, float duration,
-                                                                   bool loop, const std::vector<float>& eventTimes,
+                                                                   bool loop, std::span<const float> eventTimes,
                                                                    bool firstStep) {
     std::vector<Happening> out;
     if (previous == current && !firstStep) return out;
@@ -61,6 +75,9 @@ std::vector<SkeletonPlayhead::Happening> SkeletonPlayhead::advance(float previou
         out.push_back({Happening::Complete, 0});
         return out;
     }
+
+    if (loop && !firstStep && current > previous && passesNothingForwards(previous, current, duration, eventTimes))
+        return out;
 
     Window window(previous, current, firstStep);
     std::vector<Item> items;

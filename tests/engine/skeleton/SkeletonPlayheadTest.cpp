@@ -59,6 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ZeroLengthLoopCompletesEveryStep", 0.1f, 0.2f, 0, true, {}, false, "C"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Frame by frame, as a node plays a loop: every event once per loop and a completion at each end.
+TEST(SkeletonPlayhead, FrameStepsOfALoopDeliverEachLoopOnce) {
+    const std::vector<float> events = {0, 0.1f};
+    std::string out;
+    float time = 0;
+    for (int frame = 0; frame < 46; ++frame) {
+        const float previous = time;
+        time += 1.0f / 60;
+        const std::string step = describe(previous, time, 0.25f, true, events, frame == 0);
+        if (!step.empty()) out += (out.empty() ? "" : " ") + step;
+    }
+    EXPECT_EQ(out, "e0 e1 C e0 e1 C e0 e1 C e0");
+}
+
 TEST(SkeletonPlayhead, HugeStepWalksAtMostTheCap) {
     auto happenings = SkeletonPlayhead::advance(0, 1e7f, 1, true, {}, false);
     EXPECT_LE(happenings.size(), static_cast<size_t>(SkeletonPlayhead::kMaxLoopsPerStep + 1));
