@@ -46,16 +46,24 @@ void loopRange(const Window& window, double offset, double duration, long& first
     }
 }
 
-// Most steps of a looping animation move forwards inside one loop and pass nothing. Only the
-// loop the step starts in can then hold a happening: a later loop starts past the step's end and
-// an earlier one is not played. True when neither its end nor any of its events falls in the
-// window (the same sums and comparisons as below).
-bool passesNothingForwards(double previous, double current, double duration, std::span<const float> eventTimes) {
-    const long loop = static_cast<long>(std::floor(previous / duration));
-    if (!(current < static_cast<double>(loop + 1) * duration)) return false;
+// Most steps move forwards and pass nothing: true when no happening falls in the window of such a
+// step (the same sums and comparisons as below). A looping animation can then only have one in
+// the loop the step starts in: a later loop starts past the step's end and an earlier one is not
+// played.
+bool passesNothingForwards(double previous, double current, double duration, bool loop,
+                           std::span<const float> eventTimes) {
+    const auto inWindow = [&](double t) { return t > previous && t <= current; };
+    if (!loop) {
+        if (inWindow(duration)) return false;
+        for (const float time : eventTimes)
+            if (inWindow(time)) return false;
+        return true;
+    }
+    const long first = static_cast<long>(std::floor(previous / duration));
+    if (!(current < static_cast<double>(first + 1) * duration)) return false;
     for (const float time : eventTimes) {
-        const double t = time + static_cast<double>(loop) * duration;
-        if (time < 0 || (t > previous && t <= current)) return false;
+        const double t = time + static_cast<double>(first) * duration;
+        if (time < 0 || inWindow(t)) return false;
     }
     return true;
 }
@@ -76,7 +84,7 @@ std::vector<SkeletonPlayhead::Happening> SkeletonPlayhead::advance(float previou
         return out;
     }
 
-    if (loop && !firstStep && current > previous && passesNothingForwards(previous, current, duration, eventTimes))
+    if (!firstStep && current > previous && passesNothingForwards(previous, current, duration, loop, eventTimes))
         return out;
 
     Window window(previous, current, firstStep);
