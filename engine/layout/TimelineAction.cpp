@@ -32,6 +32,7 @@ void TimelineAction::restart(AnimationManager* manager, const LayoutTimeline& ti
     tracksRunning_ = 0;
     nextCallback_ = nextSound_ = 0;
     stopped_ = false;
+    lastPace_ = 0;
 }
 
 bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTimeline& timeline,
@@ -82,6 +83,8 @@ void TimelineAction::startWithTarget(Node* target) {
 namespace {
 
 constexpr uint32_t kMostRestingSteps = 1u << 16;
+// Steps summed ahead at most for a rest whose count is not kept (the pace changed on the way).
+constexpr uint32_t kMostStepsSummedAhead = 1u << 10;
 
 // What ActionInterval's time accounting answers at that elapsed time of that duration.
 float progressAt(double elapsed, float duration) {
@@ -139,13 +142,13 @@ void TimelineAction::step(float dt) {
         return;
     }
     if (countTime(paced)) {
-        // A loop whose every step had this time, played again on this action from its own
-        // completion, rests at once: its time held over a whole loop.
-        const bool evenLoop = evenPace_ && paced == pace_ && paced > 0.0f;
+        // A loop whose last steps had this time, played again on this action from its own
+        // completion, rests at once: the time held over the loop's end.
+        const bool steadyLoop = steadyPace_ && paced > 0.0f;
         const uint32_t replays = replays_;
         update(1.f);
         // The completion may have changed the pace (the manager's speed) or played something else.
-        if (evenLoop && replays_ != replays && countsTimeOnly_ && !stopped_ && stepsCounted_ == 0 &&
+        if (steadyLoop && replays_ != replays && countsTimeOnly_ && !stopped_ && stepsCounted_ == 0 &&
             pace(dt) == paced) {
             pace_ = paced;
             restFor(stepsShortOfTheEnd(paced, true));
@@ -155,20 +158,56 @@ void TimelineAction::step(float dt) {
     restFor(stepsShortOfTheEnd(paced, false));
 }
 
+bool TimelineAction::catchUpShortOfTheEnd(uint32_t steps, float paced) {
+    double time = 0;
+    if (evenPace_) {
+        const EvenCount* count = paced == pace_ ? evenCountOf(paced) : nullptr;
+        if (count == nullptr || stepsCounted_ + steps >= count->endStep) return false;
+        time = count->times[stepsCounted_ + steps];
+    } else {
+        time = timeCounted_;
+        for (uint32_t i = 0; i < steps; ++i) {
+            time += paced;
+            if (progressAt(time, getDuration()) >= 1.f) return false;
+        }
+    }
+    // What countTime would leave after these steps.
+    stepsCounted_ += steps;
+    timeCounted_ = time;
+    steadyPace_ = steps >= 2 || paced == lastPace_;
+    lastPace_ = paced;
+    setElapsedOfSteps(timeCounted_);
+    return true;
+}
+
 bool TimelineAction::countTime(float paced) {
     if (stepsCounted_ == 0) pace_ = paced;
     evenPace_ = evenPace_ && paced == pace_;
+    steadyPace_ = paced == lastPace_;
+    lastPace_ = paced;
     ++stepsCounted_;
     timeCounted_ += std::max(paced, 0.0f);
     return advance(paced) >= 1.f;
 }
 
 uint32_t TimelineAction::stepsShortOfTheEnd(float paced, bool heldOverALoop) const {
-    // Only a time that held for two steps (or a whole loop) is likely to hold on (the frame time
-    // changes from frame to frame while the game speeds up).
-    if (!(paced > 0.0f) || !evenPace_ || (stepsCounted_ < 2 && !heldOverALoop)) return 0;
+    // Only a time that held for two steps in a row (or over a loop's end) is likely to hold on
+    // (the frame time changes now and then while the game speeds up).
+    if (!(paced > 0.0f) || !(steadyPace_ || heldOverALoop)) return 0;
+    if (!evenPace_) return stepsAheadShortOfTheEnd(paced);
     const EvenCount* count = evenCountOf(paced);
     return count == nullptr ? 0 : count->endStep - stepsCounted_ - 1;
+}
+
+uint32_t TimelineAction::stepsAheadShortOfTheEnd(float paced) const {
+    double time = timeCounted_;
+    uint32_t steps = 0;
+    while (steps < kMostStepsSummedAhead) {
+        time += paced;
+        if (progressAt(time, getDuration()) >= 1.f) break;
+        ++steps;
+    }
+    return steps;
 }
 
 const TimelineAction::EvenCount* TimelineAction::evenCountOf(float paced) const {
@@ -186,15 +225,7 @@ void TimelineAction::catchUp(uint32_t steps, float dt) {
         return;
     }
     const float paced = pace(dt);
-    if (evenPace_ && paced == pace_) {
-        const EvenCount* count = evenCountOf(paced);
-        if (count != nullptr && stepsCounted_ + steps < count->endStep) {
-            stepsCounted_ += steps;
-            timeCounted_ = count->times[stepsCounted_];
-            setElapsedOfSteps(timeCounted_);
-            return;
-        }
-    }
+    if (steps != 0 && paced > 0.0f && catchUpShortOfTheEnd(steps, paced)) return;
     for (uint32_t i = 0; i < steps; ++i) {
         if (countTime(paced)) {
             update(1.f);

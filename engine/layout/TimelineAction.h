@@ -67,8 +67,13 @@ private:
     float pace(float dt) const;
     // Counts a step of the time as ActionInterval does; true when the timeline has reached its end.
     bool countTime(float paced);
+    // Counts held steps of that time at once, as countTime would one by one; false (nothing
+    // counted) when one of them would end the timeline.
+    bool catchUpShortOfTheEnd(uint32_t steps, float paced);
     // How many more steps of that time leave the timeline short of its end.
     uint32_t stepsShortOfTheEnd(float paced, bool heldOverALoop) const;
+    // The same summed step by step from the time counted, for a pace that changed on the way.
+    uint32_t stepsAheadShortOfTheEnd(float paced) const;
 
     RefPtr<AnimationManager> manager_;  // kept until the action stops
     LayoutTimeline timeline_;
@@ -81,11 +86,14 @@ private:
     // Without tracks or keyframes there is nothing to do before the end.
     bool countsTimeOnly_ = false;
     // Counting time only: the elapsed time summed as ActionInterval sums it, the steps since the
-    // start, and whether they all had the same time (pace_).
+    // start, whether they all had the same time (pace_), and whether the last step had the time
+    // of the one before it (lastPace_, over a replay too).
     double timeCounted_ = 0;
     uint32_t stepsCounted_ = 0;
     float pace_ = 0;
     bool evenPace_ = true;
+    float lastPace_ = 0;
+    bool steadyPace_ = false;
     mutable const EvenCount* evenCount_ = nullptr;  // the count looked up last
     uint32_t replays_ = 0;  // plays again from its own completion
 };

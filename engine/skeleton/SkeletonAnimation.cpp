@@ -152,42 +152,54 @@ const SkeletonBone* SkeletonAnimation::findBone(const std::string& name) const {
     return nullptr;
 }
 
-bool SkeletonAnimation::isCurrent(int trackIndex, const EntryPtr& entry) const {
+bool SkeletonAnimation::isCurrent(int trackIndex, const SkeletonTrackEntry* entry) const {
     auto it = tracks_.find(trackIndex);
-    return it != tracks_.end() && it->second == entry;
+    return it != tracks_.end() && it->second.get() == entry;
 }
 
 void SkeletonAnimation::update(float dt) {
+    // An update run from a listener of another leaves the entries that one walks alive.
+    if (walking_) return updateNested(dt);
     retired_.clear();
-    // Listeners may change the tracks, so walk a copy.
+    if (tracks_.empty()) return;
+    // Listeners may change the tracks, so walk the entries of the start. One they replace or
+    // clear stays alive among the retired ones until the next update.
+    walk_.clear();
+    for (const auto& [index, entry] : tracks_) walk_.emplace_back(index, entry.get());
+    RefPtr<SkeletonAnimation> keepAlive(this);
+    walking_ = true;
+    for (size_t i = 0; i < walk_.size(); ++i) {
+        const auto [index, entry] = walk_[i];
+        if (isCurrent(index, entry)) advanceTrack(index, *entry, dt);
+    }
+    walking_ = false;
+}
+
+void SkeletonAnimation::updateNested(float dt) {
     std::vector<std::pair<int, EntryPtr>> tracks(tracks_.begin(), tracks_.end());
     RefPtr<SkeletonAnimation> keepAlive(this);
     for (const auto& [index, entry] : tracks)
-        if (isCurrent(index, entry)) advanceTrack(index, entry, dt);
+        if (isCurrent(index, entry.get())) advanceTrack(index, *entry, dt);
 }
 
-void SkeletonAnimation::advanceTrack(int trackIndex, const EntryPtr& entry, float dt) {
-    const SkeletonAnimationData& animation = *entry->animation_;
-    float previous = entry->trackTime_;
-    entry->trackTime_ += dt * timeScale_ * entry->timeScale_;
-    bool first = entry->firstStep_;
-    entry->firstStep_ = false;
+void SkeletonAnimation::advanceTrack(int trackIndex, SkeletonTrackEntry& entry, float dt) {
+    const SkeletonAnimationData& animation = *entry.animation_;
+    float previous = entry.trackTime_;
+    entry.trackTime_ += dt * timeScale_ * entry.timeScale_;
+    bool first = entry.firstStep_;
+    entry.firstStep_ = false;
 
-    std::vector<float> eventTimes;
-    eventTimes.reserve(animation.events.size());
-    for (const SkeletonEvent& event : animation.events) eventTimes.push_back(event.time);
-
-    auto happenings = SkeletonPlayhead::advance(previous, entry->trackTime_, animation.duration, entry->loop_,
-                                                eventTimes, first);
+    auto happenings = SkeletonPlayhead::advance(previous, entry.trackTime_, animation.duration, entry.loop_,
+                                                animation.eventTimes, first);
     for (const SkeletonPlayhead::Happening& happening : happenings) {
-        if (!isCurrent(trackIndex, entry)) return;
+        if (!isCurrent(trackIndex, &entry)) return;
         if (happening.kind == SkeletonPlayhead::Happening::Event) {
             const SkeletonEvent& event = animation.events[happening.eventIndex];
-            if (entry->eventListener_) entry->eventListener_(entry.get(), event);
-            if (eventListener_) eventListener_(entry.get(), event);
+            if (entry.eventListener_) entry.eventListener_(&entry, event);
+            if (eventListener_) eventListener_(&entry, event);
         } else {
-            if (entry->completeListener_) entry->completeListener_(entry.get());
-            if (completeListener_) completeListener_(entry.get());
+            if (entry.completeListener_) entry.completeListener_(&entry);
+            if (completeListener_) completeListener_(&entry);
         }
     }
 }

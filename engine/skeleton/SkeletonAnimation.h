@@ -118,8 +118,10 @@ public:
 private:
     using EntryPtr = std::shared_ptr<SkeletonTrackEntry>;
 
-    void advanceTrack(int trackIndex, const EntryPtr& entry, float dt);
-    bool isCurrent(int trackIndex, const EntryPtr& entry) const;
+    // An update from inside another one's listener: it walks a copy that holds its entries.
+    void updateNested(float dt);
+    void advanceTrack(int trackIndex, SkeletonTrackEntry& entry, float dt);
+    bool isCurrent(int trackIndex, const SkeletonTrackEntry* entry) const;
     void retire(const EntryPtr& entry);
     void setData(std::shared_ptr<const SkeletonData> data, float scale);
 
@@ -132,6 +134,9 @@ private:
     float timeScale_ = 1;
     std::map<int, EntryPtr> tracks_;
     std::vector<EntryPtr> retired_;  // replaced entries, kept until the next update
+    // The entries an update walks (storage kept between updates), and whether one is walking.
+    std::vector<std::pair<int, SkeletonTrackEntry*>> walk_;
+    bool walking_ = false;
     CompleteListener completeListener_;
     EventListener eventListener_;
 };

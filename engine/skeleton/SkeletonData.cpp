@@ -183,6 +183,8 @@ private:
         }
         std::stable_sort(animation.events.begin(), animation.events.end(),
                          [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
+        animation.eventTimes.reserve(animation.events.size());
+        for (const SkeletonEvent& event : animation.events) animation.eventTimes.push_back(event.time);
     }
 
     std::vector<SkeletonError>& errors_;

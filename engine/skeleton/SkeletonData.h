@@ -42,6 +42,7 @@ struct SkeletonAnimationData {
     std::string name;
     float duration = 0;
     std::vector<SkeletonEvent> events;  // ascending time
+    std::vector<float> eventTimes;      // the times of the events, in the same order
 };
 
 class SkeletonData {

@@ -46,10 +46,32 @@ void loopRange(const Window& window, double offset, double duration, long& first
     }
 }
 
+// Most steps move forwards and pass nothing: true when no happening falls in the window of such a
+// step (the same sums and comparisons as below). A looping animation can then only have one in
+// the loop the step starts in: a later loop starts past the step's end and an earlier one is not
+// played.
+bool passesNothingForwards(double previous, double current, double duration, bool loop,
+                           std::span<const float> eventTimes) {
+    const auto inWindow = [&](double t) { return t > previous && t <= current; };
+    if (!loop) {
+        if (inWindow(duration)) return false;
+        for (const float time : eventTimes)
+            if (inWindow(time)) return false;
+        return true;
+    }
+    const long first = static_cast<long>(std::floor(previous / duration));
+    if (!(current < static_cast<double>(first + 1) * duration)) return false;
+    for (const float time : eventTimes) {
+        const double t = time + static_cast<double>(first) * duration;
+        if (time < 0 || inWindow(t)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<SkeletonPlayhead::Happening> SkeletonPlayhead::advance(float previous, float current, float duration,
-                                                                   bool loop, const std::vector<float>& eventTimes,
+                                                                   bool loop, std::span<const float> eventTimes,
                                                                    bool firstStep) {
     std::vector<Happening> out;
     if (previous == current && !firstStep) return out;
@@ -61,6 +83,9 @@ std::vector<SkeletonPlayhead::Happening> SkeletonPlayhead::advance(float previou
         out.push_back({Happening::Complete, 0});
         return out;
     }
+
+    if (!firstStep && current > previous && passesNothingForwards(previous, current, duration, loop, eventTimes))
+        return out;
 
     Window window(previous, current, firstStep);
     std::vector<Item> items;

@@ -10,6 +10,7 @@
 // loops behind the starting time are not played, even where they touch it. The window of one step is half open, (previous, current] in the direction of
 // play, except on the first step after a start, which also includes the starting time.
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
     static constexpr long kMaxLoopsPerStep = 1000;
 
     static std::vector<Happening> advance(float previous, float current, float duration, bool loop,
-                                          const std::vector<float>& eventTimes, bool firstStep);
+                                          std::span<const float> eventTimes, bool firstStep);
 };
 
 }  // namespace engine

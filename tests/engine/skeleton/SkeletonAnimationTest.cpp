@@ -150,6 +150,23 @@ TEST_F(SkeletonAnimationTest, EntryListenerRunsFirstAndMayStartTheNextAnimation)
     EXPECT_EQ(log_.back(), "complete loop");
 }
 
+// A listener that replaces its entry and runs an update itself: the replaced entry still reaches
+// the node-wide listener, and the other track is advanced by both updates.
+TEST_F(SkeletonAnimationTest, ListenerMayReplaceItsEntryAndRunAnUpdateOfItsOwn) {
+    SkeletonAnimation* node = makeNode();
+    SkeletonTrackEntry* flash = node->setAnimation(0, "flash", false);
+    SkeletonTrackEntry* other = node->setAnimation(1, "loop", true);
+    node->setTrackCompleteListener(flash, [&](SkeletonTrackEntry* done) {
+        log_.push_back("entry " + done->getAnimationName());
+        node->setAnimation(0, "loop", true);
+        node->update(0.05f);
+    });
+    frames(1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"entry flash", "complete flash", "event loop tick "}));
+    EXPECT_FLOAT_EQ(other->getTrackTime(), 0.1f);
+    EXPECT_FLOAT_EQ(node->getCurrent(0)->getTrackTime(), 0.05f);
+}
+
 TEST_F(SkeletonAnimationTest, ClearTracksStopsDelivery) {
     SkeletonAnimation* node = makeNode();
     node->setAnimation(0, "loop", true);

@@ -59,6 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ZeroLengthLoopCompletesEveryStep", 0.1f, 0.2f, 0, true, {}, false, "C"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Frame by frame, as a node plays: a loop delivers every event once per loop and completes at
+// each end; a single play delivers each once and completes once.
+TEST(SkeletonPlayhead, FrameStepsDeliverEachLoopOnce) {
+    const std::vector<float> events = {0, 0.1f};
+    for (const bool loop : {true, false}) {
+        std::string out;
+        float time = 0;
+        for (int frame = 0; frame < 46; ++frame) {
+            const float previous = time;
+            time += 1.0f / 60;
+            const std::string step = describe(previous, time, 0.25f, loop, events, frame == 0);
+            if (!step.empty()) out += (out.empty() ? "" : " ") + step;
+        }
+        EXPECT_EQ(out, loop ? "e0 e1 C e0 e1 C e0 e1 C e0" : "e0 e1 C") << (loop ? "looping" : "once");
+    }
+}
+
 TEST(SkeletonPlayhead, HugeStepWalksAtMostTheCap) {
     auto happenings = SkeletonPlayhead::advance(0, 1e7f, 1, true, {}, false);
     EXPECT_LE(happenings.size(), static_cast<size_t>(SkeletonPlayhead::kMaxLoopsPerStep + 1));
