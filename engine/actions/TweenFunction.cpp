@@ -1,7 +1,10 @@
 #include "engine/actions/TweenFunction.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine::tweenfunc {
@@ -10,7 +13,31 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
+
+// The powers asked for lately, one per place, the place found from the bits of base and
+// exponent. Every entry holds a true answer from the start (0^0 = 1).
+struct PowerAnswer {
+    uint64_t key = 0;  // the bits of base (high half) and of exponent
+    float power = 1.0f;
+};
+constexpr int kPowerAnswerBits = 6;
+thread_local std::array<PowerAnswer, size_t{1} << kPowerAnswerBits> powerAnswers;
+
+// Out of line: the look-up that finds its answer stays a leaf.
+[[gnu::noinline]] float rememberPower(PowerAnswer& answer, uint64_t key, float base, float exponent) {
+    answer = {key, std::pow(base, exponent)};
+    return answer.power;
+}
+
 }  // namespace
+
+float powOfProgress(float base, float exponent) {
+    base = std::max(base, 0.0f);
+    const uint64_t key = uint64_t{std::bit_cast<uint32_t>(base)} << 32 | std::bit_cast<uint32_t>(exponent);
+    PowerAnswer& answer = powerAnswers[(key * 0x9E3779B97F4A7C15u) >> (64 - kPowerAnswerBits)];
+    if (answer.key == key) [[likely]] return answer.power;
+    return rememberPower(answer, key, base, exponent);
+}
 
 float backEaseIn(float t) { return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot); }
 

@@ -7,8 +7,10 @@
 namespace engine::tweenfunc {
 
 // A progress beyond [0, 1] (a nested overshooting easing) must not turn a fractional power
-// into NaN.
-inline float powOfProgress(float base, float exponent) { return std::pow(std::max(base, 0.0f), exponent); }
+// into NaN. The result is exactly std::pow's: easings that run in step (a row of pieces fading
+// in with the same delay) ask for the same power many times a frame, and the latest answers are
+// kept, keyed by the exact bits of base and exponent.
+float powOfProgress(float base, float exponent);
 
 inline float easeIn(float t, float rate) { return powOfProgress(t, rate); }          // t^rate
 inline float easeOut(float t, float rate) { return powOfProgress(t, 1.0f / rate); }  // t^(1/rate)

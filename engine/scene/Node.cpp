@@ -55,6 +55,11 @@ private:
     const size_t count_;
 };
 
+// Out of line, so that the fade of a leaf (most fades) stays a call without a frame.
+[[gnu::noinline]] void passOpacityOn(const std::vector<Node*>& children, uint8_t opacity) {
+    for (Node* child : children) child->updateDisplayedOpacity(opacity);
+}
+
 }  // namespace
 
 Node::Node()
@@ -328,8 +333,7 @@ void Node::setOpacity(uint8_t opacity) {
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = static_cast<uint8_t>(realOpacity_ * parentOpacity / 255);
-    if (cascadeOpacityEnabled_)
-        for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
+    if (cascadeOpacityEnabled_ && !children_.empty()) passOpacityOn(children_, displayedOpacity_);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {

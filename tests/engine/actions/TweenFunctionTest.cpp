@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,26 @@ TEST(TweenFunctionTest, RateCurvesStayFiniteBeyondTheUnitRange) {
         EXPECT_TRUE(std::isfinite(easeIn(t, 1.8f))) << t;
         EXPECT_TRUE(std::isfinite(easeOut(t, 2.0f))) << t;
         EXPECT_TRUE(std::isfinite(easeInOut(t, 2.5f))) << t;
+    }
+}
+
+// Powers are remembered between calls: whatever was asked before, each answer must be the very
+// float std::pow gives. Rates and progress values as lockstep easings ask for them, each list
+// walked several times in different orders so that remembered answers are hit and replaced.
+TEST(TweenFunctionTest, PowersOfProgressAreExactlyThoseOfStdPowWhateverWasAskedBefore) {
+    std::vector<float> bases = {0.0f, -0.0f, -0.25f, 1.0f, 1.5f, std::numeric_limits<float>::quiet_NaN()};
+    for (int k = 0; k <= 200; ++k) bases.push_back(static_cast<float>(k) / 200.0f);
+    const std::vector<float> rates = {0.4f, 3.0f, 1.8f, 1.0f / 1.8f, 2.0f};
+    const auto expectExact = [](float base, float rate) {
+        const float expected = std::pow(std::max(base, 0.0f), rate);
+        EXPECT_EQ(std::bit_cast<uint32_t>(powOfProgress(base, rate)), std::bit_cast<uint32_t>(expected))
+            << base << " ^ " << rate;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (float rate : rates)
+            for (float base : bases) expectExact(base, rate);
+        for (auto base = bases.rbegin(); base != bases.rend(); ++base)
+            for (float rate : rates) expectExact(*base, rate);
     }
 }
 
