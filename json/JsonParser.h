@@ -1,6 +1,7 @@
 #pragma once
-// Builds a Json from text through nlohmann-json's SAX parser, so the grammar is the well-kept
-// parser's and the values follow json11's rules (see Json.h).
+// Builds a Json from text through well-kept parsers, so the grammar is theirs and the values
+// follow json11's rules (see Json.h): simdjson reads standard text, nlohmann-json's SAX parser
+// text with comments and whatever simdjson rejects, so that a fault is named as before.
 #include <string>
 #include <string_view>
 

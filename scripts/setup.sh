@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  nlohmann-json3-dev libsqlite3-dev libsimpleini-dev zlib1g-dev libzip-dev libdeflate-dev libmimalloc-dev
+  nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libsimpleini-dev zlib1g-dev libzip-dev libdeflate-dev libmimalloc-dev
   libcurl4-openssl-dev libssl-dev libpugixml-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless libcpp-httplib-dev openssl ca-certificates python3

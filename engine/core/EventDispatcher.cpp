@@ -108,16 +108,22 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (listener == nullptr || !listener->registered_) return;
     listener->registered_ = false;
-    std::erase(listeners_, listener);
+    // Every list is in order of registration, so by arrival: the listener is found by halving.
+    const auto unlist = [listener](std::vector<EventListener*>& list) {
+        const auto at = std::lower_bound(list.begin(), list.end(), listener->arrival_,
+                                         [](const EventListener* l, unsigned long arrival) { return l->arrival_ < arrival; });
+        if (at != list.end() && *at == listener) list.erase(at);
+    };
+    unlist(listeners_);
     // An id keeps its entry (and storage) when its last listener goes: ids are few and come back.
     if (auto ofId = listenersById_.find(listener->listenerID_); ofId != listenersById_.end()) {
-        std::erase(ofId->second.registered, listener);
+        unlist(ofId->second.registered);
         ofId->second.sorted = false;
     }
     if (listener->node_) {
         auto it = nodeListeners_.find(listener->node_);
         if (it != nodeListeners_.end()) {
-            std::erase(it->second, listener);
+            unlist(it->second);
             if (it->second.empty()) nodeListeners_.erase(it);
         }
         listener->node_ = nullptr;
@@ -147,7 +153,9 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     if (node == nullptr) return;
     auto it = nodeListeners_.find(node);
     if (it != nodeListeners_.end()) {
-        auto listeners = it->second;
+        // Taken out whole: each removal then finds no list of the node to update.
+        const std::vector<EventListener*> listeners = std::move(it->second);
+        nodeListeners_.erase(it);
         for (EventListener* listener : listeners) removeEventListener(listener);
     }
     if (recursive)

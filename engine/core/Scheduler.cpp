@@ -202,7 +202,10 @@ void Scheduler::cancelUpdate(TargetRecord& record) {
         updateHoles_ = true;
         return;
     }
-    std::erase(updates_, entry);
+    // The list is by priority: only the entries of the entry's priority are searched.
+    const auto [first, last] = std::equal_range(updates_.begin(), updates_.end(), entry,
+                                                [](const UpdateEntry* a, const UpdateEntry* b) { return a->priority < b->priority; });
+    if (const auto at = std::find(first, last, entry); at != last) updates_.erase(at);
     recycleUpdate(entry);
 }
 

@@ -27,7 +27,8 @@ constexpr const char* kTag = "layout";
 constexpr size_t kMaxDocumentBytes = size_t(32) << 20;
 
 struct ContentCache {
-    std::map<std::string, std::shared_ptr<const LayoutDocument>> documents;
+    // Never holds a name on the bypass list: a document is found here before the list is asked.
+    std::unordered_map<std::string, std::shared_ptr<const LayoutDocument>> documents;
     std::set<std::string, std::less<>> bypass;  // stems
     std::set<std::string> loggedMissing;
     uint64_t rootGeneration = 0;  // the resource root the documents were read from
@@ -321,6 +322,8 @@ void LayoutReader::setCacheBypass(std::vector<std::string> names) {
     ContentCache& cache = contentCache();
     cache.bypass.clear();
     for (const std::string& name : names) cache.bypass.emplace(stemOf(name));
+    if (!cache.bypass.empty())
+        std::erase_if(cache.documents, [&](const auto& entry) { return cache.bypass.contains(stemOf(entry.first)); });
 }
 
 void LayoutReader::clearCache() {
@@ -340,11 +343,8 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
         cache.loggedMissing.clear();
         cache.rootGeneration = generation;
     }
+    if (auto it = cache.documents.find(file); it != cache.documents.end()) return it->second;
     const bool cached = cache.bypass.empty() || cache.bypass.find(stemOf(file)) == cache.bypass.end();
-    if (cached) {
-        auto it = cache.documents.find(file);
-        if (it != cache.documents.end()) return it->second;
-    }
     Data data = FileUtils::getInstance().getDataFromFile(file, kMaxDocumentBytes);
     if (data.isNull()) {
         if (cache.loggedMissing.insert(file).second)

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleData.h"
 
 #include <cstddef>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -10,23 +11,33 @@ namespace engine {
 
 namespace {
 
+// Every float array, in block order: a table, so a pass over them builds no list of its own.
+constexpr std::span<float> ParticleData::*kFloatMembers[] = {
+    &ParticleData::posx, &ParticleData::posy, &ParticleData::startPosX, &ParticleData::startPosY,
+    &ParticleData::colorR, &ParticleData::colorG, &ParticleData::colorB, &ParticleData::colorA,
+    &ParticleData::deltaColorR, &ParticleData::deltaColorG, &ParticleData::deltaColorB, &ParticleData::deltaColorA,
+    &ParticleData::size, &ParticleData::deltaSize, &ParticleData::rotation, &ParticleData::deltaRotation,
+    &ParticleData::timeToLive, &ParticleData::dirX, &ParticleData::dirY, &ParticleData::radialAccel,
+    &ParticleData::tangentialAccel, &ParticleData::angle, &ParticleData::degreesPerSecond, &ParticleData::radius,
+    &ParticleData::deltaRadius};
+
 template <class F>
 void forEachFloatArray(ParticleData& d, F&& f) {
-    for (std::span<float>* v : {&d.posx, &d.posy, &d.startPosX, &d.startPosY, &d.colorR, &d.colorG, &d.colorB,
-                                &d.colorA, &d.deltaColorR, &d.deltaColorG, &d.deltaColorB, &d.deltaColorA, &d.size,
-                                &d.deltaSize, &d.rotation, &d.deltaRotation, &d.timeToLive, &d.dirX, &d.dirY,
-                                &d.radialAccel, &d.tangentialAccel, &d.angle, &d.degreesPerSecond, &d.radius,
-                                &d.deltaRadius})
-        f(*v);
+    for (std::span<float> ParticleData::*array : kFloatMembers) f(d.*array);
 }
 
-constexpr std::size_t kFloatArrays = 25;
+constexpr std::size_t kFloatArrays = std::size(kFloatMembers);
 
 }  // namespace
 
 ParticleData::ParticleData(ParticleData&& other) noexcept { *this = std::move(other); }
 
-ParticleData::~ParticleData() { release(); }
+// The arrays go back to the spare storage; the views die with the value and need no clearing.
+ParticleData::~ParticleData() {
+    const auto size = static_cast<std::size_t>(maxCount);
+    SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
+    SpareArrays<int>::give(std::move(ints_), size);
+}
 
 ParticleData& ParticleData::operator=(ParticleData&& other) noexcept {
     if (this == &other) return *this;
@@ -69,6 +80,7 @@ bool ParticleData::init(int count) {
 }
 
 void ParticleData::release() {
+    if (floats_ == nullptr && ints_ == nullptr) return;  // holds nothing: every array is empty
     forEachFloatArray(*this, [](std::span<float>& v) { v = {}; });
     atlasIndex = {};
     const auto size = static_cast<std::size_t>(maxCount);

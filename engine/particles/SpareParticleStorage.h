@@ -32,12 +32,11 @@ class SpareArrays {
 public:
     // `count` zeros: a kept array of that length, or a new one.
     static std::unique_ptr<T[]> take(std::size_t count) {
-        std::vector<Entry>& kept = entries();
-        for (size_t i = kept.size(); i-- > 0;) {
-            if (kept[i].count != count) continue;
-            std::unique_ptr<T[]> array(kept[i].array);
-            kept[i] = kept.back();
-            kept.pop_back();
+        for (Shelf& shelf : shelves()) {
+            if (shelf.count != count || shelf.arrays.empty()) continue;
+            std::unique_ptr<T[]> array(shelf.arrays.back());
+            shelf.arrays.pop_back();
+            --keptCount();
             std::memset(static_cast<void*>(array.get()), 0, count * sizeof(T));
             return array;
         }
@@ -47,24 +46,30 @@ public:
     // Keeps the array of `count` values for a later take, or frees it when enough are kept.
     static void give(std::unique_ptr<T[]> array, std::size_t count) {
         if (array == nullptr) return;
-        std::vector<Entry>& kept = entries();
-        if (!kKeepSpareParticleStorage || kept.size() >= kMostKept) return;
-        kept.push_back(Entry{count, array.release()});
+        if (!kKeepSpareParticleStorage || keptCount() >= kMostKept) return;
+        shelfFor(count).push_back(array.release());
+        ++keptCount();
     }
 
 private:
     static constexpr std::size_t kMostKept = 512;
-    struct Entry {
+    // The kept arrays of one length: systems come in a few sizes, so the shelves are few.
+    struct Shelf {
         std::size_t count;
-        T* array;
+        std::vector<T*> arrays;
     };
-    static std::vector<Entry>& entries() {
-        static auto* kept = [] {
-            auto* made = new std::vector<Entry>();
-            made->reserve(kMostKept);
-            return made;
-        }();
+    static std::vector<Shelf>& shelves() {
+        static auto* kept = new std::vector<Shelf>();
         return *kept;
+    }
+    static std::size_t& keptCount() {
+        static std::size_t count = 0;
+        return count;
+    }
+    static std::vector<T*>& shelfFor(std::size_t count) {
+        for (Shelf& shelf : shelves())
+            if (shelf.count == count) return shelf.arrays;
+        return shelves().emplace_back(Shelf{count, {}}).arrays;
     }
 };
 

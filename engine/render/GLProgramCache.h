@@ -1,8 +1,8 @@
 #pragma once
 // Programs by key. The built-in programs are present from the start (and again after reset);
 // the game adds its own under keys such as "laser" and "shockwave".
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/GLProgram.h"
 
@@ -32,7 +32,7 @@ private:
     void clear();
     void loadDefaultGLPrograms();
 
-    std::map<std::string, GLProgram*> programs_;
+    std::unordered_map<std::string, GLProgram*> programs_;  // looked up by name for every drawable made
 };
 
 }  // namespace engine

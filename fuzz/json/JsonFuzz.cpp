@@ -1,6 +1,7 @@
 // Parses arbitrary bytes in both modes and checks what must hold for any input: a failed parse
 // gives null and a message, a successful one clears the message, every accessor answers, and
-// the dump of a parsed value parses back to an equal value with the same dump.
+// the dump of a parsed value parses back to an equal value with the same dump; text that cannot
+// hold a comment reads the same in both modes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -50,11 +51,24 @@ void parseAndCheck(const std::string& text, json11::JsonParse mode) {
     check(reparsed.dump() == dumped || Json::parse(reparsed.dump(), reparseErr).dump() == reparsed.dump());
 }
 
+// The two modes read through different parsers; where no comment can start, both must give the
+// same value and the same message.
+void checkSameWithComments(const std::string& text) {
+    if (text.find('/') != std::string::npos) return;
+    std::string err;
+    std::string errWithComments;
+    const Json value = Json::parse(text, err);
+    const Json withComments = Json::parse(text, errWithComments, json11::COMMENTS);
+    check(err == errWithComments);
+    check(value.dump() == withComments.dump());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     parseAndCheck(text, json11::STANDARD);
     parseAndCheck(text, json11::COMMENTS);
+    checkSameWithComments(text);
     return 0;
 }

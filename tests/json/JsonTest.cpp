@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -348,4 +350,75 @@ TEST(JsonValueTest, HasShapeChecksMemberTypes) {
     EXPECT_NE(err.find("id"), std::string::npos);
     EXPECT_FALSE(doc.has_shape({{"missing", Json::NUMBER}}, err));
     EXPECT_FALSE(Json(1).has_shape({}, err));
+}
+
+namespace {
+
+// Standard text goes through a bulk reader first, and through the event parser that also takes
+// comments only when the bulk reader gives up; text without comments must read the same both ways.
+void expectSameAsWithComments(const std::string& text) {
+    std::string err = "stale";
+    std::string errWithComments = "stale";
+    const Json value = Json::parse(text, err);
+    const Json withComments = Json::parse(text, errWithComments, json11::COMMENTS);
+    EXPECT_EQ(err, errWithComments);
+    EXPECT_EQ(value.dump(), withComments.dump());
+}
+
+}  // namespace
+
+TEST(JsonParseTest, StandardTextReadsAsWithCommentsAllowed) {
+    auto nested = [](int depth, const char* open, const char* inner, const char* close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    std::vector<std::string> texts;
+    // Numbers at the int/double line, at the ends of the 64-bit ranges, at the ends of the double
+    // range, malformed; one to a text, so that one the bulk reader refuses leaves the others to it.
+    for (const char* number :
+         {"123456789", "-12345678", "1234567890", "-123456789", "2147483648", "-2147483649", "0", "-0", "-0.0",
+          "0.1", "1e2", "1E+2", "2.5e-3", "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+          "18446744073709551615", "18446744073709551616", "-9223372036854775809", "99999999999999999999999", "1e-400",
+          "4.9406564584124654e-324", "1.7976931348623157e308", "1e400", "-1e400", "01", "1.", "-", "1e", "--1"}) {
+        texts.push_back(std::string("[") + number + "]");
+    }
+    texts.insert(texts.end(), {
+        // Objects: byte order of keys, repeated keys at every depth, empty and odd keys.
+        R"({"b": 1, "a": {"x": 1, "x": [2]}, "b": {"k": null}, "": 0, "\u0000": 1, "é": 2})",
+        R"({"k": [{"k": 1, "k": 2}], "k": [{"k": 3}]})",
+        "{}", "[]", "[{}, [], [[]], {\"a\": {}}]",
+        // Strings: escapes, surrogate pairs, lone surrogates, raw control bytes, broken UTF-8.
+        R"(["\u00e9\ud83d\ude00\u2028", "\/\"\\\b\f\n\r\t", "a\u0000b", ""])",
+        R"(["\udc00"])", R"(["\ud800"])", R"(["\ud800x"])", "[\"a\tb\"]", "[\"\xc3\"]", "[\"\xed\xa0\x80\"]",
+        "[\"\xf4\x90\x80\x80\"]", "[\"\xc0\xaf\"]",
+        // Layout around the document.
+        " \t\r\n[true, false, null]\r\n ", "\xef\xbb\xbf{\"bom\": 1}", "\xef\xbb\xbf", "[1] 2", "[1]\x0c", "",
+        " ", "[1,]", "{\"a\":1,}", "{\"a\"}", "{1: 2}", "tru", "nulls", "\"open",
+        // Nesting at and past the limit.
+        nested(Json::kMaxDepth, "[", "1", "]"), nested(Json::kMaxDepth + 1, "[", "1", "]"),
+        nested(Json::kMaxDepth, "{\"k\":", "1", "}"), nested(Json::kMaxDepth + 1, "{\"k\":", "1", "}"),
+        nested(1200, "[", "", "]"),
+    });
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 120));
+        expectSameAsWithComments(text);
+    }
+}
+
+TEST(JsonParseTest, ShippedDocumentsReadAsWithCommentsAllowed) {
+    const std::filesystem::path assets = std::filesystem::path(MARLOWEN_SOURCE_DIR) / "assets";
+    int documents = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".json" && extension != ".ccbi" && extension != ".skel" && extension != ".atlas") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().string());
+        expectSameAsWithComments(text);
+        ++documents;
+    }
+    EXPECT_GT(documents, 100);
 }

@@ -1,6 +1,7 @@
 #include "Match3-Class/Particle/QuorParticleDataExpansion.h"
 
 #include <cstddef>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -8,17 +9,22 @@
 
 namespace {
 
-constexpr std::size_t kFloatArrays = 16;
-constexpr std::size_t kIntArrays = 2;
+// Every array, in block order: tables, so a pass over them builds no list of its own.
+using Expansion = QuorParticleDataExpansion;
+constexpr std::span<float> Expansion::*kFloatMembers[] = {
+    &Expansion::startAlpha, &Expansion::deltaAlpha, &Expansion::width, &Expansion::startWidth,
+    &Expansion::deltaWidth, &Expansion::height, &Expansion::startHeight, &Expansion::deltaHeight,
+    &Expansion::startRotation, &Expansion::deltaRotation, &Expansion::ageRate, &Expansion::age, &Expansion::depth,
+    &Expansion::depthSpeed, &Expansion::speedBoost, &Expansion::lifeAtBirth};
+constexpr std::span<int> Expansion::*kIntMembers[] = {&Expansion::frame, &Expansion::startFrame};
+
+constexpr std::size_t kFloatArrays = std::size(kFloatMembers);
+constexpr std::size_t kIntArrays = std::size(kIntMembers);
 
 template <class FloatArray, class IntArray>
 void forEachArray(QuorParticleDataExpansion& d, FloatArray&& onFloats, IntArray&& onInts) {
-    for (std::span<float>* v :
-         {&d.startAlpha, &d.deltaAlpha, &d.width, &d.startWidth, &d.deltaWidth, &d.height, &d.startHeight,
-          &d.deltaHeight, &d.startRotation, &d.deltaRotation, &d.ageRate, &d.age, &d.depth, &d.depthSpeed,
-          &d.speedBoost, &d.lifeAtBirth})
-        onFloats(*v);
-    for (std::span<int>* v : {&d.frame, &d.startFrame}) onInts(*v);
+    for (std::span<float> Expansion::*array : kFloatMembers) onFloats(d.*array);
+    for (std::span<int> Expansion::*array : kIntMembers) onInts(d.*array);
 }
 
 }  // namespace
@@ -27,7 +33,12 @@ QuorParticleDataExpansion::QuorParticleDataExpansion(QuorParticleDataExpansion&&
     *this = std::move(other);
 }
 
-QuorParticleDataExpansion::~QuorParticleDataExpansion() { release(); }
+// The arrays go back to the spare storage; the views die with the value and need no clearing.
+QuorParticleDataExpansion::~QuorParticleDataExpansion() {
+    const auto size = static_cast<std::size_t>(maxCount);
+    engine::SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
+    engine::SpareArrays<int>::give(std::move(ints_), size * kIntArrays);
+}
 
 QuorParticleDataExpansion& QuorParticleDataExpansion::operator=(QuorParticleDataExpansion&& other) noexcept {
     if (this == &other) return *this;
@@ -76,6 +87,7 @@ bool QuorParticleDataExpansion::init(int count) {
 }
 
 void QuorParticleDataExpansion::release() {
+    if (floats_ == nullptr && ints_ == nullptr) return;  // holds nothing: every array is empty
     forEachArray(
         *this, [](std::span<float>& v) { v = {}; }, [](std::span<int>& v) { v = {}; });
     const auto size = static_cast<std::size_t>(maxCount);

@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/GLProgramState.h"
 
-std::map<std::string, json11::Json> QuorParticleSystem::s_mapJson;
+std::unordered_map<std::string, json11::Json> QuorParticleSystem::s_mapJson;
 std::string QuorParticleSystem::s_mainTexturePathInEditor;
 std::string QuorParticleSystem::s_secondTexturePathInEditor;
 
@@ -218,7 +218,7 @@ std::shared_ptr<const QuorParticleSystem::FileSettings> QuorParticleSystem::sett
         Json source;
         std::shared_ptr<const FileSettings> settings;
     };
-    static std::map<std::string, Entry, std::less<>> read;
+    static std::unordered_map<std::string, Entry> read;
     auto it = read.find(file);
     if (it != read.end() && it->second.source == data) return it->second.settings;
     auto settings = readSettings(data, file);

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Match3-Class/Particle/ParticleSystemModule.h"
@@ -31,7 +32,7 @@ public:
     enum ShaderType { SHADER_DEFAULT = 0, SHADER_ALPHA = 1, SHADER_DISTORT_ADDITIVE = 2, SHADER_NORMAL_MAPPED = 3 };
 
     // Parsed particle files by the name they were asked for; entries stay for the process.
-    static std::map<std::string, json11::Json> s_mapJson;
+    static std::unordered_map<std::string, json11::Json> s_mapJson;
     // The pictures of the texture-sheet module and of the alpha texture (nothing sets them here).
     static std::string s_mainTexturePathInEditor;
     static std::string s_secondTexturePathInEditor;

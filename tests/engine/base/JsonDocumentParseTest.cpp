@@ -32,28 +32,7 @@ TEST(JsonDocumentParse, TextThatIsNoJsonGivesOneFaultAndNoDocument) {
 
 }  // namespace
 
-TEST(JsonDocumentParse, CompactTextDropsOnlyWhitespaceThatSeparatesNothing) {
-    const struct {
-        const char* text;
-        const char* compact;
-    } cases[] = {
-        {"{ \"a\" : [ 1 , 2 ] }\n", "{\"a\":[1,2]}"},
-        {"[\n  \"x  y\",\n  \"\\\" z \\\\\"  \n]", "[\"x  y\",\"\\\" z \\\\\"]"},  // strings as written
-        {"[1 \n 2]", "[1 2]"},                       // two numbers never become one
-        {"[true\tfalse, nul l]", "[true false,nul l]"},
-        {" \n {\"a\": 1}", " \n {\"a\":1}"},           // up to the first token as written
-        {"\"open  string  ", "\"open  string  "},     // an unclosed string keeps its tail
-        {"\"a\\", "\"a\\"},
-        {"", ""},
-        {"   ", "   "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(engine::compactJsonText(c.text), c.compact);
-    }
-}
-
-// The fault names its place in the text as written, not in the compacted text.
+// The fault names its place in the text as written.
 TEST(JsonDocumentParse, AFaultNamesItsPlaceInTheTextAsWritten) {
     for (const char* text : {"{\n  \"format\": \"layout\",\n  \"version\": 1 2\n}", "{\n  \"a\": tru e\n}",
                              "{\n  \"a\": \"line\nbreak\"\n}"}) {

@@ -113,6 +113,36 @@ TEST_F(EventDispatcherTest, ListenersRemovedOrAddedDuringADispatchCauseNoFault) 
     EXPECT_EQ(journal.back(), "added");
 }
 
+TEST_F(EventDispatcherTest, ListenersRemovedAnywhereOrRegisteredAgainLeaveTheOthersInOrder) {
+    std::vector<RefPtr<EventListenerCustom>> kept;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        kept.emplace_back(custom("E", label));
+        dispatcher()->addEventListenerWithFixedPriority(kept.back().get(), 1);
+    }
+    Node* holder = named("holder", scene_);
+    for (const char* label : {"n1", "n2", "n3"}) {
+        kept.emplace_back(custom("E", label));
+        dispatcher()->addEventListenerWithSceneGraphPriority(kept.back().get(), holder);
+    }
+    dispatcher()->removeEventListener(kept[1].get());  // b, from the middle
+    dispatcher()->addEventListenerWithFixedPriority(kept[1].get(), 1);  // b again: now the latest
+    dispatcher()->removeEventListener(kept[0].get());  // the first
+    dispatcher()->removeEventListener(kept[4].get());  // e, the last fixed one
+    dispatcher()->removeEventListener(kept[4].get());  // twice: nothing
+    dispatcher()->removeEventListener(kept[6].get());  // n2, in the middle of its node's list
+    dispatcher()->dispatchCustomEvent("E");
+    EXPECT_EQ(journal, (std::vector<std::string>{"n1", "n3", "c", "d", "b"}));
+    EXPECT_EQ(dispatcher()->listenerCount(), 5u);
+
+    journal.clear();
+    dispatcher()->removeEventListenersForTarget(holder);
+    dispatcher()->dispatchCustomEvent("E");
+    EXPECT_EQ(journal, (std::vector<std::string>{"c", "d", "b"}));
+    EXPECT_EQ(dispatcher()->listenerCount(), 3u);
+    EXPECT_FALSE(kept[5]->isRegistered());
+    EXPECT_EQ(kept[5]->getAssociatedNode(), nullptr);
+}
+
 TEST_F(EventDispatcherTest, NodeListenerPausesOffTheSceneAndGoesWithItsNode) {
     auto* node = CountedNode::create(&counts);
     node->retain();

@@ -252,6 +252,10 @@ TEST_F(LayoutReaderTest, CachesDocumentsByNameExceptOnTheBypassList) {
     write("cell.ccbi", testing::LayoutTest::layout(R"({"class": "Node", "name": "v2"})"));
     EXPECT_EQ(reader()->readNodeGraphFromFile("ad")->getName(), "v2");
     EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v1");
+
+    // A name put on the list after its document was cached is read afresh from then on.
+    LayoutReader::setCacheBypass({"ad", "cell"});
+    EXPECT_EQ(reader()->readNodeGraphFromFile("cell")->getName(), "v2");
 }
 
 TEST_F(LayoutReaderTest, ANewResourceRootReadsEachFileAgainAndItsBytesDecide) {
