@@ -117,35 +117,29 @@ void Game9PalacesConstruct::hiddenAllPalaces() {
 
 std::vector<GamePalace*> Game9PalacesConstruct::livePiecesOf(const engine::Vec2& cell) const {
     std::vector<GamePalace*> pieces;
-    const int x = static_cast<int>(cell.x);
-    const int y = static_cast<int>(cell.y);
-    if (!palace_rules::onBoard(x, y)) return pieces;
-    for (int64_t id : cellPalaces_[indexOf(x, y)]) {
-        auto it = palaces_.find(id);
-        if (it != palaces_.end()) pieces.push_back(it->second.get());
-    }
+    forEachLivePiece(cell, [&](GamePalace* piece) { pieces.push_back(piece); });
     return pieces;
 }
 
 void Game9PalacesConstruct::palaceAppear(const engine::Vec2& cell, float duration, float delay) {
-    for (GamePalace* piece : livePiecesOf(cell)) {
+    forEachLivePiece(cell, [&](GamePalace* piece) {
         piece->setOpacity(0);
         piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(duration)));
-    }
+    });
 }
 
 void Game9PalacesConstruct::palaceDissapper(const engine::Vec2& cell, float duration, float delay) {
-    for (GamePalace* piece : livePiecesOf(cell)) {
+    forEachLivePiece(cell, [&](GamePalace* piece) {
         piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(duration)));
-    }
+    });
 }
 
 void Game9PalacesConstruct::palaceInOut(const engine::Vec2& cell, float fadeIn, float fadeOut, float delay) {
-    for (GamePalace* piece : livePiecesOf(cell)) {
+    forEachLivePiece(cell, [&](GamePalace* piece) {
         piece->setVisible(true);
         piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(fadeIn),
                                                   engine::FadeOut::create(fadeOut)));
-    }
+    });
 }
 
 void Game9PalacesConstruct::melt(const engine::Vec2& cell) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Match3-Class/Outline/GamePalace.h"
+#include "Match3-Class/Outline/PalaceRules.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 
@@ -72,6 +73,17 @@ public:
 protected:
     // The live pieces of the cell, in the order the cell recorded them.
     std::vector<GamePalace*> livePiecesOf(const engine::Vec2& cell) const;
+    // The same pieces handed to fn one by one, for callers that add or remove no piece.
+    template <class Fn>
+    void forEachLivePiece(const engine::Vec2& cell, Fn&& fn) const {
+        const int x = static_cast<int>(cell.x);
+        const int y = static_cast<int>(cell.y);
+        if (!palace_rules::onBoard(x, y)) return;
+        for (int64_t id : cellPalaces_[indexOf(x, y)]) {
+            auto it = palaces_.find(id);
+            if (it != palaces_.end()) fn(it->second.get());
+        }
+    }
     bool isLive(int32_t id) const { return id != 0 && palaces_.count(id) != 0; }
 
     Game9PalacesFactory* factory_ = nullptr;  // owned

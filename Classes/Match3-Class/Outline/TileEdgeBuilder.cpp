@@ -58,17 +58,17 @@ void TileEdgeBuilder::fadeDecorations(float duration) {
 }
 
 void TileEdgeBuilder::palaceAppear(const engine::Vec2& cell, float duration, float delay) {
-    for (GamePalace* piece : livePiecesOf(cell)) {
+    forEachLivePiece(cell, [&](GamePalace* piece) {
         piece->setOpacity(0);
         piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 255)));
-    }
+    });
     fadeDecorations(duration);
 }
 
 void TileEdgeBuilder::palaceDissapper(const engine::Vec2& cell, float duration, float delay) {
-    for (GamePalace* piece : livePiecesOf(cell)) {
+    forEachLivePiece(cell, [&](GamePalace* piece) {
         piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 0)));
-    }
+    });
     fadeDecorations(duration);
     decorations_.clear();
 }
