@@ -33,7 +33,9 @@ constexpr std::size_t kFloatArrays = std::size(kFloatMembers);
 ParticleData::ParticleData(ParticleData&& other) noexcept { *this = std::move(other); }
 
 // The arrays go back to the spare storage; the views die with the value and need no clearing.
-ParticleData::~ParticleData() {
+ParticleData::~ParticleData() { giveArraysBack(); }
+
+void ParticleData::giveArraysBack() {
     const auto size = static_cast<std::size_t>(maxCount);
     SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
     SpareArrays<int>::give(std::move(ints_), size);
@@ -83,9 +85,7 @@ void ParticleData::release() {
     if (floats_ == nullptr && ints_ == nullptr) return;  // holds nothing: every array is empty
     forEachFloatArray(*this, [](std::span<float>& v) { v = {}; });
     atlasIndex = {};
-    const auto size = static_cast<std::size_t>(maxCount);
-    SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
-    SpareArrays<int>::give(std::move(ints_), size);
+    giveArraysBack();
     maxCount = 0;
 }
 

@@ -34,7 +34,9 @@ QuorParticleDataExpansion::QuorParticleDataExpansion(QuorParticleDataExpansion&&
 }
 
 // The arrays go back to the spare storage; the views die with the value and need no clearing.
-QuorParticleDataExpansion::~QuorParticleDataExpansion() {
+QuorParticleDataExpansion::~QuorParticleDataExpansion() { giveArraysBack(); }
+
+void QuorParticleDataExpansion::giveArraysBack() {
     const auto size = static_cast<std::size_t>(maxCount);
     engine::SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
     engine::SpareArrays<int>::give(std::move(ints_), size * kIntArrays);
@@ -90,9 +92,7 @@ void QuorParticleDataExpansion::release() {
     if (floats_ == nullptr && ints_ == nullptr) return;  // holds nothing: every array is empty
     forEachArray(
         *this, [](std::span<float>& v) { v = {}; }, [](std::span<int>& v) { v = {}; });
-    const auto size = static_cast<std::size_t>(maxCount);
-    engine::SpareArrays<float>::give(std::move(floats_), size * kFloatArrays);
-    engine::SpareArrays<int>::give(std::move(ints_), size * kIntArrays);
+    giveArraysBack();
     maxCount = 0;
 }
 

@@ -34,6 +34,8 @@ struct QuorParticleDataExpansion {
     void copyParticle(int to, int from);
 
 private:
+    // Hands the owned arrays to the spare storage; the views are left as they are.
+    void giveArraysBack();
     std::unique_ptr<float[]> floats_;
     std::unique_ptr<int[]> ints_;
 };
