@@ -69,6 +69,7 @@ private:
     void updateOtherPart(float t, double now);
     void stepBy(float dt);
     void updateAt(float t);
+    bool staysWaitingAt(double elapsed) const;
     uint32_t waitingStepsAhead(float dt) const;
 
     FiniteTimeAction* inlineActions_[kInlineParts] = {};
