@@ -129,12 +129,18 @@ inline size_t Sequence::partAt(double now) const {
 void Sequence::noteRunningSpan() {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const size_t i = current_;
+    const float duration = actions_[i]->getDuration();
     runningFrom_ = i == 0 ? -kInfinity : starts_[i - 1] + actions_[i - 1]->getDuration() - kTimeEpsilon;
-    runningUntil_ = i + 1 == count_ ? kInfinity : starts_[i] + actions_[i]->getDuration() - kTimeEpsilon;
+    runningUntil_ = i + 1 == count_ ? kInfinity : starts_[i] + duration - kTimeEpsilon;
+    // An instant has no time of its own that a step falls in: updateOtherPart() finds it and, as
+    // updatePart() does for an instant already run, leaves it be.
+    if (duration <= 0.0f) runningFrom_ = kInfinity;
     runningStart_ = starts_[i];
     runningPart_ = actions_[i];
-    runningDuration_ = actions_[i]->getDuration();
-    runningFirst_ = i == 0;
+    runningLength_ = duration;
+    // Only the first part sees progress below 0 and only the last above 1.
+    runningFloor_ = i == 0 ? -kInfinity : 0.0;
+    runningCeiling_ = i + 1 == count_ ? kInfinity : 1.0;
     runningLast_ = i + 1 == count_;
     runningWaits_ = typeid(*actions_[i]) == typeid(DelayTime);
 }
@@ -226,13 +232,9 @@ inline void Sequence::updateAt(float t) {
 
 // updatePart() for the running part, from what noteRunningSpan() kept.
 inline void Sequence::updateRunningPart(float t, double now) {
-    if (runningDuration_ <= 0.0f) return;
     double progress = 1.0;
-    if (!runningLast_ || t != 1.0f) {
-        progress = (now - runningStart_) / runningDuration_;
-        if (!runningFirst_) progress = std::max(progress, 0.0);
-        if (!runningLast_) progress = std::min(progress, 1.0);
-    }
+    if (!(t == 1.0f && runningLast_))
+        progress = std::min(std::max((now - runningStart_) / runningLength_, runningFloor_), runningCeiling_);
     runningPart_->update(static_cast<float>(progress));
 }
 
