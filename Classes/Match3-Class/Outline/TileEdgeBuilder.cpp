@@ -5,10 +5,9 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Outline/Game9PalacesFactory.h"
 #include "Match3-Class/Tile/GameTile.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/DelayedFade.h"
 #include "engine/actions/EaseIn.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -60,14 +59,14 @@ void TileEdgeBuilder::fadeDecorations(float duration) {
 void TileEdgeBuilder::palaceAppear(const engine::Vec2& cell, float duration, float delay) {
     forEachLivePiece(cell, [&](GamePalace* piece) {
         piece->setOpacity(0);
-        piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 255)));
+        piece->runAction(engine::DelayedFade::createEasedIn(delay, duration, 255, kEaseRate));
     });
     fadeDecorations(duration);
 }
 
 void TileEdgeBuilder::palaceDissapper(const engine::Vec2& cell, float duration, float delay) {
     forEachLivePiece(cell, [&](GamePalace* piece) {
-        piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 0)));
+        piece->runAction(engine::DelayedFade::createEasedIn(delay, duration, 0, kEaseRate));
     });
     fadeDecorations(duration);
     decorations_.clear();

@@ -48,9 +48,7 @@
 #include "Match3-Class/UI/LayoutFallback.h"
 #include "Match3-Class/UI/IG_BoostCandyEfx.h"
 #include "Match3-Class/UI/LyGame.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/Sequence.h"
+#include "engine/actions/DelayedFade.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -445,8 +443,7 @@ float IG_TileMap::doQuitAction() {
             edgeBuilder_->palaceDissapper(cell, kPalaceFade, delay);
             CtlTileObjHoney::getInstance()->palaceDissapper(cell, kPalaceFade, delay);
             CtlCandy18::getInstance()->palaceDissapper(cell, kPalaceFade, delay);
-            background->runAction(
-                engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(longest)));
+            background->runAction(engine::DelayedFade::create(delay, longest, 0));
         }
     }
     if (selectMarker_) selectMarker_->setVisible(false);
