@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/DelayedFades.h"
 #include "engine/actions/Interpolation.h"
 #include "engine/actions/TweenFunction.h"
 #include "engine/base/Log.h"
@@ -93,7 +94,9 @@ inline void DelayedFade::stepBy(float dt) {
     updateAt(advance(dt));
     const bool steady = dt == lastDt_;
     lastDt_ = dt;
-    if (phase_ == Phase::Waiting && steady && target_ && dt > 0.0f && !isDone()) restFor(waitingStepsAhead(dt));
+    // In a group the group looks ahead, once every fade of it waits.
+    waitsSteadily_ = phase_ == Phase::Waiting && steady && target_ && dt > 0.0f && !isDone();
+    if (waitsSteadily_ && group_ == nullptr) restFor(waitingStepsAhead(dt));
 }
 
 // The steps from now on that would stay inside the delay, short of the end: the same sums and
@@ -133,7 +136,7 @@ inline void DelayedFade::updateAt(float t) {
             }
             // The fade starts from the opacity the target has now; one of no length jumps to its end.
             phase_ = Phase::Fading;
-            fromOpacity_ = target_->getOpacity();
+            fromOpacity_ = startOpacity();
             if (fade_ <= 0.0f) {
                 fadeTo(1.0f);
                 return;
@@ -155,9 +158,21 @@ inline void DelayedFade::updateAt(float t) {
     fadeTo(static_cast<float>(progress));
 }
 
-inline void DelayedFade::fadeTo(float progress) {
+uint8_t DelayedFade::opacityAt(float progress) const {
     const float eased = !eased_ || progress == 0.0f || progress == 1.0f ? progress : tweenfunc::easeIn(progress, rate_);
-    target_->setOpacity(interpolation::lerpByte(fromOpacity_, toOpacity_, eased));
+    return interpolation::lerpByte(fromOpacity_, toOpacity_, eased);
+}
+
+inline uint8_t DelayedFade::startOpacity() const {
+    return group_ != nullptr ? group_->currentOpacity() : target_->getOpacity();
+}
+
+inline void DelayedFade::fadeTo(float progress) {
+    if (group_ != nullptr) {
+        group_->noteFade(this, progress);
+    } else {
+        target_->setOpacity(opacityAt(progress));
+    }
 }
 
 }  // namespace engine

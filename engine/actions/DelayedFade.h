@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class DelayedFades;
+
 class DelayedFade final : public ActionInterval {
 public:
     static DelayedFade* create(float delay, float duration, uint8_t opacity);
@@ -33,7 +35,12 @@ public:
     float getDelay() const { return delay_; }
     float getFadeDuration() const { return fade_; }
 
+    // The opacity the fade shows at progress 0 to 1 (eased when the fade is).
+    uint8_t opacityAt(float progress) const;
+
 private:
+    friend class DelayedFades;
+
     // Where the time stands: before the first step, in the delay, in the fade; Over once stopped.
     enum class Phase : uint8_t { Unstarted, Waiting, Fading, Over };
 
@@ -42,8 +49,9 @@ private:
     void computeTotal();
     void stepBy(float dt);
     void updateAt(float t);
-    // The fade's opacity at progress 0 to 1 (eased when the fade is).
+    // Shows the opacity at that progress: on the target, or through the group the fade is in.
     void fadeTo(float progress);
+    uint8_t startOpacity() const;
     uint32_t waitingStepsAhead(float dt) const;
 
     float delay_ = 0.0f;
@@ -53,9 +61,11 @@ private:
     float rate_ = 1.0f;
     float lastDt_ = -1.0f;  // the frame time of the last step
     bool eased_ = false;
+    bool waitsSteadily_ = false;  // the last step stayed in the delay at the frame time before it
     Phase phase_ = Phase::Unstarted;
     uint8_t toOpacity_ = 255;
     uint8_t fromOpacity_ = 255;
+    DelayedFades* group_ = nullptr;  // the group that steps it, if any
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@
 #include "Match3-Class/UI/IG_BoostCandyEfx.h"
 #include "Match3-Class/UI/LyGame.h"
 #include "engine/actions/DelayedFade.h"
+#include "engine/actions/DelayedFades.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -431,7 +432,9 @@ float IG_TileMap::doInAction() {
 
 float IG_TileMap::doQuitAction() {
     CtlGridMap* map = CtlGridMap::getInstance();
-    engine::DrawNode* background = getTileBg();
+    // The background fades once per cell; the fades overlap, and one group steps them all.
+    engine::DelayedFades* backgroundFades = engine::DelayedFades::create();
+    getTileBg()->runAction(backgroundFades);
     float longest = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
@@ -443,7 +446,7 @@ float IG_TileMap::doQuitAction() {
             edgeBuilder_->palaceDissapper(cell, kPalaceFade, delay);
             CtlTileObjHoney::getInstance()->palaceDissapper(cell, kPalaceFade, delay);
             CtlCandy18::getInstance()->palaceDissapper(cell, kPalaceFade, delay);
-            background->runAction(engine::DelayedFade::create(delay, longest, 0));
+            backgroundFades->add(engine::DelayedFade::create(delay, longest, 0));
         }
     }
     if (selectMarker_) selectMarker_->setVisible(false);

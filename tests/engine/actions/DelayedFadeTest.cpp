@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/actions/DelayedFades.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Scheduler.h"
@@ -73,25 +74,34 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class DelayedFadeTest : public ActionFixture, public ::testing::WithParamInterface<Case> {};
 
-// Both forms run side by side on two nodes through the action manager: every frame the nodes
-// show the same opacity, and their fades end in the same frame.
+// The fades run side by side on three nodes through the action manager: as sequences, as one
+// action each, and all in one group. Every frame the nodes show the same opacity, the single
+// fades end in the same frames as the sequences, and the group ends with the last of them.
 TEST_P(DelayedFadeTest, ShowsTheSameOpacityAsTheSequenceEveryFrame) {
     const Case& c = GetParam();
     Node* reference = Node::create();
     Node* fused = Node::create();
-    scene_->addChild(reference);
-    scene_->addChild(fused);
-    for (Node* node : {reference, fused}) node->setOpacity(128);
+    Node* grouped = Node::create();
+    DelayedFades* group = DelayedFades::create();
+    for (Node* node : {reference, fused, grouped}) {
+        scene_->addChild(node);
+        node->setOpacity(128);
+    }
+    grouped->runAction(group);
     for (const Fade& fade : c.fades) {
         reference->runAction(asSequence(fade));
         fused->runAction(asOneAction(fade));
+        ASSERT_TRUE(group->add(static_cast<DelayedFade*>(asOneAction(fade))));
     }
     Scheduler* scheduler = director_->getScheduler();
     for (int frame = 0; frame < 800 && reference->getNumberOfRunningActions() > 0; ++frame) {
         if (frame == c.scaleFrom) scheduler->setTimeScale(c.scale);
         director_->stepFrames(1, c.dt);
         ASSERT_EQ(fused->getOpacity(), reference->getOpacity()) << "frame " << frame;
+        ASSERT_EQ(grouped->getOpacity(), reference->getOpacity()) << "frame " << frame;
         ASSERT_EQ(fused->getNumberOfRunningActions(), reference->getNumberOfRunningActions()) << "frame " << frame;
+        ASSERT_EQ(grouped->getNumberOfRunningActions(), reference->getNumberOfRunningActions() == 0 ? 0u : 1u)
+            << "frame " << frame;
     }
     EXPECT_EQ(reference->getNumberOfRunningActions(), 0u);
 }
@@ -139,6 +149,21 @@ TEST_F(DelayedFadeByHandTest, RestsAndStretchesAsTheSequenceDoes) {
     EXPECT_GT(rested, 0);
     EXPECT_EQ(nodes[1]->getOpacity(), 255);
     for (Action* action : actions) action->stop();
+}
+
+// A fade joins a group only before the group's first step, and only when it runs nowhere else.
+TEST_F(DelayedFadeByHandTest, AGroupTakesFadesOnlyBeforeItsFirstStep) {
+    DelayedFades* group = DelayedFades::create();
+    DelayedFade* running = DelayedFade::create(0.0f, 0.5f, 0);
+    node_->runAction(running);
+    EXPECT_FALSE(group->add(running));
+    EXPECT_FALSE(group->add(nullptr));
+    node_->runAction(group);
+    EXPECT_TRUE(group->add(DelayedFade::create(0.1f, 0.5f, 0)));
+    frames(1);
+    EXPECT_FALSE(group->canAdd());
+    EXPECT_FALSE(group->add(DelayedFade::create(0.1f, 0.5f, 0)));
+    EXPECT_EQ(group->getFadeCount(), 1u);
 }
 
 }  // namespace
