@@ -5,10 +5,10 @@
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Outline/Game9PalacesFactory.h"
 #include "Match3-Class/Tile/GameTile.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/DelayedFade.h"
+#include "engine/actions/DelayedFades.h"
 #include "engine/actions/EaseIn.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -18,6 +18,22 @@ constexpr float kEaseRate = 0.4f;
 
 engine::ActionInterval* easedFade(float duration, uint8_t opacity) {
     return engine::EaseIn::create(engine::FadeTo::create(duration, opacity), kEaseRate);
+}
+
+// The tag of a piece's group of fades.
+constexpr int kFadesTag = 0x9A1;
+
+// A piece shared by several cells gets each cell's fade in one group while the group is the
+// piece's only action and has not stepped: the group steps them as separate actions added in that
+// order would, with one step a frame.
+void fadePiece(GamePalace* piece, float delay, float duration, uint8_t opacity) {
+    engine::DelayedFade* fade = engine::DelayedFade::createEasedIn(delay, duration, opacity, kEaseRate);
+    auto* group = dynamic_cast<engine::DelayedFades*>(piece->getActionByTag(kFadesTag));
+    if (group != nullptr && group->canAdd() && piece->getNumberOfRunningActions() == 1 && group->add(fade)) return;
+    group = engine::DelayedFades::create();
+    group->setTag(kFadesTag);
+    group->add(fade);
+    piece->runAction(group);
 }
 
 bool isCornerPiece(PALACES_POS pos) {
@@ -60,14 +76,14 @@ void TileEdgeBuilder::fadeDecorations(float duration) {
 void TileEdgeBuilder::palaceAppear(const engine::Vec2& cell, float duration, float delay) {
     forEachLivePiece(cell, [&](GamePalace* piece) {
         piece->setOpacity(0);
-        piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 255)));
+        fadePiece(piece, delay, duration, 255);
     });
     fadeDecorations(duration);
 }
 
 void TileEdgeBuilder::palaceDissapper(const engine::Vec2& cell, float duration, float delay) {
     forEachLivePiece(cell, [&](GamePalace* piece) {
-        piece->runAction(engine::Sequence::create(engine::DelayTime::create(delay), easedFade(duration, 0)));
+        fadePiece(piece, delay, duration, 0);
     });
     fadeDecorations(duration);
     decorations_.clear();

@@ -48,9 +48,8 @@
 #include "Match3-Class/UI/LayoutFallback.h"
 #include "Match3-Class/UI/IG_BoostCandyEfx.h"
 #include "Match3-Class/UI/LyGame.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/Sequence.h"
+#include "engine/actions/DelayedFade.h"
+#include "engine/actions/DelayedFades.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -433,7 +432,9 @@ float IG_TileMap::doInAction() {
 
 float IG_TileMap::doQuitAction() {
     CtlGridMap* map = CtlGridMap::getInstance();
-    engine::DrawNode* background = getTileBg();
+    // The background fades once per cell; the fades overlap, and one group steps them all.
+    engine::DelayedFades* backgroundFades = engine::DelayedFades::create();
+    getTileBg()->runAction(backgroundFades);
     float longest = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
@@ -445,8 +446,7 @@ float IG_TileMap::doQuitAction() {
             edgeBuilder_->palaceDissapper(cell, kPalaceFade, delay);
             CtlTileObjHoney::getInstance()->palaceDissapper(cell, kPalaceFade, delay);
             CtlCandy18::getInstance()->palaceDissapper(cell, kPalaceFade, delay);
-            background->runAction(
-                engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeOut::create(longest)));
+            backgroundFades->add(engine::DelayedFade::create(delay, longest, 0));
         }
     }
     if (selectMarker_) selectMarker_->setVisible(false);

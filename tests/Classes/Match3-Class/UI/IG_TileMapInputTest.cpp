@@ -1,6 +1,7 @@
 // Touch input of the board view: selection, taps, drags, swaps and the bump toward blocked cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/scene/DrawNode.h"
 
 namespace {
 
@@ -274,6 +276,35 @@ TEST_F(IG_TileMapInputTest, ACellEffectPlaysOnceInTheEffectLayerAndLeaves) {
     EXPECT_EQ(timelinesOf("efx_exchange_candy_ok.ccbi"), std::vector<std::string>{"up"});
     frames(19);  // 0.317 s: the 0.3 s timeline is over
     EXPECT_EQ(game->getLyEfx()->getChildrenCount(), before);
+}
+
+// The exit fades the board's background once per cell, each after its own delay (growing with the
+// distance from the last swap's target) and over the longest delay of the cells before it. The
+// fades overlap on the one node: each starts from the opacity the background has when it starts,
+// and among those running the one added last shows, so the background follows this uneven curve
+// frame by frame.
+TEST_F(IG_TileMapInputTest, TheExitFadesTheBackgroundOutCellByCellFromTheSwapTarget) {
+    startQuiet();
+    drag(Vec2(4, 4), Vec2(30, 0));
+    ASSERT_EQ(view->getTargetPos(), Vec2(5, 4));
+    engine::DrawNode* background = view->getTileBg();
+    EXPECT_FLOAT_EQ(view->doQuitAction(), std::sqrt(50.0f) * 0.15f);  // the farthest cell, (0, 9)
+    const std::vector<int> expected{
+        250, 246, 241, 237, 232, 228, 224, 219, 215, 211, 207, 203, 199, 195, 192, 188, 185, 181, 177, 174,
+        168, 165, 162, 159, 156, 151, 148, 145, 140, 138, 135, 133, 128, 126, 124, 121, 118, 114, 112, 110,
+        106, 104, 102, 100, 99,  96,  95,  93,  91,  89,  88,  86,  84,  82,  81,  80,  78,  77,  76,  74,
+        73,  72,  70,  69,  68,  66,  65,  64,  62,  61,  60,  58,  57,  56,  54,  53,  52,  50,  49,  48,
+        46,  45,  44,  42,  41,  40,  38,  37,  36,  34,  33,  32,  30,  29,  28,  26,  25,  24,  22,  21,
+        20,  18,  17,  16,  14,  13,  12,  10,  9,   8,   6,   5,   4,   2,   1,   0,   0,   3,   2,   1,
+        0,   0,   4,   3,   2,   1,   0,   0,   0,   0,
+    };
+    std::vector<int> seen;
+    for (size_t frame = 0; frame < expected.size(); ++frame) {
+        frames(1);
+        seen.push_back(background->getOpacity());
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(background->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace
