@@ -284,7 +284,8 @@ bool CtlCandyMerge::groupHeldBack() const {
     for (const uint16_t line : group_) {
         const FoundLine& found = found_[line];
         for (size_t i = 0; i < found.length; ++i) {
-            if (board_->canStopMerge(cellOfPad(linePads_[found.first + i]))) return true;
+            const uint8_t pad = linePads_[found.first + i];
+            if (board_->canStopMergeAt(columnOfPad(pad), rowOfPad(pad))) return true;
         }
     }
     return false;
@@ -293,7 +294,10 @@ bool CtlCandyMerge::groupHeldBack() const {
 void CtlCandyMerge::requeueGroup() {
     for (const uint16_t line : group_) {
         const FoundLine& found = found_[line];
-        for (size_t i = 0; i < found.length; ++i) board_->requeue(cellOfPad(linePads_[found.first + i]));
+        for (size_t i = 0; i < found.length; ++i) {
+            const uint8_t pad = linePads_[found.first + i];
+            board_->requeueAt(columnOfPad(pad), rowOfPad(pad));
+        }
     }
 }
 
