@@ -206,6 +206,9 @@ void CtlCandyMerge::addRuns(int step, uint8_t taken) {
     RunCells run;
     for (const uint8_t pad : checked_) {
         if ((marks_[pad] & taken) != 0) continue;
+        // Most centres have their colour on neither side along the line.
+        const int32_t color = runColors_[pad];
+        if (runColor(pad - step) != color && runColor(pad + step) != color) continue;
         const size_t length = buildRun(pad, step, run);
         if (length >= 3) addLine(run.data(), length, 1, taken);
     }
