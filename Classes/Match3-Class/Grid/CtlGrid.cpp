@@ -18,6 +18,7 @@ void CtlGrid::init(const engine::Vec2& logicPos) {
 
 void CtlGrid::setTile(GameTile* tile) {
     tile_ = tile;
+    fakeTile_ = tile != nullptr && tile->isFakeTile();
     CtlGridMap::getInstance()->onCellChanged(this);
 }
 
@@ -57,8 +58,6 @@ void CtlGrid::setPreState(GRID_STATE state) {
 bool CtlGrid::isTileLock() const { return tile_ != nullptr && tile_->isLock(); }
 
 bool CtlGrid::isTilePuzzle() const { return tile_ != nullptr && tile_->getObjPuzzle() != nullptr; }
-
-bool CtlGrid::isFakeTile() const { return tile_ != nullptr && tile_->isFakeTile(); }
 
 bool CtlGrid::openWith(uint32_t bit) const {
     if (!hasBit(bit)) return false;

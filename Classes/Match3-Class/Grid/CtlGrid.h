@@ -89,7 +89,7 @@ public:
 
 private:
     bool hasBit(uint32_t bit) const { return (mask_ & bit) != 0; }
-    bool isFakeTile() const;
+    bool isFakeTile() const { return fakeTile_; }
     // The bit is set, the tile is real and not locked.
     bool openWith(uint32_t bit) const;
 
@@ -101,6 +101,9 @@ private:
     GRID_STATE state_ = GRID_STATE_EMPTY;
     GRID_STATE preState_ = GRID_STATE_EMPTY;
     uint32_t mask_ = 0x404;
+    // The tile's fake mark, read when the tile is set: a tile is marked by its init, before the
+    // board is given it, and keeps the mark.
+    bool fakeTile_ = false;
     CtlGrid* lendGrid_ = nullptr;
     bool dropingUp_ = true;
 };

@@ -553,7 +553,7 @@ void CtlGridMap::checkJumpMove(CtlGrid* grid, const engine::Vec2& pos) {
     if (!grid->needJumpMove() || grid->getCandy() == nullptr) return;
     GameCandy* candy = grid->getCandy();
     const int frame = candy->getJumpCount();
-    const std::vector<s_drop_jump_conf>& frames = dropJumpFrames(candy->getDropCount());
+    const std::span<const s_drop_jump_conf> frames = dropJumpFrames(candy->getDropCount());
     if (frame >= static_cast<int>(frames.size())) {
         candy->resetJumpCount();
         candy->resetDropCount();

@@ -1,26 +1,18 @@
 #include "Match3-Class/Grid/DropJumpConf.h"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 
 namespace {
 
-std::vector<s_drop_jump_conf> frames(std::initializer_list<float> offsetsY) {
-    std::vector<s_drop_jump_conf> list;
-    for (float y : offsetsY) list.push_back({0.0f, y, 1.0f, 1.0f});
-    return list;
-}
+constexpr s_drop_jump_conf up(float offsetY) { return {0.0f, offsetY, 1.0f, 1.0f}; }
 
-const std::array<std::vector<s_drop_jump_conf>, 9>& table() {
-    static const std::vector<s_drop_jump_conf> shortBounce = frames({1, 1.5f, 0.5f, 0, 0.5f, 0});
-    static const std::vector<s_drop_jump_conf> midBounce = frames({1, 2, 1.5f, 0.5f, 0, 0.5f, 0});
-    static const std::vector<s_drop_jump_conf> longBounce = frames({1, 2, 2.5f, 2, 1.5f, 0.5f, 0, 0.5f, 0});
-    static const std::array<std::vector<s_drop_jump_conf>, 9> lists = {
-        shortBounce, shortBounce, midBounce, midBounce, longBounce, longBounce, longBounce, longBounce, longBounce};
-    return lists;
-}
+constexpr s_drop_jump_conf kShortBounce[] = {up(1), up(1.5f), up(0.5f), up(0), up(0.5f), up(0)};
+constexpr s_drop_jump_conf kMidBounce[] = {up(1), up(2), up(1.5f), up(0.5f), up(0), up(0.5f), up(0)};
+constexpr s_drop_jump_conf kLongBounce[] = {up(1), up(2), up(2.5f), up(2), up(1.5f), up(0.5f), up(0), up(0.5f), up(0)};
+
+constexpr std::span<const s_drop_jump_conf> kByCellsPassed[] = {
+    kShortBounce, kShortBounce, kMidBounce, kMidBounce, kLongBounce, kLongBounce, kLongBounce, kLongBounce, kLongBounce};
 
 }  // namespace
 
-const std::vector<s_drop_jump_conf>& dropJumpFrames(int passedCells) { return table()[std::clamp(passedCells, 0, 8)]; }
+std::span<const s_drop_jump_conf> dropJumpFrames(int passedCells) { return kByCellsPassed[std::clamp(passedCells, 0, 8)]; }

@@ -1,7 +1,7 @@
 #pragma once
 // The landing bounce: one list of frames per number of cells the piece fell through without
 // stopping (capped at 8). The bounce advances one frame per board update, not per unit of time.
-#include <vector>
+#include <span>
 
 struct s_drop_jump_conf {
     float offsetX;
@@ -11,4 +11,4 @@ struct s_drop_jump_conf {
 };
 
 // The frames for a piece that passed `passedCells` cells; values outside 0..8 are clamped.
-const std::vector<s_drop_jump_conf>& dropJumpFrames(int passedCells);
+std::span<const s_drop_jump_conf> dropJumpFrames(int passedCells);

@@ -2,6 +2,7 @@
 // Cell states of the board and the capability mask each state carries. The board's rules never
 // test a state directly: they ask the cell, which combines the mask with its tile and its piece.
 #include <cstdint>
+#include <iterator>
 
 enum GRID_STATE : int32_t {
     GRID_STATE_EMPTY = 0,         // empty, may be filled
@@ -34,5 +35,25 @@ inline constexpr uint32_t FAKE_BEAT = 0x200;      // the piece may take a fake h
 inline constexpr uint32_t HORSE_EXCHANGE = 0x400; // the horse may trade places with the cell
 }  // namespace GridMask
 
-// The mask of a state 0..12; any other value keeps the mask it is given.
-uint32_t gridStateMask(int32_t state, uint32_t currentMask);
+inline constexpr uint32_t kGridStateMasks[] = {
+    0x404,  // 0 empty
+    0x63B,  // 1 at rest
+    0x001,  // 2 lent
+    0x0E1,  // 3 falling in
+    0x023,  // 4 passing through
+    0x33B,  // 5 bouncing
+    0x005,  // 6 waiting
+    0x001,  // 7 busy
+    0x001,  // 8 swap running
+    0x031,  // 9 swap done
+    0x211,  // 10 spared by its match
+    0x011,  // 11 fake hit
+    0x401,  // 12 horse
+};
+
+// The mask of a state 0..12; any other value keeps the mask it is given. Inline: every state
+// change reads it.
+inline uint32_t gridStateMask(int32_t state, uint32_t currentMask) {
+    if (state < 0 || state >= static_cast<int32_t>(std::size(kGridStateMasks))) return currentMask;
+    return kGridStateMasks[state];
+}

@@ -27,7 +27,7 @@ TEST(DropJumpConf, TheBounceGrowsWithTheCellsPassed) {
     EXPECT_EQ(dropJumpFrames(40).size(), 9u);
     EXPECT_EQ(dropJumpFrames(-3).size(), 6u);
 
-    const std::vector<s_drop_jump_conf>& longest = dropJumpFrames(4);
+    const std::span<const s_drop_jump_conf> longest = dropJumpFrames(4);
     const float offsets[] = {1, 2, 2.5f, 2, 1.5f, 0.5f, 0, 0.5f, 0};
     for (size_t i = 0; i < longest.size(); ++i) {
         EXPECT_FLOAT_EQ(longest[i].offsetY, offsets[i]);
