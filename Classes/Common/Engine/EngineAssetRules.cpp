@@ -22,26 +22,28 @@ bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Whether an ".ogg" name resolves to a file. A level plays a few dozen sounds some hundred times,
-// and a missing ".ogg" costs a look at every search path, so the answers are kept while the file
-// utilities report no change that could alter a lookup.
-bool oggFileExists(const std::string& ogg) {
+// The sound name to play for a name asked for: its ".ogg" twin when that resolves to a file, else
+// the name itself. A level plays a few dozen sounds some hundred times, and a missing ".ogg" costs a
+// look at every search path, so the answers are kept, per name asked for, while the file utilities
+// report no change that could alter a lookup.
+std::string oggTwinOrSelf(const std::string& file) {
     // Far more than the game has sounds; past it the answers start again.
     constexpr size_t kMaxAnswers = 4096;
     static uint64_t generation = 0;
-    static std::unordered_map<std::string, bool> answers;
+    static std::unordered_map<std::string, std::string> answers;
     const engine::FileUtils& files = engine::FileUtils::getInstance();
     const uint64_t now = files.getLookupGeneration();
     if (now != generation || answers.size() >= kMaxAnswers) {
         answers.clear();
         generation = now;
     }
-    const auto found = answers.find(ogg);
+    const auto found = answers.find(file);
     if (found != answers.end()) return found->second;
-    const bool exists = files.isFileExist(ogg);
+    std::string ogg = withExtension(file, ".ogg");
+    std::string resolved = files.isFileExist(ogg) ? std::move(ogg) : file;
     // An answer given while the files changed is not kept.
-    if (files.getLookupGeneration() == generation) answers.emplace(ogg, exists);
-    return exists;
+    if (files.getLookupGeneration() == generation) answers.emplace(file, resolved);
+    return resolved;
 }
 
 }  // namespace
@@ -59,8 +61,7 @@ std::string EngineAssetRules::retryPictureName(const std::string& name) {
 
 std::string EngineAssetRules::soundFileName(const std::string& file) {
     if (!EngineSwitches::isAndroidMp3ReplaceOgg() || file.empty() || endsWith(file, ".ogg")) return file;
-    const std::string ogg = withExtension(file, ".ogg");
-    return oggFileExists(ogg) ? ogg : file;
+    return oggTwinOrSelf(file);
 }
 
 bool EngineAssetRules::decodedSoundCacheAvailable() {
