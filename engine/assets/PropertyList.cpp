@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/archive/Base64.h"
 #include "engine/assets/FileUtils.h"
@@ -171,7 +172,7 @@ ValueMap dictionaryOf(const char* bytes, size_t size, const std::string& sourceN
         Log::format(LogLevel::Error, kTag, "%s: the root is not a dictionary", sourceName.c_str());
         return {};
     }
-    return root->asValueMap();
+    return std::move(root->asValueMap());  // the root is not used again
 }
 
 // The last dictionary read from each file with the bytes it came from, kept only when nothing in
@@ -200,7 +201,7 @@ ValueVector PropertyList::parseArray(const char* bytes, size_t size, const std::
         Log::format(LogLevel::Error, kTag, "%s: the root is not an array", sourceName.c_str());
         return {};
     }
-    return root->asValueVector();
+    return std::move(root->asValueVector());  // the root is not used again
 }
 
 ValueMap PropertyList::readDictionary(const std::string& file) {
