@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/assets/SettingsFile.h"
@@ -80,27 +82,11 @@ int firstUnreadableLine(const std::string& text) {
     return 0;
 }
 
-// The keys of one file; a missing file has none. On a fault the reason goes into err.
-std::map<std::string, std::string, std::less<>> readFile(const std::string& path, std::string& err) {
-    std::map<std::string, std::string, std::less<>> values;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return values;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        err = "is not a file";
-        return values;
-    }
-    if (std::filesystem::file_size(path, error) > kMaxFileBytes) {
-        err = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
-        return values;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-        err = "cannot be read";
-        return values;
-    }
-    const std::string text = content.str();
+using Keys = std::map<std::string, std::string, std::less<>>;
+
+// The keys of a file's text; none, with the reason in err, when the text is no settings file.
+Keys keysOf(const std::string& text, std::string& err) {
+    Keys values;
     if (!SettingsFile::isValidUtf8(text)) {
         err = "is not UTF-8 text";
         return values;
@@ -125,6 +111,65 @@ std::map<std::string, std::string, std::less<>> readFile(const std::string& path
         }
     }
     return values;
+}
+
+// The keys of the last sound text of each file: a file read again with the same text, in this
+// session or a later one, gives them without being checked and parsed again.
+class KeptKeys {
+public:
+    Keys of(const std::string& path, std::string&& text, std::string& err) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const auto found = files_.find(path);
+            if (found != files_.end() && found->second.text == text) return found->second.keys;
+        }
+        std::string fault;
+        Keys keys = keysOf(text, fault);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (fault.empty()) {
+            files_.insert_or_assign(path, Entry{std::move(text), keys});
+        } else {
+            files_.erase(path);
+            err = std::move(fault);
+        }
+        return keys;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        Keys keys;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Entry, std::less<>> files_;
+};
+
+KeptKeys& keptKeys() {
+    static KeptKeys kept;
+    return kept;
+}
+
+// The keys of one file; a missing file has none. On a fault the reason goes into err.
+Keys readFile(const std::string& path, std::string& err) {
+    Keys values;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return values;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        err = "is not a file";
+        return values;
+    }
+    if (std::filesystem::file_size(path, error) > kMaxFileBytes) {
+        err = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        return values;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in) {
+        err = "cannot be read";
+        return values;
+    }
+    return keptKeys().of(path, content.str(), err);
 }
 
 // The type a command-line value must have: the shipped value's.

@@ -6,7 +6,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/archive/Base64.h"
 #include "engine/assets/FileUtils.h"
@@ -79,9 +82,12 @@ public:
     }
 
     void complain(const pugi::xml_node& node, const char* what) {
+        complained_ = true;
         Log::format(LogLevel::Error, kTag, "%s: %s <%s> at offset %td", sourceName_.c_str(), what, node.name(),
                     node.offset_debug());
     }
+
+    bool complained() const { return complained_; }
 
 private:
     std::optional<Value> readInteger(const pugi::xml_node& node) {
@@ -126,11 +132,13 @@ private:
     }
 
     const std::string& sourceName_;
+    bool complained_ = false;
 };
 
 // The root value of the document: the single element under <plist>, or the document's first
-// element when there is no <plist> wrapper.
-std::optional<Value> parseRoot(const char* bytes, size_t size, const std::string& sourceName) {
+// element when there is no <plist> wrapper. `clean` tells whether nothing was logged on the way.
+std::optional<Value> parseRoot(const char* bytes, size_t size, const std::string& sourceName, bool* clean = nullptr) {
+    if (clean != nullptr) *clean = false;
     if (bytes == nullptr || size == 0) {
         Log::format(LogLevel::Error, kTag, "%s: empty or missing", sourceName.c_str());
         return std::nullopt;
@@ -151,19 +159,39 @@ std::optional<Value> parseRoot(const char* bytes, size_t size, const std::string
         return std::nullopt;
     }
     Reader reader(sourceName);
-    return reader.read(root, 0);
+    std::optional<Value> value = reader.read(root, 0);
+    if (clean != nullptr) *clean = !reader.complained();
+    return value;
+}
+
+ValueMap dictionaryOf(const char* bytes, size_t size, const std::string& sourceName, bool* clean = nullptr) {
+    auto root = parseRoot(bytes, size, sourceName, clean);
+    if (!root) return {};
+    if (root->getType() != Value::Type::MAP) {
+        if (clean != nullptr) *clean = false;
+        Log::format(LogLevel::Error, kTag, "%s: the root is not a dictionary", sourceName.c_str());
+        return {};
+    }
+    return std::move(root->asValueMap());  // the root is not used again
+}
+
+// The last dictionary read from each file with the bytes it came from, kept only when nothing in
+// it was logged: the same bytes give the same dictionary again, in this session or a later one,
+// without parsing them again. The file itself is read every time.
+struct KeptDictionary {
+    std::string bytes;
+    ValueMap dictionary;
+};
+
+std::map<std::string, KeptDictionary, std::less<>>& keptDictionaries() {
+    static std::map<std::string, KeptDictionary, std::less<>> kept;
+    return kept;
 }
 
 }  // namespace
 
 ValueMap PropertyList::parseDictionary(const char* bytes, size_t size, const std::string& sourceName) {
-    auto root = parseRoot(bytes, size, sourceName);
-    if (!root) return {};
-    if (root->getType() != Value::Type::MAP) {
-        Log::format(LogLevel::Error, kTag, "%s: the root is not a dictionary", sourceName.c_str());
-        return {};
-    }
-    return root->asValueMap();
+    return dictionaryOf(bytes, size, sourceName);
 }
 
 ValueVector PropertyList::parseArray(const char* bytes, size_t size, const std::string& sourceName) {
@@ -173,12 +201,23 @@ ValueVector PropertyList::parseArray(const char* bytes, size_t size, const std::
         Log::format(LogLevel::Error, kTag, "%s: the root is not an array", sourceName.c_str());
         return {};
     }
-    return root->asValueVector();
+    return std::move(root->asValueVector());  // the root is not used again
 }
 
 ValueMap PropertyList::readDictionary(const std::string& file) {
     const Data data = FileUtils::getInstance().getDataFromFile(file);
-    return parseDictionary(reinterpret_cast<const char*>(data.getBytes()), data.getSize(), file);
+    const std::string_view bytes(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
+    auto& kept = keptDictionaries();
+    const auto found = kept.find(file);
+    if (found != kept.end() && !bytes.empty() && found->second.bytes == bytes) return found->second.dictionary;
+    bool clean = false;
+    ValueMap dictionary = dictionaryOf(bytes.data(), bytes.size(), file, &clean);
+    if (clean) {
+        kept.insert_or_assign(file, KeptDictionary{std::string(bytes), dictionary});
+    } else if (found != kept.end()) {
+        kept.erase(found);
+    }
+    return dictionary;
 }
 
 ValueVector PropertyList::readArray(const std::string& file) {

@@ -5,7 +5,9 @@
 //   data -> its decoded bytes (base64, white space ignored) as a string.
 // A file that is missing, not well-formed XML, or whose root is not of the asked kind gives an
 // empty result and a log line naming the file; a malformed element inside gives a log line and is
-// skipped. Files are read through the file utilities, so the resource-pack hooks apply.
+// skipped. Files are read through the file utilities, so the resource-pack hooks apply; a file
+// read again with the bytes of its last read that logged nothing gives that read's dictionary
+// without parsing it again.
 #include <string>
 
 #include "engine/base/Value.h"

@@ -1,5 +1,8 @@
 #include "engine/skeleton/SkeletonDataCache.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -11,15 +14,43 @@ constexpr const char* kTag = "skeleton";
 // Skeleton and atlas documents are text of a few hundred kilobytes at most.
 constexpr size_t kMaxDocumentBytes = size_t(32) << 20;
 
-// The file's text; false (logged) when it cannot be read.
-bool readText(const std::string& file, const char* kind, std::string& text) {
+// The last parse of each file name with the text it was parsed from. The file is read every
+// time; the same bytes give the same document and faults again, in this session or a later one,
+// without parsing them again.
+template <class Result>
+struct KeptParse {
+    std::string text;
+    Result result;
+};
+
+template <class Result>
+using KeptParses = std::map<std::string, KeptParse<Result>, std::less<>>;
+
+KeptParses<SkeletonData::Result>& keptSkeletons() {
+    static KeptParses<SkeletonData::Result> kept;
+    return kept;
+}
+
+KeptParses<SkeletonAtlas::Result>& keptAtlases() {
+    static KeptParses<SkeletonAtlas::Result> kept;
+    return kept;
+}
+
+// The parse of the file's text; nothing (logged) when it cannot be read.
+template <class Result, class Parse>
+std::optional<Result> readAndParse(const std::string& file, const char* kind, KeptParses<Result>& kept, Parse parse) {
     Data data = FileUtils::getInstance().getDataFromFile(file, kMaxDocumentBytes);
     if (data.isNull()) {
         Log::format(LogLevel::Error, kTag, "%s file \"%s\" is missing", kind, file.c_str());
-        return false;
+        return std::nullopt;
     }
-    text = data.toString();
-    return true;
+    const std::string_view bytes(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
+    auto found = kept.find(file);
+    if (found != kept.end() && found->second.text == bytes) return found->second.result;
+    std::string text(bytes);
+    Result result = parse(text);
+    kept.insert_or_assign(file, KeptParse<Result>{std::move(text), result});
+    return result;
 }
 
 template <class Error>
@@ -36,19 +67,17 @@ SkeletonDataCache& SkeletonDataCache::getInstance() {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonDataCache::readSkeletonFile(const std::string& file) {
-    std::string text;
-    if (!readText(file, "skeleton", text)) return nullptr;
-    SkeletonData::Result result = SkeletonData::parse(text);
-    logErrors(file, result.errors);
-    return result.data;
+    const auto result = readAndParse(file, "skeleton", keptSkeletons(), SkeletonData::parse);
+    if (!result) return nullptr;
+    logErrors(file, result->errors);
+    return result->data;
 }
 
 std::shared_ptr<const SkeletonAtlas> SkeletonDataCache::readAtlasFile(const std::string& file) {
-    std::string text;
-    if (!readText(file, "atlas", text)) return nullptr;
-    SkeletonAtlas::Result result = SkeletonAtlas::parse(text);
-    logErrors(file, result.errors);
-    return result.atlas;
+    const auto result = readAndParse(file, "atlas", keptAtlases(), SkeletonAtlas::parse);
+    if (!result) return nullptr;
+    logErrors(file, result->errors);
+    return result->atlas;
 }
 
 std::shared_ptr<const SkeletonAtlas> SkeletonDataCache::getAtlas(const std::string& atlasFile) {
@@ -76,6 +105,8 @@ std::shared_ptr<const SkeletonAtlas> SkeletonDataCache::getAtlasOfSkeleton(const
 void SkeletonDataCache::reset() {
     atlases_.clear();
     skeletons_.clear();
+    keptSkeletons().clear();
+    keptAtlases().clear();
 }
 
 }  // namespace engine

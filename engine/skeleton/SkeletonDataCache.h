@@ -29,11 +29,13 @@ public:
     // The atlas a cached skeleton was first made with; null when not cached.
     std::shared_ptr<const SkeletonAtlas> getAtlasOfSkeleton(const std::string& skeletonFile) const;
 
-    // Reads a file without caching; null with a log line when it is missing or faulty beyond use.
+    // Reads a file without caching the answer by name: the file is read every time, and only a
+    // text already parsed is not parsed again. Null with a log line when the file is missing or
+    // faulty beyond use; faults in a usable file are logged at every read.
     static std::shared_ptr<const SkeletonData> readSkeletonFile(const std::string& file);
     static std::shared_ptr<const SkeletonAtlas> readAtlasFile(const std::string& file);
 
-    // Forgets everything (tests).
+    // Forgets everything, the kept parses too (tests).
     void reset();
 
 private:

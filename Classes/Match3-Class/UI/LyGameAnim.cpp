@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Match3-Class/Candy/GameCandy.h"
@@ -52,9 +53,9 @@ const char* const kShakeNames[SHAKE_TYPE_COUNT] = {"candy2",     "candy2_3_3_2",
                                                    "candy4_2_3", "candy4_5",     "candy5", "candy5_5",
                                                    "candy5_2",   "candy5_3",     "candy6_6"};
 
-float parseNumber(std::string text) {
+float parseNumber(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return 0;
+    if (first == std::string_view::npos) return 0;
     const size_t last = text.find_last_not_of(" \t\r\n");
     text = text.substr(first, last - first + 1);
     float value = 0;
@@ -65,23 +66,23 @@ float parseNumber(std::string text) {
 }
 
 // One segment's steps: "[frames]" then "(x,y)", repeated, with any text between them.
-void parseShakeSegment(std::string rest, std::vector<engine::Vec2>& offsets, std::vector<int32_t>& frames) {
+void parseShakeSegment(std::string_view rest, std::vector<engine::Vec2>& offsets, std::vector<int32_t>& frames) {
     while (rest != "\n") {
         const size_t open = rest.find('[');
         const size_t close = rest.find(']');
-        if (open != std::string::npos && close != std::string::npos && open < close) {
+        if (open != std::string_view::npos && close != std::string_view::npos && open < close) {
             frames.push_back(static_cast<int32_t>(parseNumber(rest.substr(open + 1, close - open - 1))));
-            rest.erase(0, close + 1);
+            rest.remove_prefix(close + 1);
         }
         if (rest.empty()) return;
         const size_t left = rest.find('(');
         const size_t comma = rest.find(',');
         const size_t right = rest.find(')');
-        if (left == std::string::npos || comma == std::string::npos || right == std::string::npos) return;
+        if (left == std::string_view::npos || comma == std::string_view::npos || right == std::string_view::npos) return;
         if (!(left < comma && comma < right)) return;  // not a step: the segment ends here
         offsets.emplace_back(parseNumber(rest.substr(left + 1, comma - left - 1)),
                              parseNumber(rest.substr(comma + 1, right - comma - 1)));
-        rest.erase(0, right + 1);
+        rest.remove_prefix(right + 1);
     }
 }
 
@@ -118,7 +119,8 @@ LyGame::ShakeTables LyGame::parseShakeText(const std::string& text) {
                 break;
             }
         }
-        parseShakeSegment(text.substr(starts[i], end - starts[i]), tables.offsets.back(), tables.frames.back());
+        parseShakeSegment(std::string_view(text).substr(starts[i], end - starts[i]), tables.offsets.back(),
+                          tables.frames.back());
     }
     return tables;
 }

@@ -102,6 +102,23 @@ TEST_F(DeploymentSettingsTest, ABrokenFileIsLoggedOnceAndLeftOutWhole) {
     }
 }
 
+// Every load reads the files again: a changed file gives its new keys, one that broke is left out.
+TEST_F(DeploymentSettingsTest, EveryLoadReadsTheFilesAgain) {
+    write("assets", kShipped);
+    write("data", "[http]\nconnectTimeout = 2500\n");
+    load();
+    load();
+    EXPECT_EQ(settings().getInteger("http", "connectTimeout", 1), 2500);
+    write("data", "[http]\nconnectTimeout = 40\n[audio]\nmuted = true\n");
+    load();
+    EXPECT_EQ(settings().getInteger("http", "connectTimeout", 1), 40);
+    EXPECT_TRUE(settings().getFlag("audio", "muted", false));
+    write("data", "[http]\nconnectTimeout = 40\nthis line is no setting\n");
+    load();
+    EXPECT_EQ(settings().getInteger("http", "connectTimeout", 1), 10000);
+    EXPECT_FALSE(settings().getFlag("audio", "muted", true));
+}
+
 TEST_F(DeploymentSettingsTest, AFileValueThatDoesNotFitIsLoggedOnceAndTheLayerBelowAnswers) {
     write("assets", kShipped);
     write("data",

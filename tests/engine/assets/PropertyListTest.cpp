@@ -139,3 +139,24 @@ TEST_F(PropertyListFileTest, ReadsThroughTheFileUtilitiesAndLogsAMissingFile) {
     EXPECT_TRUE(PropertyList::readArray("lang/xx.plist").empty());
     EXPECT_EQ(log.count("lang/xx.plist", engine::LogLevel::Error), 2u);
 }
+
+// Every read reads the file: changed bytes are parsed anew, and a file with faults logs them at
+// every read.
+TEST_F(PropertyListFileTest, ReadsTheFileEveryTimeAndParsesOnlyWhatChanged) {
+    writeFile("fx/a.plist", plist("<dict><key>rate</key><integer>3</integer></dict>"));
+    EXPECT_EQ(PropertyList::readDictionary("fx/a.plist").at("rate").asInt(), 3);
+    EXPECT_EQ(PropertyList::readDictionary("fx/a.plist").at("rate").asInt(), 3);
+    writeFile("fx/a.plist", plist("<dict><key>rate</key><integer>12</integer><key>x</key><real>1.5</real></dict>"));
+    const ValueMap changed = PropertyList::readDictionary("fx/a.plist");
+    EXPECT_EQ(changed.at("rate").asInt(), 12);
+    EXPECT_EQ(changed.size(), 2u);
+
+    engine::CapturingLog log;
+    writeFile("fx/a.plist", plist("<dict><key>rate</key><integer>many</integer><key>x</key><real>2</real></dict>"));
+    EXPECT_EQ(PropertyList::readDictionary("fx/a.plist").size(), 1u);
+    EXPECT_EQ(PropertyList::readDictionary("fx/a.plist").size(), 1u);
+    EXPECT_EQ(log.count("not an integer"), 2u);
+    std::filesystem::remove(root_ / "fx/a.plist");
+    EXPECT_TRUE(PropertyList::readDictionary("fx/a.plist").empty());
+    EXPECT_TRUE(log.contains("fx/a.plist: empty or missing"));
+}

@@ -200,6 +200,31 @@ TEST_F(SkeletonAnimationTest, SizeBonesAndSkinsFollowTheScale) {
     EXPECT_EQ(node->getSkin(), "you");
 }
 
+// Each node reads its files again; a text parsed before is not parsed again, a changed one is,
+// and the faults of a usable file are reported at every read.
+TEST_F(SkeletonAnimationTest, ReadsEveryTimeAndParsesOnlyNewText) {
+    const auto first = SkeletonDataCache::readSkeletonFile("s_test.skel");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SkeletonDataCache::readSkeletonFile("s_test.skel"), first);
+    EXPECT_EQ(SkeletonDataCache::readAtlasFile("s_test.atlas"), SkeletonDataCache::readAtlasFile("s_test.atlas"));
+
+    std::filesystem::remove(root_ / "s_test.skel");
+    write("s_test.skel", R"({"format": "skeleton", "version": 1, "width": 7, "animations": [],
+                             "bones": [{"x": 1}]})");
+    CapturingLog captured;
+    const auto changed = SkeletonDataCache::readSkeletonFile("s_test.skel");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->getWidth(), 7);
+    EXPECT_EQ(captured.count("a bone needs a \"name\""), 1u);
+    EXPECT_EQ(SkeletonDataCache::readSkeletonFile("s_test.skel"), changed);
+    EXPECT_EQ(captured.count("a bone needs a \"name\""), 2u);
+
+    std::filesystem::remove(root_ / "s_test.skel");
+    EXPECT_EQ(SkeletonDataCache::readSkeletonFile("s_test.skel"), nullptr);
+    EXPECT_TRUE(captured.contains("\"s_test.skel\" is missing"));
+}
+
 TEST_F(SkeletonAnimationTest, CacheKeysOnTheSkeletonNameAndKeepsTheFirstAtlas) {
     write("other.atlas", R"({"format": "atlas", "version": 1, "pages": [{"file": "other.png"}]})");
     SkeletonDataCache& cache = SkeletonDataCache::getInstance();

@@ -1,5 +1,8 @@
 #include "Match3-Class/Common/Utils/ZelUtil.h"
 
+#include <map>
+#include <utility>
+
 #include "App-Class/AppPlatform.h"
 #include "Common/Utils/GridStep.h"
 #include "Common/Utils/RandomDraw.h"
@@ -74,11 +77,25 @@ void ZelUtil::unLockScreenByTag(int32_t tag) {
 }
 
 json11::Json ZelUtil::getConfigWithName(const std::string& fileName) {
-    const std::string text = engine::FileUtils::getInstance().getStringFromFile(fileName);
+    // The last document each file gave with its text: the file is read every time, and the same
+    // text, in this session or a later one, gives the same document without parsing it again.
+    struct KeptDocument {
+        std::string text;
+        json11::Json document;
+    };
+    static std::map<std::string, KeptDocument, std::less<>> kept;
+    std::string text = engine::FileUtils::getInstance().getStringFromFile(fileName);
+    const auto found = kept.find(fileName);
+    if (found != kept.end() && found->second.text == text) return found->second.document["main_sheet"];
     std::string error;
-    const json11::Json document = json11::Json::parse(text, error);
-    if (!error.empty()) return json11::Json();
-    return document["main_sheet"];
+    json11::Json document = json11::Json::parse(text, error);
+    if (!error.empty()) {
+        if (found != kept.end()) kept.erase(found);
+        return json11::Json();
+    }
+    const json11::Json sheet = document["main_sheet"];
+    kept.insert_or_assign(fileName, KeptDocument{std::move(text), std::move(document)});
+    return sheet;
 }
 
 void ZelUtil::splitString(const std::string& text, std::vector<std::string>& out, const std::string& separator) {

@@ -149,6 +149,19 @@ TEST_F(ZelUtilConfigTest, ReadsTheMainSheetOrGivesNull) {
     EXPECT_TRUE(ZelUtil::getConfigWithName((directory_ / "missing.json").string()).is_null());
 }
 
+// The file is read at every call: a changed file gives its new sheet, a broken one null.
+TEST_F(ZelUtilConfigTest, ReadsTheFileAtEveryCall) {
+    const std::string file = write("rows.json", R"({"main_sheet": {"a": 1}})");
+    EXPECT_EQ(ZelUtil::getConfigWithName(file)["a"].int_value(), 1);
+    EXPECT_EQ(ZelUtil::getConfigWithName(file)["a"].int_value(), 1);
+    write("rows.json", R"({"main_sheet": {"a": 22, "b": 3}})");
+    EXPECT_EQ(ZelUtil::getConfigWithName(file)["a"].int_value(), 22);
+    write("rows.json", R"({"main_sheet": )");
+    EXPECT_TRUE(ZelUtil::getConfigWithName(file).is_null());
+    std::filesystem::remove(file);
+    EXPECT_TRUE(ZelUtil::getConfigWithName(file).is_null());
+}
+
 class ZelUtilLockTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
