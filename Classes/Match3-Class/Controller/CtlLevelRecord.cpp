@@ -387,18 +387,10 @@ int32_t CtlLevelRecord::crossCheckFaults() { return crossCheck.faults; }
 const std::string& CtlLevelRecord::firstCrossCheckFault() { return crossCheck.first; }
 
 void CtlLevelRecord::noteChangedCell(size_t slot, const s_record_cell& cell) {
-    if (slot < readings_.size()) {
-        s_record_cell& reading = readings_[slot];
-        if (s_record_cell::samePieceAndTile(reading, cell)) {
-            if (reading.x == cell.x && reading.y == cell.y) return;  // read as in the previous frame
-            // A piece that only moved (most changes: falling pieces) keeps its dictionary indexes,
-            // and its new position changes the recorded form.
-            if (cell.hasCandy) {
-                notePieceMoved(slot, reading, cell.x, cell.y);
-                return;
-            }
-        }
-    }
+    // A cell read as in the previous frame keeps its recorded form. (A piece that only moved
+    // keeps its dictionary indexes in noteCell; the live board's moved pieces mostly come through
+    // notePiecePosition.)
+    if (slot < readings_.size() && readings_[slot] == cell) return;
     noteCell(slot, cell);
 }
 

@@ -61,10 +61,6 @@ struct s_record_cell {
     friend bool operator==(const s_record_cell& a, const s_record_cell& b) {
         return (samePieceAndTileWords(a, b) | (word(a, 4) ^ word(b, 4)) | static_cast<uint32_t>(a.y ^ b.y)) == 0;
     }
-    // Everything but the position is the same.
-    static bool samePieceAndTile(const s_record_cell& a, const s_record_cell& b) {
-        return (samePieceAndTileWords(a, b) | static_cast<uint32_t>(a.candyData ^ b.candyData)) == 0;
-    }
 
 private:
     static uint64_t word(const s_record_cell& c, size_t i) {
