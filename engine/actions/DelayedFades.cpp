@@ -16,7 +16,7 @@ DelayedFades* DelayedFades::create() {
 }
 
 DelayedFades::~DelayedFades() {
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : entries()) {
         if (entry.fade != nullptr) entry.fade->release();
     }
 }
@@ -25,17 +25,26 @@ bool DelayedFades::add(DelayedFade* fade) {
     if (fade == nullptr || stepped_ || fade->group_ != nullptr || fade->getTarget() != nullptr) return false;
     fade->retain();
     fade->group_ = this;
-    if (entries_.empty()) entries_.reserve(4);  // a border piece meets up to four cells
-    entries_.push_back({fade});
+    if (count_ == capacity_) reserve(capacity_ * 2);
+    entries_[count_++] = Entry{fade};
     ++live_;
     duration_ = std::max(duration_, fade->getDuration());
     if (target_ != nullptr) fade->startWithTarget(target_);
     return true;
 }
 
+void DelayedFades::reserve(size_t fades) {
+    if (fades <= capacity_) return;
+    auto larger = std::make_unique<Entry[]>(fades);
+    std::copy(entries_, entries_ + count_, larger.get());
+    heapEntries_ = std::move(larger);
+    entries_ = heapEntries_.get();
+    capacity_ = fades;
+}
+
 DelayedFades* DelayedFades::clone() const {
     DelayedFades* copy = create();
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : entries()) {
         if (entry.fade != nullptr) copy->add(entry.fade->clone());
     }
     return copy;
@@ -49,7 +58,7 @@ void DelayedFades::setDuration(float duration) {
 void DelayedFades::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     stepped_ = false;
-    for (Entry& entry : entries_) {
+    for (Entry& entry : entries()) {
         if (entry.fade == nullptr) continue;
         entry.resting = entry.held = 0;
         entry.fade->startWithTarget(target);
@@ -58,7 +67,7 @@ void DelayedFades::startWithTarget(Node* target) {
 
 // Held steps are dropped, as the action manager drops those of an action that leaves.
 void DelayedFades::stop() {
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : entries()) {
         if (entry.fade != nullptr && entry.fade->getTarget() != nullptr) entry.fade->stop();
     }
     ActionInterval::stop();
@@ -74,7 +83,7 @@ bool DelayedFades::stepIsDone(float dt) {
     if (target_ == nullptr) return isDone();
     beginWrites();
     uint32_t fewestRests = UINT32_MAX;  // 0 once a fade left is not resting
-    for (Entry& entry : entries_) {
+    for (Entry& entry : entries()) {
         if (entry.fade == nullptr) continue;
         if (stepEntry(entry, dt)) {
             DelayedFade* fade = std::exchange(entry.fade, nullptr);
@@ -116,7 +125,7 @@ inline bool DelayedFades::stepEntry(Entry& entry, float dt) {
 
 // The group rested only while every fade rested at that frame time: the steps are held for each.
 void DelayedFades::catchUp(uint32_t steps, float dt) {
-    for (Entry& entry : entries_) {
+    for (Entry& entry : entries()) {
         if (entry.fade == nullptr) continue;
         if (entry.resting >= steps && dt == entry.restDt) {
             entry.resting -= steps;
@@ -132,7 +141,7 @@ void DelayedFades::catchUp(uint32_t steps, float dt) {
 void DelayedFades::update(float t) {
     if (target_ == nullptr) return;
     beginWrites();
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : entries()) {
         if (entry.fade != nullptr) entry.fade->update(t);
     }
     endWrites();

@@ -14,8 +14,10 @@
 // not start with the others. A fade that waits through its delay rests within the group as it
 // would with the action manager (its steps held back and counted in at once before it next
 // steps), and while every fade rests the group rests with its manager for the fewest steps left.
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <span>
 
 #include "engine/actions/ActionInterval.h"
 
@@ -32,7 +34,9 @@ public:
     // taken) once the group has stepped, or for a null fade or one that runs elsewhere.
     bool add(DelayedFade* fade);
     bool canAdd() const { return !stepped_; }
-    size_t getFadeCount() const { return entries_.size(); }
+    // Room for that many fades in all.
+    void reserve(size_t fades);
+    size_t getFadeCount() const { return count_; }
 
     // A copy of every fade, in a new group.
     DelayedFades* clone() const override;
@@ -66,15 +70,23 @@ private:
 
     // A fade and the steps held back from it, as the action manager holds them.
     struct Entry {
-        DelayedFade* fade;      // retained; null once done
-        uint32_t resting = 0;   // steps still to hold back while the frame time stays restDt
-        uint32_t held = 0;      // steps held back, owed to the fade
+        DelayedFade* fade = nullptr;  // retained; null once done
+        uint32_t resting = 0;  // steps still to hold back while the frame time stays restDt
+        uint32_t held = 0;     // steps held back, owed to the fade
         float restDt = 0.0f;
     };
 
     bool stepEntry(Entry& entry, float dt);
+    std::span<Entry> entries() const { return {entries_, count_}; }
 
-    std::vector<Entry> entries_;
+    // Most groups are a border piece's, which meets up to four cells: those fades live in the
+    // group itself.
+    static constexpr size_t kInlineEntries = 4;
+    Entry inlineEntries_[kInlineEntries];
+    std::unique_ptr<Entry[]> heapEntries_;
+    Entry* entries_ = inlineEntries_;
+    size_t count_ = 0;
+    size_t capacity_ = kInlineEntries;
     size_t live_ = 0;
     bool stepped_ = false;
     // Within a step: the opacity so far, the fade whose progress is not worked out yet.
