@@ -9,9 +9,9 @@ namespace {
 
 void diagnose(const std::string& text) { AndroidLog::write(AndroidLogPriority::Error, JniHelper::kLogTag, text); }
 
-// An int answer serves a long method: tests write `answer(m, 5)` for "()J" too.
+// The answer for a method with a result (a void method takes none): an int answer serves a long
+// method, as tests write `answer(m, 5)` for "()J" too.
 std::optional<JavaValue> fitAnswer(JavaValue& answer, JavaValue::Kind result) {
-    if (result == JavaValue::Kind::Void) return JavaValue();
     if (answer.kind() == result) return std::move(answer);
     if (answer.kind() == JavaValue::Kind::Int && result == JavaValue::Kind::Long) {
         return JavaValue(int64_t{answer.asInt()});
@@ -129,13 +129,20 @@ std::optional<JavaValue> FakeJavaBackend::callFound(Handlers::iterator found, co
             }
         }
     } running(*this);
+    // A void method's answer is neither kept nor fitted (a log line per frame).
+    const bool voidMethod = signature.result() == JavaValue::Kind::Void;
     std::optional<JavaValue> answer;
     try {
-        answer.emplace(found->second(call));
+        if (voidMethod) {
+            found->second(call);
+        } else {
+            answer.emplace(found->second(call));
+        }
     } catch (const JavaThrow& thrown) {
         diagnose("Static method " + call.method.describe() + " threw: " + thrown.description);
         return std::nullopt;
     }
+    if (voidMethod) return JavaValue();
     const JavaValue::Kind answered = answer->kind();
     auto fitted = fitAnswer(*answer, signature.result());
     if (!fitted) {

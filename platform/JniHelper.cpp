@@ -99,21 +99,21 @@ JavaValue JniHelper::callStatic(std::string_view classPath, std::string_view met
     return callLeased(classPath, method, signature, result, lease.slot());
 }
 
-JavaValue JniHelper::callPrepared(const StaticMethod& prepared, JavaValue::Kind result, CallSlot& slot) {
+void JniHelper::callPreparedVoid(const StaticMethod& prepared, CallSlot& slot) {
     JavaCall& call = slot.call;
     const JavaSignature* signature = prepared.signature_ ? &*prepared.signature_ : nullptr;
-    if (!prepared.wellFormed_ || signature == nullptr || signature->result() != result ||
+    if (!prepared.wellFormed_ || signature == nullptr || signature->result() != JavaValue::Kind::Void ||
         !signature->accepts(call.arguments)) {
         // Not a call to make: the call by names says why.
         const JavaMethod& what = prepared.method_;
-        return callLeased(what.classPath, what.name, what.signature, result, slot);
+        callLeased(what.classPath, what.name, what.signature, JavaValue::Kind::Void, slot);
+        return;
     }
     if (slot.heldMethod != prepared.serial_) {
         call.method = prepared.method_;
         slot.heldMethod = prepared.serial_;
     }
-    auto answer = backend().callKept(call, *signature, prepared.serial_);
-    return answer ? std::move(*answer) : JavaValue::defaultFor(result);
+    backend().callKept(call, *signature, prepared.serial_);
 }
 
 JavaValue JniHelper::callLeased(std::string_view classPath, std::string_view method, std::string_view signature,

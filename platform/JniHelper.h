@@ -51,7 +51,7 @@ public:
     static void callStaticVoidMethod(const StaticMethod& method, const Args&... args) {
         CallLease lease;
         setArguments(lease.call().arguments, args...);
-        callPrepared(method, JavaValue::Kind::Void, lease.slot());
+        callPreparedVoid(method, lease.slot());
     }
 
     template <typename... Args>
@@ -154,7 +154,8 @@ private:
     }
     static JavaValue callLeased(std::string_view classPath, std::string_view method, std::string_view signature,
                                 JavaValue::Kind result, CallSlot& slot);
-    static JavaValue callPrepared(const StaticMethod& method, JavaValue::Kind result, CallSlot& slot);
+    // A void method kept: nothing comes back, so no result is carried back up.
+    static void callPreparedVoid(const StaticMethod& method, CallSlot& slot);
 };
 
 }  // namespace platform

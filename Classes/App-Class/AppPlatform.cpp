@@ -12,16 +12,13 @@ std::string& utilsClassPath() {
 }
 
 // The log report is called for every timeline a layer plays: its method is kept, made again when
-// the class path changes.
-std::optional<platform::StaticMethod>& reportLogMethod() {
-    static std::optional<platform::StaticMethod> method;
-    return method;
-}
+// the class path changes. Empty at start without a constructor run, so no guard is passed on the
+// way to it.
+constinit std::optional<platform::StaticMethod> reportLogMethod;
 
 const platform::StaticMethod& reportLogMethodOfTheClass() {
-    std::optional<platform::StaticMethod>& method = reportLogMethod();
-    if (!method) method.emplace(utilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V");
-    return *method;
+    if (!reportLogMethod) reportLogMethod.emplace(utilsClassPath(), "Java_reportLog", "(Ljava/lang/String;)V");
+    return *reportLogMethod;
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ const std::string& AppPlatform::getUtilsClassPath() { return utilsClassPath(); }
 
 void AppPlatform::setUtilsClassPath(const std::string& classPath) {
     utilsClassPath() = classPath;
-    reportLogMethod().reset();
+    reportLogMethod.reset();
 }
 
 void AppPlatform::reportLog(const std::string& text) {

@@ -129,12 +129,18 @@ inline size_t Sequence::partAt(double now) const {
 void Sequence::noteRunningSpan() {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const size_t i = current_;
+    const float duration = actions_[i]->getDuration();
     runningFrom_ = i == 0 ? -kInfinity : starts_[i - 1] + actions_[i - 1]->getDuration() - kTimeEpsilon;
-    runningUntil_ = i + 1 == count_ ? kInfinity : starts_[i] + actions_[i]->getDuration() - kTimeEpsilon;
+    runningUntil_ = i + 1 == count_ ? kInfinity : starts_[i] + duration - kTimeEpsilon;
+    // An instant has no time of its own that a step falls in: updateOtherPart() finds it and, as
+    // updatePart() does for an instant already run, leaves it be.
+    if (duration <= 0.0f) runningFrom_ = kInfinity;
     runningStart_ = starts_[i];
     runningPart_ = actions_[i];
-    runningDuration_ = actions_[i]->getDuration();
-    runningFirst_ = i == 0;
+    runningLength_ = duration;
+    // Only the first part sees progress below 0 and only the last above 1.
+    runningFloor_ = i == 0 ? -kInfinity : 0.0;
+    runningCeiling_ = i + 1 == count_ ? kInfinity : 1.0;
     runningLast_ = i + 1 == count_;
     runningWaits_ = typeid(*actions_[i]) == typeid(DelayTime);
 }
@@ -170,17 +176,37 @@ inline void Sequence::stepBy(float dt) {
         restFor(waitingStepsAhead(dt));
 }
 
-// The steps from now on that would stay inside the waiting part, short of the sequence's end: the
-// same sums and comparisons as advance() and update() make.
+// Whether a step that leaves the time at `elapsed` stays inside the waiting part, short of the
+// sequence's end: the same comparisons as advance() and update() make.
+inline bool Sequence::staysWaitingAt(double elapsed) const {
+    if (elapsed >= duration_ - kTimeEpsilon) return false;
+    const float t = static_cast<float>(elapsed / duration_);
+    const double now = t == 1.0f ? total_ : t * total_;
+    return now >= runningFrom_ && now < runningUntil_;
+}
+
+// The steps from now on that stay inside the waiting part, counted over the same sums as advance()
+// makes. The time at which update() reads the parts never falls as the elapsed time grows, so the
+// times that stay inside form one span: when the first step and a step further on both stay, every
+// step between does too, and only their sums need to be made. The estimate of how far on is just a
+// guess that the exact tests confirm (or the count starts over step by step).
 uint32_t Sequence::waitingStepsAhead(float dt) const {
     double elapsed = elapsedTime();
     uint32_t steps = 0;
+    const double end = std::min(duration_ - kTimeEpsilon, runningUntil_ * (duration_ / total_));
+    const double room = (end - elapsed) / dt;
+    if (room > 3.0) {
+        const auto ahead = static_cast<uint32_t>(std::min(room * (1.0 - 1e-6) - 2.0, double{kMostWaitingSteps}));
+        double far = elapsed;
+        for (uint32_t i = 0; i < ahead; ++i) far += dt;
+        if (staysWaitingAt(elapsed + dt) && staysWaitingAt(far)) {
+            elapsed = far;
+            steps = ahead;
+        }
+    }
     while (steps < kMostWaitingSteps) {
         elapsed += dt;
-        if (elapsed >= duration_ - kTimeEpsilon) break;
-        const float t = static_cast<float>(elapsed / duration_);
-        const double now = t == 1.0f ? total_ : t * total_;
-        if (!(now >= runningFrom_ && now < runningUntil_)) break;
+        if (!staysWaitingAt(elapsed)) break;
         ++steps;
     }
     return steps;
@@ -206,13 +232,9 @@ inline void Sequence::updateAt(float t) {
 
 // updatePart() for the running part, from what noteRunningSpan() kept.
 inline void Sequence::updateRunningPart(float t, double now) {
-    if (runningDuration_ <= 0.0f) return;
     double progress = 1.0;
-    if (!runningLast_ || t != 1.0f) {
-        progress = (now - runningStart_) / runningDuration_;
-        if (!runningFirst_) progress = std::max(progress, 0.0);
-        if (!runningLast_) progress = std::min(progress, 1.0);
-    }
+    if (!(t == 1.0f && runningLast_))
+        progress = std::min(std::max((now - runningStart_) / runningLength_, runningFloor_), runningCeiling_);
     runningPart_->update(static_cast<float>(progress));
 }
 

@@ -69,6 +69,7 @@ private:
     void updateOtherPart(float t, double now);
     void stepBy(float dt);
     void updateAt(float t);
+    bool staysWaitingAt(double elapsed) const;
     uint32_t waitingStepsAhead(float dt) const;
 
     FiniteTimeAction* inlineActions_[kInlineParts] = {};
@@ -80,13 +81,15 @@ private:
     size_t count_ = 0;
     double total_ = 0.0;
     // While a part runs, the times at which partAt() still finds it: from runningFrom_ on and
-    // before runningUntil_ (the same sums partAt() compares with), and what updatePart() reads.
+    // before runningUntil_ (the same sums partAt() compares with; none for an instant), and what
+    // updatePart() reads.
     double runningFrom_ = 0.0;
     double runningUntil_ = 0.0;
     double runningStart_ = 0.0;
     FiniteTimeAction* runningPart_ = nullptr;
-    float runningDuration_ = 0.0f;
-    bool runningFirst_ = false;
+    double runningLength_ = 0.0;  // the part's duration
+    double runningFloor_ = 0.0;   // the bounds of its progress
+    double runningCeiling_ = 0.0;
     bool runningLast_ = false;
     bool runningWaits_ = false;  // the running part is a DelayTime
     float lastDt_ = -1.0f;       // the frame time of the last step

@@ -37,17 +37,31 @@ constexpr size_t kCollectRemovedAt = 16;
 // falls asleep (see fallAsleep) and later passes do not visit it until the shortest rest is over.
 struct ActionManager::Element {
     struct Entry {
+        // A hole's addedTick: no pass has that tick, and a hole is never a plain step.
+        static constexpr uint64_t kHole = UINT64_MAX;
+
         Action* action;
+        // The pass it was added in, 0 when added outside a pass or once a later pass has seen it.
         uint64_t addedTick;
         uint32_t resting = 0;  // passes still to hold back while the frame time stays restDt
         uint32_t held = 0;     // steps held back, owed to the action
         float restDt = 0;
 
         // Either count is not 0, in one read.
-        bool restingOrHeld() const {
+        bool restingOrHeld() const { return restingAndHeld() != 0; }
+        // A plain step: an action added before this pass that neither rests nor is owed steps.
+        // Holes, fresh additions and rests all take the other way, in one test.
+        bool plain() const { return (addedTick | restingAndHeld()) == 0; }
+        void makeHole() {
+            action = nullptr;
+            addedTick = kHole;
+        }
+
+    private:
+        uint64_t restingAndHeld() const {
             uint64_t both;
             std::memcpy(&both, reinterpret_cast<const char*>(this) + offsetof(Entry, resting), sizeof both);
-            return both != 0;
+            return both;
         }
     };
     static_assert(offsetof(Entry, held) == offsetof(Entry, resting) + sizeof(uint32_t));
@@ -147,7 +161,7 @@ void ActionManager::removeActionAt(Element& element, size_t index) {
     Busy busy(*this);  // releasing the action may run destructors that call back in
     Action* action = element.entries[index].action;
     if (element.stepping > 0) {
-        element.entries[index].action = nullptr;
+        element.entries[index].makeHole();
         element.afterWalk |= Element::kHoles;
     } else {
         element.entries.erase(element.entries.begin() + static_cast<long>(index));
@@ -240,7 +254,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         if (entry.action) releasing_.push_back(entry.action);
     const size_t last = releasing_.size();
     if (element->stepping > 0) {
-        for (auto& entry : element->entries) entry.action = nullptr;
+        for (auto& entry : element->entries) entry.makeHole();
         element->afterWalk |= Element::kHoles;
     } else {
         element->entries.clear();
@@ -503,12 +517,15 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
             for (size_t i = 0; i < count; ++i) {
                 Element::Entry& entry = element.entries[i];
                 Action* action = entry.action;
-                if (action == nullptr) continue;
-                if (entry.addedTick == tick) [[unlikely]] {
-                    shortestRest = 0;
-                    continue;
-                }
-                if (entry.restingOrHeld()) [[unlikely]] {
+                if (!entry.plain()) [[unlikely]] {
+                    if (action == nullptr) continue;
+                    if (entry.addedTick != 0) {
+                        if (entry.addedTick == tick) {
+                            shortestRest = 0;
+                            continue;
+                        }
+                        entry.addedTick = 0;  // ticks only grow: no later pass has its tick
+                    }
                     if (entry.resting != 0) {
                         if (dt == entry.restDt) {
                             --entry.resting;

@@ -54,6 +54,12 @@ AnimationManager* AnimationManager::create(std::shared_ptr<const LayoutDocument>
 
 AnimationManager::~AnimationManager() = default;
 
+const std::string& AnimationManager::getRunningTimelineName() const {
+    // The running action holds its own copy of the timeline; it tells this manager when it stops.
+    static const std::string none;
+    return running_ != nullptr ? running_->getTimelineName() : none;
+}
+
 bool AnimationManager::hasTimeline(const std::string& name) const {
     return document_ && document_->findTimeline(name) != nullptr;
 }
@@ -101,7 +107,6 @@ void AnimationManager::playTimeline(const std::string& name) {
     applyStartValues(plan);
     if (replayFinishing(*timeline, plan)) {
         running_ = finishing_;
-        runningName_ = name;
         return;
     }
     // Track lists of finished timelines are kept for the next plays: a hint on a settled board
@@ -117,7 +122,6 @@ void AnimationManager::playTimeline(const std::string& name) {
     }
     RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
     running_ = action.get();
-    runningName_ = name;
     root_->runAction(action.get());
 }
 
@@ -237,10 +241,7 @@ void AnimationManager::reportCompletionNextFrame(const std::string& name) {
 }
 
 void AnimationManager::onTimelineFinished(TimelineAction* action, const std::string& name) {
-    if (running_ == action) {
-        running_ = nullptr;
-        runningName_.clear();
-    }
+    if (running_ == action) running_ = nullptr;
     TimelineAction* outer = finishing_;
     finishing_ = action;
     notifyCompleted(name);
@@ -248,10 +249,7 @@ void AnimationManager::onTimelineFinished(TimelineAction* action, const std::str
 }
 
 void AnimationManager::onTimelineStopped(TimelineAction* action) {
-    if (running_ == action) {
-        running_ = nullptr;
-        runningName_.clear();
-    }
+    if (running_ == action) running_ = nullptr;
 }
 
 void AnimationManager::keepForReuse(TimelineAction* action) {

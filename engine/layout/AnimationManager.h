@@ -62,7 +62,7 @@ public:
     // The timeline played when the file was read; "" for none.
     std::string getAutoPlayTimeline() const;
     // "" when none is running.
-    const std::string& getRunningTimelineName() const { return runningName_; }
+    const std::string& getRunningTimelineName() const;
     bool isTimelineRunning() const { return running_ != nullptr; }
 
     // Not retained; whoever sets a delegate clears it before the delegate goes.
@@ -160,10 +160,9 @@ private:
     std::map<std::string, std::function<void()>> callFuncs_;
     AnimationManagerDelegate* delegate_ = nullptr;
     std::function<void(const std::string&)> completedCallback_;
-    TimelineAction* running_ = nullptr;
+    TimelineAction* running_ = nullptr;  // its timeline is the running one
     TimelineAction* finishing_ = nullptr;  // the action reporting its completion
     RefPtr<TimelineAction> spare_;
-    std::string runningName_;
     float speed_ = 1;
     unsigned missingCount_ = 0;
     std::vector<std::pair<const LayoutTimeline*, SharedPlan>> plans_;

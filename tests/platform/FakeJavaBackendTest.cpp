@@ -122,6 +122,21 @@ TEST_F(JniFakeBackendTest, AKeyWithoutHandlerGivesTheDefaultAndOneDiagnosticLine
     EXPECT_TRUE(fake.calls().empty());
 }
 
+// Whatever a void method's handler answers is dropped without a word; a throw is still told.
+TEST_F(JniFakeBackendTest, AVoidMethodTakesNoAnswerButItsThrowIsTold) {
+    const platform::StaticMethod kept(kSetInt.classPath, kSetInt.name, kSetInt.signature);
+    fake.answer(kSetInt, 5);
+    JniHelper::callStaticVoidMethod(kSetInt.classPath, kSetInt.name, kSetInt.signature, "by names", 1);
+    JniHelper::callStaticVoidMethod(kept, "kept", 2);
+    EXPECT_EQ(fake.calls().size(), 2u);
+    EXPECT_TRUE(log.records().empty());
+
+    fake.handle(kSetInt, [](const JavaCall&) -> JavaValue { throw FakeJavaBackend::JavaThrow{"java.lang.Error: no"}; });
+    JniHelper::callStaticVoidMethod(kept, "kept", 3);
+    EXPECT_EQ(log.count("a/a/a/platform.setIntForKey (Ljava/lang/String;I)V threw: java.lang.Error: no"), 1u);
+    EXPECT_EQ(log.records().size(), 1u);
+}
+
 TEST_F(JniFakeBackendTest, AThrowingHandlerOrAnAnswerOfTheWrongKindGivesTheDefault) {
     fake.handle(kGetInt, [](const JavaCall&) -> JavaValue {
         throw FakeJavaBackend::JavaThrow{"java.lang.IllegalStateException: boom"};

@@ -34,8 +34,12 @@ bool isLineEffect(EFX_TYPE type) {
 }
 
 // The names a plain candy's view and its death and merge effects ask for. Candies are made and
-// die in dozens per cascade; the names are made once, the per-colour ones once per colour.
+// die in dozens per cascade, and every resting view plays "init" again each second; the names are
+// made once, the per-colour ones once per colour.
 struct EffectNames {
+    const std::string restTimeline{"init"};
+    const std::string hintTimeline{"tishi"};
+    const std::string jumpTimeline{"tiao"};
     const std::string particleKey{"Candy_normal_piece"};
     const std::string particleRemoveKey{"tP1-remove"};
     const std::string collectTimeline{"collect"};
@@ -93,14 +97,15 @@ void GameCandyNormal::initUI() {
     setOpacity(255);
     view_ = CtlGamePool::getInstance()->getLayoutLayer(colourEffectNames(color_).restLayer, false);
     if (!view_) return;
-    view_->iPlayAnim("init");
+    const EffectNames& names = effectNames();
+    view_->iPlayAnim(names.restTimeline);
     // The view loops by its completion callback: "init" at rest, "tishi" (with the tile's lock
     // idle) while hinted; stopIdelAni takes effect at the end of the running loop.
-    view_->registerCompletedAniCallBack([this](const std::string&) {
+    view_->registerCompletedAniCallBack([this, &names](const std::string&) {
         if (idelStopped_) {
-            view_->iPlayAnim("init");
+            view_->iPlayAnim(names.restTimeline);
         } else {
-            view_->iPlayAnim("tishi");
+            view_->iPlayAnim(names.hintTimeline);
             GameCandy::playIdelAni();
         }
     });
@@ -110,15 +115,15 @@ void GameCandyNormal::initUI() {
 void GameCandyNormal::playIdelAni() {
     GameCandy::playIdelAni();
     idelStopped_ = false;
-    if (view_) view_->iPlayAnim("tishi");
+    if (view_) view_->iPlayAnim(effectNames().hintTimeline);
 }
 
 void GameCandyNormal::rerollResetAniToInit() {
-    if (view_) view_->iPlayAnim("init");
+    if (view_) view_->iPlayAnim(effectNames().restTimeline);
 }
 
 void GameCandyNormal::playBigBombJump() {
-    if (view_) view_->iPlayAnim("tiao");
+    if (view_) view_->iPlayAnim(effectNames().jumpTimeline);
 }
 
 int32_t GameCandyNormal::getMyBeatScore() { return kScore; }

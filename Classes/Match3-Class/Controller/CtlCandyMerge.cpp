@@ -116,6 +116,11 @@ void CtlCandyMerge::runPass(MergeBoard& board, std::span<const uint8_t> boardInd
     getHorCandyLine();
     getVerCandyLine();
     getXCandyLine();
+    // Most passes find nothing: without a line there is no group to build or execute.
+    if (found_.empty()) {
+        board_ = nullptr;
+        return;
+    }
     makeLineGroup();
     calcMergeResult();
     doWork();
@@ -201,6 +206,9 @@ void CtlCandyMerge::addRuns(int step, uint8_t taken) {
     RunCells run;
     for (const uint8_t pad : checked_) {
         if ((marks_[pad] & taken) != 0) continue;
+        // Most centres have their colour on neither side along the line.
+        const int32_t color = runColors_[pad];
+        if (runColor(pad - step) != color && runColor(pad + step) != color) continue;
         const size_t length = buildRun(pad, step, run);
         if (length >= 3) addLine(run.data(), length, 1, taken);
     }
@@ -214,13 +222,19 @@ void CtlCandyMerge::getXCandyLine() {
     for (const uint8_t pad : checked_) {
         if ((marks_[pad] & kInSquare) != 0) continue;
         const int32_t color = runColors_[pad];
-        // Every mask is tried, so one centre may give up to four squares. The two cells beside the
-        // centre are asked before the corner: the runs have read them already, and most blocks
-        // fail on one of them.
+        // A block needs the centre's colour beside it in its row and in its column before its
+        // corner is asked. The runs have read those four cells already, and most centres have
+        // the colour on neither side of one of the two lines.
+        const bool left = runColor(pad - 1) == color;
+        const bool right = runColor(pad + 1) == color;
+        const bool up = runColor(pad - kPadColumns) == color;
+        const bool down = runColor(pad + kPadColumns) == color;
+        if (!(left || right) || !(up || down)) continue;
+        // Every mask is tried, so one centre may give up to four squares.
         for (size_t m = 0; m < std::size(kSquareMasks); ++m) {
             const int side = kSquareCorners[m][0];
             const int upDown = kSquareCorners[m][1] * kPadColumns;
-            if (runColor(pad + side) != color || runColor(pad + upDown) != color || runColor(pad + side + upDown) != color) {
+            if (!(side < 0 ? left : right) || !(upDown < 0 ? up : down) || runColor(pad + side + upDown) != color) {
                 continue;
             }
             uint8_t block[4];
@@ -273,7 +287,8 @@ bool CtlCandyMerge::groupHeldBack() const {
     for (const uint16_t line : group_) {
         const FoundLine& found = found_[line];
         for (size_t i = 0; i < found.length; ++i) {
-            if (board_->canStopMerge(cellOfPad(linePads_[found.first + i]))) return true;
+            const uint8_t pad = linePads_[found.first + i];
+            if (board_->canStopMergeAt(columnOfPad(pad), rowOfPad(pad))) return true;
         }
     }
     return false;
@@ -282,7 +297,10 @@ bool CtlCandyMerge::groupHeldBack() const {
 void CtlCandyMerge::requeueGroup() {
     for (const uint16_t line : group_) {
         const FoundLine& found = found_[line];
-        for (size_t i = 0; i < found.length; ++i) board_->requeue(cellOfPad(linePads_[found.first + i]));
+        for (size_t i = 0; i < found.length; ++i) {
+            const uint8_t pad = linePads_[found.first + i];
+            board_->requeueAt(columnOfPad(pad), rowOfPad(pad));
+        }
     }
 }
 

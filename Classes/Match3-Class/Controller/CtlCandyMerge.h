@@ -92,8 +92,10 @@ private:
     static constexpr int kPadCells = kPadColumns * (kRows + 2);
     static int padIndex(int x, int y) { return (y + 1) * kPadColumns + x + 1; }
     static int padIndex(const engine::Vec2& cell) { return padIndex(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
+    static int columnOfPad(int pad) { return pad % kPadColumns - 1; }
+    static int rowOfPad(int pad) { return pad / kPadColumns - 1; }
     static engine::Vec2 cellOfPad(int pad) {
-        return {static_cast<float>(pad % kPadColumns - 1), static_cast<float>(pad / kPadColumns - 1)};
+        return {static_cast<float>(columnOfPad(pad)), static_cast<float>(rowOfPad(pad))};
     }
     bool isChecked(const engine::Vec2& cell) const { return (marks_[static_cast<size_t>(padIndex(cell))] & kQueued) != 0; }
     static const std::array<int32_t, kPadCells>& unreadColors();

@@ -125,16 +125,18 @@ void CtlGamePool::installDefaultCreators() {
 template <class T>
 void CtlGamePool::registerPool(std::map<std::string, poolItem<T>>& pools, const std::string& name,
                                const std::string& secondName, poolItem<T> pool) {
-    if (pools.count(name) != 0) return;
-    pool.fileName = name;
-    pool.secondName = secondName;
-    for (int32_t built = 0; built < pool.initCount; ++built) {
-        T* node = build(pool);
+    // In place before the first node is built: every node's exit callback points at its pool.
+    auto [registered, added] = pools.try_emplace(name, std::move(pool));
+    if (!added) return;
+    poolItem<T>& placed = registered->second;
+    placed.fileName = name;
+    placed.secondName = secondName;
+    for (int32_t built = 0; built < placed.initCount; ++built) {
+        T* node = build(placed);
         if (node == nullptr) continue;  // nothing to add; the next lending tries again
-        pool.idle.push_back(node);
-        ++pool.idleCount;
+        placed.idle.push_back(node);
+        ++placed.idleCount;
     }
-    pools.emplace(name, std::move(pool));
 }
 
 void CtlGamePool::initLayoutPoolByUpdate(const s_layout_preload& record) {
@@ -170,7 +172,7 @@ template <class T>
 T* CtlGamePool::build(poolItem<T>& pool) {
     T* node = pool.creator ? pool.creator(pool.fileName, pool.secondName) : nullptr;
     // Every node the pool holds, idle or lent, carries the callback; only lent ones come back.
-    if (node != nullptr) markLent(node);
+    if (node != nullptr) markLent(pool, node);
     return node;
 }
 
@@ -245,15 +247,18 @@ engine::ParticleSystemQuad* CtlGamePool::getParticleSys(const std::string& file)
     return dynamic_cast<engine::ParticleSystemQuad*>(system);
 }
 
-void CtlGamePool::markLent(QCoreLayer* layer) {
-    layer->setCbOnExit([this](const std::string& name, QCoreLayer* node) { autoReleaseLayer(name, node); });
+// A layer's callback goes straight to its own pool, found once here instead of by name on every
+// return (layers come and go by the thousand). A pool's nodes lose their callbacks before the
+// pool goes (discard), and map entries do not move, so the pool outlives every such callback.
+void CtlGamePool::markLent(poolItem<QCoreLayer>& pool, QCoreLayer* layer) {
+    layer->setCbOnExit([owner = &pool](const std::string&, QCoreLayer* node) { giveBack(owner, node); });
 }
 
-void CtlGamePool::markLent(QCoreSpine* spine) {
+void CtlGamePool::markLent(poolItem<QCoreSpine>&, QCoreSpine* spine) {
     spine->setCbOnExit([this](const std::string& name, QCoreSpine* node) { autoReleaseSpine(name, node); });
 }
 
-void CtlGamePool::markLent(engine::ParticleSystem* system) {
+void CtlGamePool::markLent(poolItem<engine::ParticleSystem>&, engine::ParticleSystem* system) {
     system->setCbOnExit(
         [this](const std::string& name, engine::ParticleSystem* node) { autoReleasePartSys(name, node); });
 }
@@ -367,10 +372,10 @@ void CtlGamePool::cleanLevelSpec() {
         const std::string& name = FLY_MATCH_LAYOUT[goal.kind];
         auto found = layers_.find(name);
         if (name.empty() || found == layers_.end()) continue;
-        poolItem<QCoreLayer> pool = std::move(found->second);
+        // Emptied where it stands: its nodes' callbacks point at this entry until discard clears them.
+        discard(found->second);
         layerIndex_.erase(found->first);
         layers_.erase(found);
-        discard(pool);
     }
 }
 

@@ -153,9 +153,9 @@ private:
     template <class T>
     static void discard(poolItem<T>& pool);
 
-    void markLent(QCoreLayer* layer);
-    void markLent(QCoreSpine* spine);
-    void markLent(engine::ParticleSystem* system);
+    static void markLent(poolItem<QCoreLayer>& pool, QCoreLayer* layer);
+    void markLent(poolItem<QCoreSpine>& pool, QCoreSpine* spine);
+    void markLent(poolItem<engine::ParticleSystem>& pool, engine::ParticleSystem* system);
 
     std::vector<s_layout_preload> preload_;
     std::map<std::string, poolItem<QCoreLayer>> layers_;

@@ -5,7 +5,6 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
-#include <ranges>
 #include <utility>
 
 #include "Match3-Class/Candy/GameCandy.h"
@@ -206,7 +205,9 @@ CtlLevelRecord::CtlLevelRecord() {
     slotGrids_.reserve(kCells);
     statuses_.reserve(kCells);
     prefixTexts_.reserve(kCells);
-    changedSlots_.reserve(kCells);
+    changedText_.resize(kCells * kCellTextMax);
+    readGoalKinds_.reserve(8);
+    readRemaining_.reserve(8);
     resetCtlLevelRecord();
 }
 
@@ -215,7 +216,11 @@ void CtlLevelRecord::setBoardReader(BoardReader reader) { boardReader_ = std::mo
 void CtlLevelRecord::init(int32_t levelId) {
     resetCtlLevelRecord();
     levelId_ = levelId;
-    document_ = "{" + member("level_id", levelId_) + "," + member("record_version", 2);
+    // A new buffer for every record, so no record grows into the room an earlier one left.
+    std::string document;
+    document.reserve(kDocumentRoom);
+    document += "{" + member("level_id", levelId_) + "," + member("record_version", 2);
+    document_ = std::move(document);
 }
 
 void CtlLevelRecord::resetCtlLevelRecord() {
@@ -224,7 +229,7 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     readings_.clear();
     statuses_.clear();
     prefixTexts_.clear();
-    changedSlots_.clear();
+    changedTextLength_ = 0;
     slotGrids_.clear();
     liveReadings_ = false;
     board_ = s_record_board{};
@@ -239,6 +244,7 @@ void CtlLevelRecord::resetCtlLevelRecord() {
     touchHistory_.clear();
     moveHistory_.clear();
     lastMovesLeft_ = 0;
+    liveGoals_ = false;
 }
 
 std::string CtlLevelRecord::frameKey() const { return frameKeyOf(frame_); }
@@ -248,16 +254,19 @@ void CtlLevelRecord::recordLevel() {
     if (paused_ || stopped_) return;
 
     const size_t previousCount = readings_.size();
-    changedSlots_.clear();
+    changedTextLength_ = 0;
     size_t count = 0;
+    bool goalsRead = true;
     if (boardReader_) {
         board_ = boardReader_();
         liveReadings_ = false;
+        liveGoals_ = false;
         count = board_.cells.size();
+        if (changedText_.size() < count * kCellTextMax) changedText_.resize(count * kCellTextMax);
         for (size_t slot = 0; slot < count; ++slot) noteChangedCell(slot, board_.cells[slot]);
     } else {
         count = noteLiveCells();
-        readLiveGoals(board_);
+        goalsRead = readLiveGoalsIfChanged();
     }
     readings_.resize(count);
     statuses_.resize(count);
@@ -268,13 +277,15 @@ void CtlLevelRecord::recordLevel() {
     } else {
         // Changes are written only between boards of the same size.
         if (count == previousCount) writeChanges();
-        noteGoalsAndMoves(board_);
+        // Goals and moves read as in the previous frame add nothing to their histories.
+        if (goalsRead) noteGoalsAndMoves(board_);
     }
 }
 
 size_t CtlLevelRecord::noteLiveCells() {
     // Cells whose stamps did not move since they were last read hold what they held then.
-    if (!liveReadings_ || RecordStamp::wholeBoardMarked() || !noteMarkedCells()) noteWholeLiveBoard();
+    if (!liveReadings_ || RecordStamp::wholeBoardMarked()) noteWholeLiveBoard();
+    else noteMarkedCells();
     const size_t count = slotGrids_.size();
     if (crossCheck.on) crossCheckReadings(count);
     return count;
@@ -300,44 +311,30 @@ void CtlLevelRecord::noteWholeLiveBoard() {
     liveReadings_ = true;
 }
 
-bool CtlLevelRecord::noteMarkedCells() {
-    if (!RecordStamp::anyCellMarked()) return true;
+void CtlLevelRecord::noteMarkedCells() {
+    if (!RecordStamp::anyCellMarked()) return;
+    // A marked cell is read again in its slot, from the cell the slot was read from: a cell is
+    // watched only by the round that read it, and making or destroying a cell marks the whole
+    // board, which noteLiveCells reads again instead.
     const RecordStamp::Marks marks = RecordStamp::takeMarks();
     const CtlGridMap* map = CtlGridMap::getInstance();
-    // A marked cell is read again in its slot; a cell whose slot no longer holds it means the
-    // board's cells changed, and the whole board is read.
-    struct Marked {
-        int32_t index;
-        int32_t slot;
-        const CtlGrid* grid;
-        bool positionOnly;
-    };
-    std::array<Marked, kCells> marked;
-    size_t count = 0;
     for (size_t word = 0; word < marks.cells.size(); ++word) {
         for (uint64_t bits = marks.cells[word]; bits != 0; bits &= bits - 1) {
             const int bit = std::countr_zero(bits);
             const int32_t index = static_cast<int32_t>(word * 64) + bit;
-            if (index >= kCells) return false;
-            const int32_t slot = slotOfIndex_[static_cast<size_t>(index)];
-            const CtlGrid* grid = map->getCtlGridAt(index);
-            if (slot == kNoSlot || grid == nullptr || slotGrids_[static_cast<size_t>(slot)] != grid) return false;
-            marked[count++] = {index, slot, grid, (marks.positionsOnly[word] >> bit & 1) != 0};
+            const size_t slot = static_cast<size_t>(slotOfIndex_[static_cast<size_t>(index)]);
+            const CtlGrid& grid = *slotGrids_[slot];
+            // A cell whose piece only moved holds the same objects, watched for it already.
+            const bool positionOnly = (marks.positionsOnly[word] >> bit & 1) != 0;
+            if (positionOnly && notePiecePosition(slot, grid)) continue;
+            const s_record_cell reading = readCell(grid, index);
+            watchCell(*map, grid, index);
+            noteChangedCell(slot, reading);
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        const Marked& cell = marked[i];
-        // A cell whose piece only moved holds the same objects, watched for it already.
-        if (cell.positionOnly && notePiecePosition(static_cast<size_t>(cell.slot), *cell.grid)) continue;
-        const s_record_cell reading = readCell(*cell.grid, cell.index);
-        watchCell(*map, *cell.grid, cell.index);
-        const size_t slot = static_cast<size_t>(cell.slot);
-        noteChangedCell(slot, reading);
-    }
-    return true;
 }
 
-bool CtlLevelRecord::notePiecePosition(size_t slot, const CtlGrid& grid) {
+inline bool CtlLevelRecord::notePiecePosition(size_t slot, const CtlGrid& grid) {
     s_record_cell& reading = readings_[slot];
     int32_t type = 0;
     const GameCandy* candy = recordedPiece(grid, type);
@@ -348,14 +345,14 @@ bool CtlLevelRecord::notePiecePosition(size_t slot, const CtlGrid& grid) {
     return true;
 }
 
-void CtlLevelRecord::notePieceMoved(size_t slot, s_record_cell& reading, int32_t x, int32_t y) {
+inline void CtlLevelRecord::notePieceMoved(size_t slot, s_record_cell& reading, int32_t x, int32_t y) {
     // Its dictionary indexes stand.
     GridStatus& recorded = statuses_[slot];
     const bool newColumn = recorded.x != x;
     reading.x = recorded.x = x;
     reading.y = recorded.y = y;
     if (newColumn) prefixTexts_[slot] = prefixTextOf(recorded);
-    changedSlots_.push_back(slot);
+    writeChangedCell(slot);
 }
 
 void CtlLevelRecord::crossCheckReadings(size_t count) {
@@ -410,7 +407,7 @@ void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
         readings_.push_back(cell);
         statuses_.push_back(statusOf(cell, nullptr, GridStatus{}));
         prefixTexts_.push_back(prefixTextOf(statuses_.back()));
-        changedSlots_.push_back(slot);
+        writeChangedCell(slot);
         return;
     }
     s_record_cell& reading = readings_[slot];
@@ -424,7 +421,7 @@ void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
         prefixTexts_[slot] = prefixTextOf(status);
     }
     recorded = status;
-    changedSlots_.push_back(slot);
+    writeChangedCell(slot);
 }
 
 GridStatus CtlLevelRecord::statusOf(const s_record_cell& cell, const s_record_cell* before,
@@ -458,7 +455,7 @@ CtlLevelRecord::PrefixText CtlLevelRecord::prefixTextOf(const GridStatus& cell) 
     return text;
 }
 
-char* CtlLevelRecord::formatCell(char* out, size_t slot) const {
+inline char* CtlLevelRecord::formatCell(char* out, size_t slot) const {
     // The whole block is copied, but only its length counts: the room for a cell covers it.
     const PrefixText& prefix = prefixTexts_[slot];
     std::memcpy(out, prefix.text.data(), prefix.text.size());
@@ -466,24 +463,16 @@ char* CtlLevelRecord::formatCell(char* out, size_t slot) const {
     return writeField(out, statuses_[slot].y);
 }
 
-template <typename Slots>
-void CtlLevelRecord::appendCells(std::string& out, const Slots& slots) const {
-    // Formatted in blocks, each appended at once.
-    char text[4096];
-    char* end = text;
-    for (size_t slot : slots) {
-        if (end + kCellTextMax > text + sizeof(text)) {
-            out.append(text, static_cast<size_t>(end - text));
-            end = text;
-        }
-        end = formatCell(end, slot);
-    }
-    out.append(text, static_cast<size_t>(end - text));
+inline void CtlLevelRecord::writeChangedCell(size_t slot) {
+    // recordLevel made room for every cell of the frame.
+    char* start = changedText_.data() + changedTextLength_;
+    changedTextLength_ += static_cast<size_t>(formatCell(start, slot) - start);
 }
 
 void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
     document_ += ",\"record_info\":{\"" + frameKey() + "\":\"";
-    appendCells(document_, std::views::iota(size_t{0}, statuses_.size()));
+    // Every cell of the first frame is new, so the frame's text holds the whole board.
+    document_.append(changedText_.data(), changedTextLength_);
     document_ += '"';
     recordOpened_ = true;
 
@@ -496,7 +485,7 @@ void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
 }
 
 void CtlLevelRecord::writeChanges() {
-    if (changedSlots_.empty()) return;
+    if (changedTextLength_ == 0) return;
     // Written straight onto the document.
     char frame[16];
     const char* frameEnd = std::to_chars(frame, frame + sizeof(frame), frame_).ptr;
@@ -504,7 +493,7 @@ void CtlLevelRecord::writeChanges() {
     document_ += ",\"";
     document_.append(frame, frameLength);
     document_ += "f\":\"";
-    appendCells(document_, changedSlots_);
+    document_.append(changedText_.data(), changedTextLength_);
     document_ += '"';
 }
 
@@ -639,6 +628,35 @@ void CtlLevelRecord::readLiveBoard(s_record_board& board) {
         if (const CtlGrid* grid = map->getCtlGridAt(index)) board.cells.push_back(readCell(*grid, index));
     }
     readLiveGoals(board);
+}
+
+bool CtlLevelRecord::readLiveGoalsIfChanged() {
+    const std::vector<s_win_condition>& goals = *CtlLevelData::getInstance()->getWinCondition();
+    const std::vector<int32_t>& remaining = CtlWinCondition::getInstance()->getConditionNumArray();
+    const int32_t movesLeft = CtlMoveLimit::getInstance()->getMoveLimit();
+    if (liveGoalsStand(goals, remaining, movesLeft)) return false;
+    readLiveGoals(board_);
+    liveGoals_ = true;
+    readMovesLeft_ = movesLeft;
+    readRemaining_ = remaining;
+    readGoalKinds_.clear();
+    for (const s_win_condition& goal : goals) readGoalKinds_.push_back(goal.kind);
+    return true;
+}
+
+bool CtlLevelRecord::liveGoalsStand(const std::vector<s_win_condition>& goals, const std::vector<int32_t>& remaining,
+                                    int32_t movesLeft) const {
+    if (!liveGoals_ || movesLeft != readMovesLeft_ || goals.size() != readGoalKinds_.size() ||
+        remaining.size() != readRemaining_.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < goals.size(); ++i) {
+        if (goals[i].kind != readGoalKinds_[i]) return false;
+    }
+    for (size_t i = 0; i < remaining.size(); ++i) {
+        if (remaining[i] != readRemaining_[i]) return false;
+    }
+    return true;
 }
 
 void CtlLevelRecord::readLiveGoals(s_record_board& board) {

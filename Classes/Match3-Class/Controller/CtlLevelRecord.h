@@ -30,6 +30,7 @@
 class CtlGrid;
 class GameCandy;
 class GameTile;
+struct s_win_condition;
 
 // One cell as recorded: the cell index (row x 9 + column), the tile's and the piece's dictionary
 // indexes (0: none) and the piece's position on the board view (0, 0 without a piece).
@@ -182,8 +183,8 @@ private:
 
     std::string frameKey() const;
     // Records this frame's reading of the cell in `slot` (slots follow the board's row order), a
-    // reading that differs from the slot's last one; a changed recorded form is noted for
-    // writeChanges. A cell read exactly as in the previous frame keeps its recorded form: callers
+    // reading that differs from the slot's last one; a changed recorded form is written into the
+    // frame's text. A cell read exactly as in the previous frame keeps its recorded form: callers
     // skip it.
     void noteCell(size_t slot, const s_record_cell& cell);
     // Notes this frame's reading of the cell in `slot`: only a cell read otherwise than in the
@@ -194,9 +195,8 @@ private:
     size_t noteLiveCells();
     // Reads and notes every cell of the live board, watching what each cell reads.
     void noteWholeLiveBoard();
-    // Reads and notes the cells marked by their stamps; false (nothing read) when a marked cell
-    // is not the one its slot was read from.
-    bool noteMarkedCells();
+    // Reads and notes the cells marked by their stamps.
+    void noteMarkedCells();
     // Notes the new position of the piece of the cell in `slot`, a cell marked only because its
     // piece moved; false (nothing noted) when the slot's reading or the cell holds no piece.
     bool notePiecePosition(size_t slot, const CtlGrid& grid);
@@ -204,6 +204,12 @@ private:
     void crossCheckReadings(size_t count);
     // The live board's goals and moves left, into `board` (its cells are left alone).
     static void readLiveGoals(s_record_board& board);
+    // Reads the live goals and moves left into board_ unless what they are read from stands as at
+    // the last reading; false when it stands (board_ holds that reading).
+    bool readLiveGoalsIfChanged();
+    // What readLiveGoals reads stands as at the last live reading.
+    bool liveGoalsStand(const std::vector<s_win_condition>& goals, const std::vector<int32_t>& remaining,
+                        int32_t movesLeft) const;
     // The recorded form of a cell; `before` is the previous reading of its slot when that was of
     // the same cell, `recorded` that reading's recorded form.
     GridStatus statusOf(const s_record_cell& cell, const s_record_cell* before, const GridStatus& recorded);
@@ -231,13 +237,14 @@ private:
     void notePieceMoved(size_t slot, s_record_cell& reading, int32_t x, int32_t y);
     // Writes the text of the cell in `slot` at `out`; returns its end.
     char* formatCell(char* out, size_t slot) const;
-    // Appends the text of the cells in `slots` (slot numbers in order).
-    template <typename Slots>
-    void appendCells(std::string& out, const Slots& slots) const;
+    // Adds the recorded form of the cell in `slot`, changed in this frame, to the frame's text.
+    void writeChangedCell(size_t slot);
     void writeDictionaries();
     void writeHistories();
 
     static constexpr int16_t kNoSlot = -1;  // a cell index without a slot
+    // Room a new document takes up front: most levels' records stay within it.
+    static constexpr size_t kDocumentRoom = 256 * 1024;
 
     int32_t frame_ = -1;
     int32_t levelId_ = 0;
@@ -245,7 +252,10 @@ private:
     std::vector<s_record_cell> readings_;  // the last recorded reading of each slot
     std::vector<GridStatus> statuses_;     // the last recorded form of each slot
     std::vector<PrefixText> prefixTexts_;  // the text of each slot's recorded form but its y
-    std::vector<size_t> changedSlots_;     // this frame's slots whose recorded form changed, in order
+    // The text of this frame's changed cells, in slot order: the first changedTextLength_ bytes.
+    // It has room for a whole live board; a larger board from a reader grows it.
+    std::vector<char> changedText_;
+    size_t changedTextLength_ = 0;
     std::vector<const CtlGrid*> slotGrids_;  // the live cell each slot was last read from
     std::array<int16_t, kCells> slotOfIndex_{};  // the slot of each cell index, or kNoSlot
     // readings_, slotGrids_ and slotOfIndex_ hold the last reading of the live board, and the
@@ -262,5 +272,11 @@ private:
     std::map<int32_t, int32_t> touchHistory_;                        // frame -> cell index
     std::map<int32_t, int32_t> moveHistory_;                         // moves left -> frame
     int32_t lastMovesLeft_ = 0;  // the moves left at the last recorded frame, in moveHistory_
+    // What board_'s goals and moves were last read from on the live board: the level's goal
+    // kinds, the remaining counts and the moves left; liveGoals_ is false until a live reading.
+    bool liveGoals_ = false;
+    std::vector<int32_t> readGoalKinds_;
+    std::vector<int32_t> readRemaining_;
+    int32_t readMovesLeft_ = 0;
     BoardReader boardReader_;
 };

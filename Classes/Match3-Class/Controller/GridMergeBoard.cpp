@@ -25,6 +25,11 @@ bool GridMergeBoard::canStopMerge(const engine::Vec2& cell) const {
     return g && g->canStopMerge();
 }
 
+bool GridMergeBoard::canStopMergeAt(int x, int y) const {
+    const CtlGrid* g = map_->getCtlGridAt(y * CtlGridMap::COLUMNS + x);
+    return g && g->canStopMerge();
+}
+
 int32_t GridMergeBoard::mergeColorAt(int x, int y, int32_t noRun) const {
     const CtlGrid* g = map_->getCtlGridAt(y * CtlGridMap::COLUMNS + x);
     return g != nullptr ? g->mergeColorOr(noRun) : noRun;
@@ -70,6 +75,8 @@ bool GridMergeBoard::isSpared(const engine::Vec2& cell) const {
 void GridMergeBoard::setSpared(const engine::Vec2& cell) { map_->setState(cell, GRID_STATE_SPARED); }
 
 void GridMergeBoard::requeue(const engine::Vec2& cell) { map_->addCheckMergeGrid(grid(cell)); }
+
+void GridMergeBoard::requeueAt(int x, int y) { map_->addCheckMergeGrid(map_->getCtlGridAt(y * CtlGridMap::COLUMNS + x)); }
 
 void GridMergeBoard::setNeedBeatNaber(const engine::Vec2& cell) {
     if (CtlGrid* g = grid(cell)) g->setNeedBeatNaber();

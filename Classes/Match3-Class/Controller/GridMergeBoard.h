@@ -12,6 +12,7 @@ public:
 
     bool canMerge(const engine::Vec2& cell) const override;
     bool canStopMerge(const engine::Vec2& cell) const override;
+    bool canStopMergeAt(int x, int y) const override;
     bool hasCandy(const engine::Vec2& cell) const override;
     int32_t mergeColorAt(int x, int y, int32_t noRun) const override;
     int32_t getColor(const engine::Vec2& cell) const override;
@@ -24,6 +25,7 @@ public:
 
     void setSpared(const engine::Vec2& cell) override;
     void requeue(const engine::Vec2& cell) override;
+    void requeueAt(int x, int y) override;
     void setNeedBeatNaber(const engine::Vec2& cell) override;
     void setMerging(const engine::Vec2& cell, const engine::Vec2& target) override;
     void honeyEffect(const engine::Vec2& cell) override;

@@ -15,6 +15,10 @@ public:
     virtual bool canMerge(const engine::Vec2& cell) const = 0;
     // The cell's state holds matching back.
     virtual bool canStopMerge(const engine::Vec2& cell) const = 0;
+    // canStopMerge() of the cell (x, y), as the pass asks it of every cell of a group it found.
+    virtual bool canStopMergeAt(int x, int y) const {
+        return canStopMerge(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
+    }
     virtual bool hasCandy(const engine::Vec2& cell) const = 0;
     // The colour of the cell (x, y) when canMerge() holds for it, else `noRun`; the detection reads
     // every cell near the queued ones through this, so a board may answer it in one step.
@@ -36,6 +40,8 @@ public:
     virtual void setSpared(const engine::Vec2& cell) = 0;
     // Queues the cell for the match test of a later pass.
     virtual void requeue(const engine::Vec2& cell) = 0;
+    // requeue() of the cell (x, y), as the pass asks it for every cell of a group held back.
+    virtual void requeueAt(int x, int y) { requeue(engine::Vec2(static_cast<float>(x), static_cast<float>(y))); }
     // The piece's death will hit its four neighbours.
     virtual void setNeedBeatNaber(const engine::Vec2& cell) = 0;
     // The piece travels to the birth cell of a new special when it dies.

@@ -16,25 +16,42 @@ void CtlGrid::init(const engine::Vec2& logicPos) {
     boardIndex_ = onBoard ? static_cast<int>(logicPos.y) * CtlGridMap::COLUMNS + static_cast<int>(logicPos.x) : -1;
 }
 
+void CtlGrid::setTile(GameTile* tile) {
+    tile_ = tile;
+    CtlGridMap::getInstance()->onCellChanged(this);
+}
+
 void CtlGrid::setCandy(GameCandy* candy) {
     candy_ = candy;
     if (candy_ != nullptr) candy_->updateLogicPos(logicPos_);
+    CtlGridMap::getInstance()->onCellChanged(this);
 }
 
 void CtlGrid::setState(GRID_STATE state) {
+    const uint32_t mask = gridStateMask(state, mask_);
+    CtlGridMap* map = CtlGridMap::getInstance();
+    if (state == state_ && state == preState_ && mask == mask_ && state != GRID_STATE_JUMP) {
+        // The state the cell already has: no queueing, no bounce to end, the board's cell sets
+        // stay as they are; only the selection and the timer are reset.
+        if (M3GVar::_IG_TileMap != nullptr) M3GVar::_IG_TileMap->resetSelectGrid(this);
+        map->resetStatePassTime();
+        return;
+    }
+    map->onCellChanged(this);
     state_ = state;
-    mask_ = gridStateMask(state, mask_);
-    // Setting the state a cell already has does not queue it again.
-    if (state != preState_ && canMerge()) CtlGridMap::getInstance()->addCheckMergeGrid(this);
+    mask_ = mask;
+    // Setting the state a cell already had before does not queue it again.
+    if (state != preState_ && canMerge()) map->addCheckMergeGrid(this);
     if (preState_ == GRID_STATE_JUMP && candy_ != nullptr) candy_->resetJumpCount();
     preState_ = state;
     if (M3GVar::_IG_TileMap != nullptr) M3GVar::_IG_TileMap->resetSelectGrid(this);
-    CtlGridMap::getInstance()->onCellStateSet(this);
+    map->onCellStateSet(this);
 }
 
 void CtlGrid::setPreState(GRID_STATE state) {
     preState_ = state_;
     state_ = state;
+    CtlGridMap::getInstance()->onCellChanged(this);
 }
 
 bool CtlGrid::isTileLock() const { return tile_ != nullptr && tile_->isLock(); }

@@ -27,7 +27,8 @@ public:
     GRID_STATE getPreState() const { return preState_; }
     uint32_t getMask() const { return mask_; }
     GameTile* getTile() const { return tile_; }
-    void setTile(GameTile* tile) { tile_ = tile; }
+    // Setting the tile, the piece or the pre-state tells the board the cell has changed.
+    void setTile(GameTile* tile);
     GameCandy* getCandy() const { return candy_; }
     // Stores the piece (null empties the cell); a piece is told its new logic position.
     void setCandy(GameCandy* candy);
@@ -40,7 +41,8 @@ public:
 
     // Stores the state and its mask, queues the cell for the match test when it can now join a
     // match, ends a running bounce, drops the view's selection of this cell and restarts the
-    // board's state-pass timer.
+    // board's state-pass timer. The board is told of the change unless state, pre-state and mask
+    // were all the same already.
     void setState(GRID_STATE state);
     // Stores the state without touching the mask.
     void setPreState(GRID_STATE state);

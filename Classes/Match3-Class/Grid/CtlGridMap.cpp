@@ -95,6 +95,11 @@ void setBit(Bits& bits, int index) {
     bits[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 template <typename Bits>
+bool testBit(const Bits& bits, int index) {
+    const auto bit = static_cast<unsigned>(index);
+    return (bits[bit / 64] >> (bit % 64) & 1) != 0;
+}
+template <typename Bits>
 void clearBit(Bits& bits, int index) {
     const auto bit = static_cast<unsigned>(index);
     bits[bit / 64] &= ~(uint64_t{1} << (bit % 64));
@@ -120,6 +125,7 @@ void CtlGridMap::deleteCells() {
     awake_ = {};
     collectPoints_ = {};
     unsettled_ = {};
+    fillSettled_ = {};
     exchanges_.clear();
     for (CtlGrid*& cell : cells_) {
         delete cell;
@@ -267,6 +273,26 @@ void CtlGridMap::onCellStateSet(const CtlGrid* grid) {
     else setBit(unsettled_, index);
 }
 
+void CtlGridMap::onCellChanged(const CtlGrid* grid) {
+    const int index = grid->boardIndex();
+    if (index < 0) return;
+    // From index - 1 on: the left neighbour (which reads the cell as its right one), the cell, and
+    // the three cells below (which read it as one of theirs above). At a row's end the pattern
+    // takes in a cell of the other row too: looking again is never wrong.
+    constexpr uint64_t kReaders = 0b1110'0000'0011;
+    if (index == 0) {
+        fillSettled_[0] &= ~(kReaders >> 1);
+        return;
+    }
+    const auto from = static_cast<unsigned>(index - 1);
+    if (from >= 64) {
+        fillSettled_[1] &= ~(kReaders << (from - 64));
+        return;
+    }
+    fillSettled_[0] &= ~(kReaders << from);
+    if (from > 52) fillSettled_[1] &= ~(kReaders >> (64 - from));
+}
+
 void CtlGridMap::addCheckMergeGrid(CtlGrid* grid) {
     if (grid == nullptr || grid->boardIndex() < 0) return;
     CtlGrid*& slot = mergeQueue_[static_cast<size_t>(grid->boardIndex())];
@@ -384,6 +410,11 @@ void CtlGridMap::rampTimeScale(float dt) {
 // --- Filling, falling, bouncing ----------------------------------------------------------------
 
 void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
+    if (testBit(fillSettled_, grid->boardIndex())) {
+        // Nothing it reads has changed: it would find nothing again.
+        grid->setState(grid->getState());
+        return;
+    }
     if (!grid->needCheckFill()) return;
 
     if (isContainAttr(pos, kAttrSpawn)) {
@@ -402,7 +433,7 @@ void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
         if (!upper->canDrop()) {
             // The piece above is not free yet (or its cell is still reserved): wait for it
             // rather than take a diagonal piece.
-            grid->setState(GRID_STATE_WAIT);
+            endFillCheck(grid, GRID_STATE_WAIT, portal);
             return;
         }
         takePieceFrom(grid, upper);
@@ -413,7 +444,7 @@ void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
     CtlGrid* upperLeft = neighbourOf(grid, -1, -1);
     if (upperLeft != nullptr && upperLeft->canSlopeDrop()) {
         if (upperLeft->canDrop()) takePieceFrom(grid, upperLeft);
-        else grid->setState(GRID_STATE_WAIT);
+        else endFillCheck(grid, GRID_STATE_WAIT, portal);
         return;
     }
 
@@ -422,10 +453,17 @@ void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
     if (upperRight != nullptr && upperRight->canSlopeDrop()) {
         CtlGrid* right = neighbourOf(grid, 1, 0);
         if (upperRight->canDrop() && (right == nullptr || !right->needCheckFill())) takePieceFrom(grid, upperRight);
-        else grid->setState(GRID_STATE_WAIT);
+        else endFillCheck(grid, GRID_STATE_WAIT, portal);
         return;
     }
-    grid->setState(GRID_STATE_EMPTY);
+    endFillCheck(grid, GRID_STATE_EMPTY, portal);
+}
+
+// The check has read everything and changed nothing so far; setting a state that changes the cell
+// clears the mark again.
+void CtlGridMap::endFillCheck(CtlGrid* grid, GRID_STATE state, const s_portal* portal) {
+    if (portal == nullptr) setBit(fillSettled_, grid->boardIndex());
+    grid->setState(state);
 }
 
 inline CtlGrid* CtlGridMap::neighbourOf(const CtlGrid* grid, int dx, int dy) const {

@@ -89,6 +89,11 @@ public:
     // A cell of this board has just been given a state: the state-pass timer restarts, and the
     // frame's fall checks take the cell up or leave it out from now on.
     void onCellStateSet(const CtlGrid* grid);
+    // Something a fill check reads has changed in the cell (its state, mask, tile or piece): the
+    // cell and the cells whose fill checks read it look again.
+    void onCellChanged(const CtlGrid* grid);
+    // A tile's lock or portal has changed: every cell's fill check looks again.
+    void forgetFillChecks() { fillSettled_ = {}; }
     // Spends one move; the previous move's per-move runs happen first if they have not yet.
     void resetSpecialCandyRun();
     void specialCandyRun();
@@ -151,6 +156,9 @@ private:
     int nextCellToVisit(int index, const CellBits& inRect) const;
     // The four steps of a visit, on the board's cell at pos.
     void checkNeedFill(CtlGrid* grid, const engine::Vec2& pos);
+    // The end of a fill check that takes no piece: the cell is given `state`, and the check is
+    // kept as settled unless that changed the cell or the cell is a portal exit.
+    void endFillCheck(CtlGrid* grid, GRID_STATE state, const s_portal* portal);
     void checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float dt);
     void checkJumpMove(CtlGrid* grid, const engine::Vec2& pos);
     void checkFilbertCollect(const CtlGrid* grid, const engine::Vec2& pos) const;
@@ -168,6 +176,11 @@ private:
     CellBits collectPoints_{};
     // The cells in a state other than empty (0) or standing (1): the board is stable without one.
     CellBits unsettled_{};
+    // The cells whose last fill check found nothing to take and gave the cell the state it had.
+    // The check reads the cell, the three cells above it and its right neighbour; until one of
+    // them changes it would find the same, so it only sets that state again. Portal exits, which
+    // read their entrance, are never kept here.
+    CellBits fillSettled_{};
     UsedRect rectOfCells_{0, -1, 0, -1};
     CellBits cellsInRect_{};
     // The level's tile words, row-major; the level data keeps them in place for the whole run.

@@ -1,6 +1,8 @@
 #include "Match3-Class/Particle/ParticleTool.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 #include "engine/scene/Node.h"
@@ -17,6 +19,17 @@ void attach(engine::Node* node, QuorParticleSystemQuad* system) {
 
 std::string dotFile(int color) { return "pt_candy" + std::to_string(color) + "dian.json"; }
 
+// The names prefix + i + ".png" from i = 0 on, at least `count` of them. A stripe's smoke alone
+// asks for 64 names per system; each prefix is spelled once and kept (plain text, no asset).
+const std::vector<std::string>& frameNames(const std::string& prefix, int count) {
+    static std::map<std::string, std::vector<std::string>, std::less<>> spelled;
+    auto found = spelled.find(prefix);
+    if (found == spelled.end()) found = spelled.emplace(prefix, std::vector<std::string>{}).first;
+    std::vector<std::string>& names = found->second;
+    for (int i = static_cast<int>(names.size()); i < count; ++i) names.push_back(prefix + std::to_string(i) + ".png");
+    return names;
+}
+
 }  // namespace
 
 QuorParticleSystemQuad* ParticleTool::getSingleCustomParticle(const std::string& file, const std::string& frameName) {
@@ -32,11 +45,9 @@ QuorParticleSystemQuad* ParticleTool::getMultiCustomParticle(const std::string& 
     QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
     if (system == nullptr) return nullptr;
     system->setPosition(0, 0);
-    std::string name;
-    for (int i = 0; i < count; ++i) {
-        name.assign(framePrefix).append(std::to_string(i)).append(".png");
-        system->addSpriteFrame(name);
-    }
+    if (count <= 0) return system;
+    const std::vector<std::string>& names = frameNames(framePrefix, count);
+    for (int i = 0; i < count; ++i) system->addSpriteFrame(names[static_cast<size_t>(i)]);
     return system;
 }
 

@@ -185,8 +185,15 @@ QCoreLayer* GameTile::addStaticEffect(const char* layoutName) {
     return layer;
 }
 
+// The board's fill checks read locks and portals of the cells they look at.
+void GameTile::reduceLockCount() {
+    --lockCount_;
+    CtlGridMap::getInstance()->forgetFillChecks();
+}
+
 void GameTile::initPortal(const s_portal* portal) {
     if (portal == nullptr) return;
+    CtlGridMap::getInstance()->forgetFillChecks();
     if (portal->beginColumn == static_cast<int32_t>(logicPos_.x) && portal->beginRow == static_cast<int32_t>(logicPos_.y)) {
         portalBegin_ = portal;
         if (portal->teleport) portalNodeA_ = addStaticEffect("efx_portal_A");

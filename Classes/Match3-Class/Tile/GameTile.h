@@ -70,7 +70,7 @@ public:
     // Hits the top object; a broken object leaves both lists.
     void beat();
     void removeTileObj(TileObj* obj);
-    void reduceLockCount() { --lockCount_; }
+    void reduceLockCount();
     // True when every object lets the cell join matches. Read for every cell a match pass looks
     // at, so the tile counts its blocking objects as they come and go.
     bool canMergeBase() const { return mergeBlockers_ == 0; }

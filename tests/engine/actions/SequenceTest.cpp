@@ -206,6 +206,7 @@ float unevenFrame(int frame) { return kFrame * (1.0f + 0.1f * static_cast<float>
 TEST_F(SequenceTest, AWaitHeldBackEndsOnTheFrameOfAWaitSteppedThrough) {
     const WaitCase cases[] = {
         {"steady", 0.5f, 40, steadyFrame},
+        {"longer than one hold", 5.0f, 320, steadyFrame},
         {"frame time doubles halfway", 1.0f, 50, slowerHalfway},
         {"uneven frames", 0.3f, 30, unevenFrame},
         {"paused meanwhile", 0.4f, 40, steadyFrame, 5, 12},

@@ -172,6 +172,27 @@ TEST_F(AnimationManagerTest, ReplayingFromTheCompletionLoopsWithoutRecursion) {
     EXPECT_EQ(manager_->getRunningTimelineName(), "spin");
 }
 
+// The running name is that of the timeline played last while it runs, and "" from its completion
+// on; a missing timeline waiting to complete leaves it alone.
+TEST_F(AnimationManagerTest, TheRunningNameIsThatOfThePlayStillRunning) {
+    std::vector<std::string> namesAtCompletion;
+    manager_->setCompletedCallback(
+        [&](const std::string&) { namesAtCompletion.push_back(manager_->getRunningTimelineName()); });
+    manager_->playTimeline("still");
+    EXPECT_EQ(manager_->getRunningTimelineName(), "still");
+    manager_->playTimeline("spin");  // stops "still"
+    EXPECT_EQ(manager_->getRunningTimelineName(), "spin");
+    manager_->playTimeline("nothing");
+    EXPECT_EQ(manager_->getRunningTimelineName(), "spin");
+    frames(10);  // "nothing" completes on the first frame, "spin" on the tenth
+    EXPECT_EQ(manager_->getRunningTimelineName(), "");
+    manager_->playTimeline("still");
+    EXPECT_EQ(manager_->getRunningTimelineName(), "still");
+    frames(10);
+    EXPECT_EQ(namesAtCompletion, (std::vector<std::string>{"spin", "", ""}));
+    EXPECT_EQ(manager_->getRunningTimelineName(), "");
+}
+
 // An idle loop replays a timeline without tracks from its completion, every loop of every piece
 // of the board: the manager plays it again on the action that just completed, not on a new one.
 TEST_F(AnimationManagerTest, ALoopWithoutTracksPlaysOnItsStoppedActionsAgain) {

@@ -169,6 +169,25 @@ TEST_F(MergePassBoard, StripeInAGroupSparesThePlainCandiesOfItsRow) {
     EXPECT_EQ(candy(2, 0), nullptr);
 }
 
+// A piece still falling into a cell of a group holds the whole group back: nothing is hit, and the
+// group's cells return to the board's queue, so that the pass after the piece rests clears them.
+TEST_F(MergePassBoard, GroupWithAPieceStillFallingInWaitsInTheBoardsQueue) {
+    setBoard({"232111323", "123412341", "341234123", ".........", ".........", ".........", ".........",
+              ".........", ".........", "........."});
+    start();
+    map()->setState(Vec2(4, 0), GRID_STATE_DROP_IN);
+    map()->checkMerge();
+    std::vector<Vec2> queued;
+    for (const CtlGrid* grid : map()->getMergeQueue()) queued.push_back(grid->getLogicPos());
+    EXPECT_EQ(queued, (std::vector<Vec2>{Vec2(3, 0), Vec2(4, 0), Vec2(5, 0)}));
+    for (int x : {3, 4, 5}) EXPECT_NE(candy(x, 0), nullptr) << x;
+
+    map()->setState(Vec2(4, 0), GRID_STATE_STAND);
+    map()->checkMerge();
+    for (int x : {3, 4, 5}) EXPECT_EQ(state(x, 0), GRID_STATE_BUSY) << x;
+    EXPECT_TRUE(map()->getMergeQueue().empty());
+}
+
 }  // namespace
 
 namespace {

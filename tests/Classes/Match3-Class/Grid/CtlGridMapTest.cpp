@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "Classes/Match3-Class/BoardFixture.h"
@@ -87,6 +88,56 @@ TEST_F(CtlGridMapTest, TheLeftDiagonalComesFirstAndTheRightGivesWayToAWaitingNei
     EXPECT_EQ(grid(1, 1)->getState(), GRID_STATE_WAIT);
     map()->checkNeedFill(pos(2, 1));
     EXPECT_EQ(grid(2, 1)->getLendGrid(), grid(2, 0));
+}
+
+// A fill check that finds nothing to take is not worked out again while nothing it reads has
+// changed; each change to a cell it reads makes it look again at once.
+TEST_F(CtlGridMapTest, ACellThatFoundNothingToTakeLooksAgainWhenACellItReadsChanges) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::function<void()> setUp;
+        GRID_STATE before;  // what the checks of (1, 1) find until the change
+        std::function<void()> change;
+        CtlGrid* (*source)();  // where (1, 1) takes its piece from after it
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"the reserved cell above is released", {"# 1 #", "# . #"}, [] { grid(1, 0)->setState(GRID_STATE_LENT); },
+         GRID_STATE_WAIT, [] { grid(1, 0)->setState(GRID_STATE_STAND); }, [] { return grid(1, 0); }},
+        {"the lock above breaks", {"# 1L #", "# . #"}, nothing, GRID_STATE_EMPTY,
+         [] { grid(1, 0)->getTile()->reduceLockCount(); }, [] { return grid(1, 0); }},
+        {"a piece comes above", {"# . #", "# . #"}, nothing, GRID_STATE_EMPTY,
+         [this] { place(pos(1, 0), CANDY_TYPE_NORMAL, CANDY_COLOR_2); }, [] { return grid(1, 0); }},
+        {"the piece above is replaced by one that falls", {"# k9 #", "# . #"}, nothing, GRID_STATE_EMPTY,
+         [this] { view_->createCandy(pos(1, 0), CANDY_TYPE_NORMAL, CANDY_COLOR_2, 0); }, [] { return grid(1, 0); }},
+        {"the busy cell above left rests", {"1 # #", "# . #"}, [] { grid(0, 0)->setState(GRID_STATE_BUSY); },
+         GRID_STATE_EMPTY, [] { grid(0, 0)->setState(GRID_STATE_STAND); }, [] { return grid(0, 0); }},
+        {"the right neighbour is filled", {"# # 1", "# . ."}, nothing, GRID_STATE_WAIT,
+         [this] { place(pos(2, 1), CANDY_TYPE_NORMAL, CANDY_COLOR_2); }, [] { return grid(2, 0); }},
+    };
+    for (const Case& c : cases) {
+        build(c.rows);
+        c.setUp();
+        for (int n = 0; n < 3; ++n) {
+            map()->checkNeedFill(pos(1, 1));
+            ASSERT_EQ(grid(1, 1)->getState(), c.before) << c.name;
+        }
+        c.change();
+        map()->checkNeedFill(pos(1, 1));
+        EXPECT_EQ(grid(1, 1)->getState(), GRID_STATE_DROP_IN) << c.name;
+        EXPECT_EQ(grid(1, 1)->getLendGrid(), c.source()) << c.name;
+    }
+}
+
+// Every frame an empty cell finds nothing to take, it is given its state again, which restarts the
+// state-pass timer: a board with such a cell never reaches the three seconds.
+TEST_F(CtlGridMapTest, AnEmptyCellThatFindsNothingToTakeHoldsTheStatePassTimeAtZero) {
+    build({"# 1L #", "3 . 4"});
+    startUpdate();
+    frames(240);
+    EXPECT_EQ(stateRow(1), "1 0 1 # # # # # #");
+    EXPECT_FLOAT_EQ(map()->getStatePassTime(), 0.0f);
 }
 
 // A cell on the board's left or right edge has no diagonal neighbour beyond it: a cell at the

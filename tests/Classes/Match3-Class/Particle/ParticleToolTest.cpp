@@ -93,4 +93,16 @@ TEST_F(ParticleToolTest, NoNamedFramesLeavesOnlyTheSheetsFrames) {
     EXPECT_EQ(ParticleTool::getSingleCustomParticle("nowhere.json", "x.png"), nullptr);
 }
 
+TEST_F(ParticleToolTest, OnePrefixAskedWithDifferentCountsGetsExactlyThatManyFrames) {
+    put({"multi.json"});
+    const std::string prefix = "pt_count_";
+    for (const int count : {3, 1, 5, 2}) {
+        Quad* system = ParticleTool::getMultiCustomParticle("multi.json", prefix, count);
+        ASSERT_NE(system, nullptr);
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i) expected.push_back(prefix + std::to_string(i) + ".png");
+        EXPECT_EQ(system->getSpriteFrameNames(), expected) << count;
+    }
+}
+
 }  // namespace
