@@ -59,6 +59,10 @@ DelayedFade* DelayedFade::clone() const {
 }
 
 void DelayedFade::setDuration(float duration) {
+    if (group_ != nullptr) {
+        Log::write(LogLevel::Warning, "actions", "a delayed fade in a group keeps its times");
+        return;
+    }
     // Held steps belong to the old times.
     if (target_ != nullptr && target_->getActionManager() != nullptr) target_->getActionManager()->wakeAction(this);
     if (total_ <= 0.0) {
@@ -85,8 +89,24 @@ void DelayedFade::stop() {
 void DelayedFade::step(float dt) { stepBy(dt); }
 
 bool DelayedFade::stepIsDone(float dt) {
+    if (group_ != nullptr && phase_ == Phase::Fading && fade_ > 0.0f && target_ != nullptr) {
+        // In a group a running fade only counts its time, as advance() does: the group works out
+        // its opacity from that time when it reads it, mostly never (a later fade writes over it).
+        setElapsedOfSteps(elapsedTime() + std::max(dt, 0.0f));
+        lastDt_ = dt;
+        waitsSteadily_ = false;
+        group_->noteStepOf(this);
+        return isDone();
+    }
     stepBy(dt);
     return isDone();
+}
+
+// The progress update() would have been handed by the step that left the time where it stands.
+float DelayedFade::progressOfSteps() const {
+    const float t = isDone() ? 1.0f : static_cast<float>(elapsedTime() / duration_);
+    if (t == 1.0f) return 1.0f;
+    return static_cast<float>(std::max((t * total_ - static_cast<double>(delay_)) / fade_, 0.0));
 }
 
 inline void DelayedFade::stepBy(float dt) {

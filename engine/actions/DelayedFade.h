@@ -22,7 +22,7 @@ public:
     static DelayedFade* createEasedIn(float delay, float duration, uint8_t opacity, float rate);
 
     DelayedFade* clone() const override;
-    // Rescales the delay and the fade in proportion.
+    // Rescales the delay and the fade in proportion; a fade in a group keeps its times.
     void setDuration(float duration) override;
 
     void startWithTarget(Node* target) override;
@@ -52,6 +52,7 @@ private:
     // Shows the opacity at that progress: on the target, or through the group the fade is in.
     void fadeTo(float progress);
     uint8_t startOpacity() const;
+    float progressOfSteps() const;
     uint32_t waitingStepsAhead(float dt) const;
 
     float delay_ = 0.0f;

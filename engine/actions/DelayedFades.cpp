@@ -1,6 +1,7 @@
 #include "engine/actions/DelayedFades.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/DelayedFade.h"
 #include "engine/base/Log.h"
@@ -15,8 +16,8 @@ DelayedFades* DelayedFades::create() {
 }
 
 DelayedFades::~DelayedFades() {
-    for (DelayedFade* fade : fades_) {
-        if (fade != nullptr) fade->release();
+    for (const Entry& entry : entries()) {
+        if (entry.fade != nullptr) entry.fade->release();
     }
 }
 
@@ -24,17 +25,27 @@ bool DelayedFades::add(DelayedFade* fade) {
     if (fade == nullptr || stepped_ || fade->group_ != nullptr || fade->getTarget() != nullptr) return false;
     fade->retain();
     fade->group_ = this;
-    fades_.push_back(fade);
+    if (count_ == capacity_) reserve(capacity_ * 2);
+    entries_[count_++] = Entry{fade};
     ++live_;
     duration_ = std::max(duration_, fade->getDuration());
     if (target_ != nullptr) fade->startWithTarget(target_);
     return true;
 }
 
+void DelayedFades::reserve(size_t fades) {
+    if (fades <= capacity_) return;
+    auto larger = std::make_unique<Entry[]>(fades);
+    std::copy(entries_, entries_ + count_, larger.get());
+    heapEntries_ = std::move(larger);
+    entries_ = heapEntries_.get();
+    capacity_ = fades;
+}
+
 DelayedFades* DelayedFades::clone() const {
     DelayedFades* copy = create();
-    for (const DelayedFade* fade : fades_) {
-        if (fade != nullptr) copy->add(fade->clone());
+    for (const Entry& entry : entries()) {
+        if (entry.fade != nullptr) copy->add(entry.fade->clone());
     }
     return copy;
 }
@@ -47,64 +58,91 @@ void DelayedFades::setDuration(float duration) {
 void DelayedFades::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     stepped_ = false;
-    for (DelayedFade* fade : fades_) {
-        if (fade != nullptr) fade->startWithTarget(target);
+    for (Entry& entry : entries()) {
+        if (entry.fade == nullptr) continue;
+        entry.resting = entry.held = 0;
+        entry.fade->startWithTarget(target);
     }
 }
 
+// Held steps are dropped, as the action manager drops those of an action that leaves.
 void DelayedFades::stop() {
-    for (DelayedFade* fade : fades_) {
-        if (fade != nullptr && fade->getTarget() != nullptr) fade->stop();
+    for (const Entry& entry : entries()) {
+        if (entry.fade != nullptr && entry.fade->getTarget() != nullptr) entry.fade->stop();
     }
     ActionInterval::stop();
 }
 
 void DelayedFades::step(float dt) { stepIsDone(dt); }
 
-// Each fade steps as the action manager would step it alone; a done one stops and leaves. The
-// group rests only when every fade left waits as a fade alone would rest.
+// Each fade steps (or rests) as the action manager would step it alone; a done one stops and
+// leaves. The group rests only when every fade left rests.
 bool DelayedFades::stepIsDone(float dt) {
     restingSteps_ = 0;
     stepped_ = true;
     if (target_ == nullptr) return isDone();
     beginWrites();
-    bool allWait = true;
-    for (DelayedFade*& fade : fades_) {
-        if (fade == nullptr) continue;
-        const bool done = fade->stepIsDone(dt);
-        allWait = allWait && fade->waitsSteadily_;
-        if (done) {
+    uint32_t fewestRests = UINT32_MAX;  // 0 once a fade left is not resting
+    for (Entry& entry : entries()) {
+        if (entry.fade == nullptr) continue;
+        if (stepEntry(entry, dt)) {
+            DelayedFade* fade = std::exchange(entry.fade, nullptr);
             if (latest_ == fade) currentOpacity();  // its progress is read before it goes
             fade->stop();
             fade->release();
-            fade = nullptr;
             --live_;
+            continue;
         }
+        fewestRests = std::min(fewestRests, entry.resting);
     }
     endWrites();
-    if (allWait && live_ != 0) restFor(fewestWaitingSteps(dt));
+    if (fewestRests != 0 && fewestRests != UINT32_MAX) restFor(fewestRests);
     return isDone();
 }
 
-uint32_t DelayedFades::fewestWaitingSteps(float dt) const {
-    uint32_t fewest = UINT32_MAX;
-    for (const DelayedFade* fade : fades_) {
-        if (fade != nullptr) fewest = std::min(fewest, fade->waitingStepsAhead(dt));
+// True when the fade is done.
+inline bool DelayedFades::stepEntry(Entry& entry, float dt) {
+    if (entry.resting != 0) {
+        if (dt == entry.restDt) {
+            --entry.resting;
+            ++entry.held;
+            return false;
+        }
+        entry.resting = 0;
     }
-    return fewest;
+    DelayedFade* fade = entry.fade;
+    if (entry.held != 0) {
+        fade->catchUp(entry.held, entry.restDt);
+        entry.held = 0;
+    }
+    const bool done = fade->stepIsDone(dt);
+    if (fade->waitsSteadily_) {
+        entry.resting = fade->waitingStepsAhead(dt);
+        entry.restDt = dt;
+    }
+    return done;
 }
 
+// The group rested only while every fade rested at that frame time: the steps are held for each.
 void DelayedFades::catchUp(uint32_t steps, float dt) {
-    for (DelayedFade* fade : fades_) {
-        if (fade != nullptr) fade->catchUp(steps, dt);
+    for (Entry& entry : entries()) {
+        if (entry.fade == nullptr) continue;
+        if (entry.resting >= steps && dt == entry.restDt) {
+            entry.resting -= steps;
+            entry.held += steps;
+            continue;
+        }
+        if (entry.held != 0) entry.fade->catchUp(entry.held, entry.restDt);
+        entry.fade->catchUp(steps, dt);
+        entry.resting = entry.held = 0;
     }
 }
 
 void DelayedFades::update(float t) {
     if (target_ == nullptr) return;
     beginWrites();
-    for (DelayedFade* fade : fades_) {
-        if (fade != nullptr) fade->update(t);
+    for (const Entry& entry : entries()) {
+        if (entry.fade != nullptr) entry.fade->update(t);
     }
     endWrites();
 }
@@ -118,12 +156,13 @@ void DelayedFades::beginWrites() {
 void DelayedFades::noteFade(const DelayedFade* fade, float progress) {
     latest_ = fade;
     latestProgress_ = progress;
+    latestFromSteps_ = false;
     wrote_ = true;
 }
 
 uint8_t DelayedFades::currentOpacity() {
     if (latest_ != nullptr) {
-        opacity_ = latest_->opacityAt(latestProgress_);
+        opacity_ = latest_->opacityAt(latestFromSteps_ ? latest_->progressOfSteps() : latestProgress_);
         latest_ = nullptr;
     }
     return opacity_;

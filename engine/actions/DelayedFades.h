@@ -11,10 +11,13 @@
 // each step on the value the last one would have left.
 //
 // Fades join only before the group's first step (add answers false afterwards): a later one would
-// not start with the others. While every fade waits through its delay the group rests with its
-// action manager for the fewest steps any of them asks for.
+// not start with the others. A fade that waits through its delay rests within the group as it
+// would with the action manager (its steps held back and counted in at once before it next
+// steps), and while every fade rests the group rests with its manager for the fewest steps left.
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <span>
 
 #include "engine/actions/ActionInterval.h"
 
@@ -31,7 +34,9 @@ public:
     // taken) once the group has stepped, or for a null fade or one that runs elsewhere.
     bool add(DelayedFade* fade);
     bool canAdd() const { return !stepped_; }
-    size_t getFadeCount() const { return fades_.size(); }
+    // Room for that many fades in all.
+    void reserve(size_t fades);
+    size_t getFadeCount() const { return count_; }
 
     // A copy of every fade, in a new group.
     DelayedFades* clone() const override;
@@ -53,12 +58,35 @@ private:
     DelayedFades() = default;
     // What a fade of the group shows at that progress, and what a fade that starts now reads.
     void noteFade(const DelayedFade* fade, float progress);
+    // The fade runs and has counted its time: it shows the progress that time gives.
+    void noteStepOf(const DelayedFade* fade) {
+        latest_ = fade;
+        latestFromSteps_ = true;
+        wrote_ = true;
+    }
     uint8_t currentOpacity();
-    uint32_t fewestWaitingSteps(float dt) const;
     void beginWrites();
     void endWrites();
 
-    std::vector<DelayedFade*> fades_;  // retained; null once done
+    // A fade and the steps held back from it, as the action manager holds them.
+    struct Entry {
+        DelayedFade* fade = nullptr;  // retained; null once done
+        uint32_t resting = 0;  // steps still to hold back while the frame time stays restDt
+        uint32_t held = 0;     // steps held back, owed to the fade
+        float restDt = 0.0f;
+    };
+
+    bool stepEntry(Entry& entry, float dt);
+    std::span<Entry> entries() const { return {entries_, count_}; }
+
+    // Most groups are a border piece's, which meets up to four cells: those fades live in the
+    // group itself.
+    static constexpr size_t kInlineEntries = 4;
+    Entry inlineEntries_[kInlineEntries];
+    std::unique_ptr<Entry[]> heapEntries_;
+    Entry* entries_ = inlineEntries_;
+    size_t count_ = 0;
+    size_t capacity_ = kInlineEntries;
     size_t live_ = 0;
     bool stepped_ = false;
     // Within a step: the opacity so far, the fade whose progress is not worked out yet.
@@ -66,6 +94,7 @@ private:
     bool wrote_ = false;
     const DelayedFade* latest_ = nullptr;
     float latestProgress_ = 0.0f;
+    bool latestFromSteps_ = false;  // its progress comes from its time
 };
 
 }  // namespace engine

@@ -434,6 +434,7 @@ float IG_TileMap::doQuitAction() {
     CtlGridMap* map = CtlGridMap::getInstance();
     // The background fades once per cell; the fades overlap, and one group steps them all.
     engine::DelayedFades* backgroundFades = engine::DelayedFades::create();
+    backgroundFades->reserve(kRows * kColumns);
     getTileBg()->runAction(backgroundFades);
     float longest = 0;
     for (int y = 0; y < kRows; ++y) {
