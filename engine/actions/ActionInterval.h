@@ -52,6 +52,12 @@ protected:
         elapsed_ = elapsed;
         done_ = elapsed_ >= duration_ - kTimeEpsilon;
     }
+    // Counts steps that were held back, each of frame time dt, into the time with advance's sums.
+    void countHeldSteps(uint32_t steps, float dt) {
+        double elapsed = elapsed_;
+        for (uint32_t i = 0; i < steps; ++i) elapsed += std::max(dt, 0.0f);
+        setElapsedOfSteps(elapsed);
+    }
 
 private:
     double elapsed_ = 0.0;

@@ -135,11 +135,7 @@ uint32_t DelayedFade::waitingStepsAhead(float dt) const {
     return steps;
 }
 
-void DelayedFade::catchUp(uint32_t steps, float dt) {
-    double elapsed = elapsedTime();
-    for (uint32_t i = 0; i < steps; ++i) elapsed += std::max(dt, 0.0f);
-    setElapsedOfSteps(elapsed);
-}
+void DelayedFade::catchUp(uint32_t steps, float dt) { countHeldSteps(steps, dt); }
 
 void DelayedFade::update(float t) { updateAt(t); }
 

@@ -212,11 +212,7 @@ uint32_t Sequence::waitingStepsAhead(float dt) const {
     return steps;
 }
 
-void Sequence::catchUp(uint32_t steps, float dt) {
-    double elapsed = elapsedTime();
-    for (uint32_t i = 0; i < steps; ++i) elapsed += std::max(dt, 0.0f);
-    setElapsedOfSteps(elapsed);
-}
+void Sequence::catchUp(uint32_t steps, float dt) { countHeldSteps(steps, dt); }
 
 void Sequence::update(float t) { updateAt(t); }
 
