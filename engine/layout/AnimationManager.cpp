@@ -146,7 +146,15 @@ bool AnimationManager::replayFinishing(const LayoutTimeline& timeline, const Tim
 }
 
 void AnimationManager::applyStartValues(const TimelinePlan& plan) const {
-    for (const StartValue& start : plan.startValues) start.animator->set(nodes_[start.node].second, *start.value);
+    for (const StartValue& start : plan.startValues) {
+        Node* node = nodes_[start.node].second;
+        const TimelinePropertyAnimator& animator = *start.animator;
+        // An animator replaced in place since the plan was made reads its values its own way.
+        if (start.decode != nullptr && animator.decode == start.decode && animator.setDecoded != nullptr)
+            animator.setDecoded(node, start.decoded);
+        else
+            animator.set(node, *start.value);
+    }
 }
 
 const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimeline& timeline) {
@@ -219,7 +227,16 @@ AnimationManager::TimelinePlan AnimationManager::makePlan(const LayoutTimeline& 
                 if (track != own->second.end()) value = &track->second.front().value;
             }
             if (value == nullptr) value = baseValue(*nodeSpec, property);
-            if (value != nullptr) plan.startValues.push_back({animator, index, value});
+            if (value == nullptr) continue;
+            StartValue start;
+            start.animator = animator;
+            start.node = index;
+            start.value = value;
+            if (animator->decode != nullptr && animator->setDecoded != nullptr) {
+                start.decode = animator->decode;
+                start.decoded = animator->decode(*value);
+            }
+            plan.startValues.push_back(start);
         }
     }
     for (size_t index = 0; index < nodes_.size(); ++index) {

@@ -25,10 +25,9 @@
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/TimelineAction.h"
+#include "engine/layout/TimelineProperties.h"
 
 namespace engine {
-
-struct TimelinePropertyAnimator;
 
 class Action;
 class AnimationManagerDelegate;
@@ -98,11 +97,13 @@ private:
     friend class TimelineAction;
 
     // One property a timeline's start sets on one animated node (by its place in the node list):
-    // the animator and the value it sets.
+    // the animator and the value it sets, read at once by the animator's decoder when it has one.
     struct StartValue {
-        const TimelinePropertyAnimator* animator;
-        size_t node;
-        const json11::Json* value;
+        const TimelinePropertyAnimator* animator = nullptr;
+        size_t node = 0;
+        const json11::Json* value = nullptr;
+        TimelineDecodedValue (*decode)(const json11::Json&) = nullptr;  // the decoder that read it
+        TimelineDecodedValue decoded;
     };
 
     // One track a timeline plays: the animated node, the property, its animator (null when none

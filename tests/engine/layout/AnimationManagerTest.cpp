@@ -398,6 +398,93 @@ TEST_F(AnimationManagerTest, StartingATimelineResetsWhatItLeavesAloneToTheBaseVa
     EXPECT_EQ(recorder_.completed, (std::vector<std::string>{"move", "spin"}));
 }
 
+// Every property a file animates starts each play from its first keyframe in the timeline, or
+// else from the node's own value in the file, however the node was changed in between.
+TEST_F(AnimationManagerTest, EveryBuiltInPropertyStartsFromItsFirstKeyframeOrItsBaseValue) {
+    write("props.ccbi", layout(R"({"class": "Node", "children": [{"class": "Node", "name": "p",
+        "properties": [{"name": "position", "type": "position", "value": [3.5, -2]},
+                       {"name": "scale", "type": "scaleLock", "value": [1.5, 0.25]},
+                       {"name": "rotation", "type": "degrees", "value": 30},
+                       {"name": "opacity", "type": "byte", "value": 40},
+                       {"name": "color", "type": "color3", "value": [10, 20, 30]},
+                       {"name": "visible", "type": "check", "value": false}],
+        "keyframes": {"all": {"position": [{"time": 0, "value": [8, 9]}], "scale": [{"time": 0, "value": [2, 3]}],
+                              "rotation": [{"time": 0, "value": 45}], "opacity": [{"time": 0, "value": 250}],
+                              "color": [{"time": 0, "value": [200, 100, 50]}],
+                              "visible": [{"time": 0, "value": true}]}}}]})",
+                               R"([{"name": "all", "duration": 0.5}, {"name": "none", "duration": 0.5}])"));
+    read("props");
+    Node* p = root_->getChildByName("p");
+    struct Seen {
+        Vec2 position;
+        float scaleX, scaleY, rotation;
+        int opacity;
+        Color3B color;
+        bool visible;
+    };
+    auto seen = [&] {
+        return Seen{p->getPosition(), p->getScaleX(), p->getScaleY(), p->getRotation(), p->getOpacity(),
+                    p->getColor(),    p->isVisible()};
+    };
+    auto scramble = [&] {
+        p->setPosition(Vec2(-1, -1));
+        p->setScale(9, 9);
+        p->setRotation(-5);
+        p->setOpacity(1);
+        p->setColor(Color3B(1, 1, 1));
+        p->setVisible(!p->isVisible());
+    };
+    const Seen base{Vec2(3.5f, -2), 1.5f, 0.25f, 30, 40, Color3B(10, 20, 30), false};
+    const Seen keyed{Vec2(8, 9), 2, 3, 45, 250, Color3B(200, 100, 50), true};
+    const std::pair<const char*, Seen> plays[] = {{"all", keyed}, {"none", base}, {"all", keyed}, {"none", base}};
+    for (const auto& [timeline, expected] : plays) {
+        SCOPED_TRACE(timeline);
+        scramble();
+        manager_->playTimeline(timeline);
+        const Seen now = seen();
+        EXPECT_EQ(now.position, expected.position);
+        EXPECT_EQ(now.scaleX, expected.scaleX);
+        EXPECT_EQ(now.scaleY, expected.scaleY);
+        EXPECT_EQ(now.rotation, expected.rotation);
+        EXPECT_EQ(now.opacity, expected.opacity);
+        EXPECT_EQ(now.color, expected.color);
+        EXPECT_EQ(now.visible, expected.visible);
+        frames(10);
+    }
+}
+
+// A built-in animator replaced by another after a timeline was first played sets that timeline's
+// start values from then on.
+TEST_F(AnimationManagerTest, AnAnimatorReplacedAfterTheFirstPlaySetsTheStartValues) {
+    manager_->playTimeline("still");
+    EXPECT_EQ(a_->getPosition(), Vec2(7, 7));
+    std::vector<double> xs;
+    TimelineProperties::registerAnimator("position", {[&](Node*, const json11::Json& v) {
+                                                          xs.push_back(v[0].number_value());
+                                                      },
+                                                      nullptr});
+    a_->setPosition(Vec2(1, 1));
+    manager_->playTimeline("still");
+    EXPECT_EQ(xs, std::vector<double>{7});
+    EXPECT_EQ(a_->getPosition(), Vec2(1, 1));
+
+    // One that reads its values its own way, once.
+    TimelinePropertyAnimator doubled;
+    doubled.set = [](Node* node, const json11::Json& v) {
+        node->setPosition(Vec2(2 * v[0].number_value(), 2 * v[1].number_value()));
+    };
+    doubled.decode = [](const json11::Json& v) {
+        TimelineDecodedValue decoded;
+        decoded.x = static_cast<float>(2 * v[0].number_value());
+        decoded.y = static_cast<float>(2 * v[1].number_value());
+        return decoded;
+    };
+    doubled.setDecoded = [](Node* node, const TimelineDecodedValue& v) { node->setPosition(Vec2(v.x, v.y)); };
+    TimelineProperties::registerAnimator("position", doubled);
+    manager_->playTimeline("still");
+    EXPECT_EQ(a_->getPosition(), Vec2(14, 14));
+}
+
 TEST_F(AnimationManagerTest, GetNodeAniByNameReplaysOneNodesTrackMovedByTheOffset) {
     EXPECT_EQ(manager_->getNodeAniByName("move", root_->getChildByName("plain"), Vec2::ONE), nullptr);
     EXPECT_EQ(manager_->getNodeAniByName("nothing", a_, Vec2::ONE), nullptr);
