@@ -1,5 +1,6 @@
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -161,17 +162,42 @@ void QuorParticleSystemQuad::addSpriteFrame(engine::SpriteFrame* frame) {
                        frame->getOriginalSize());
 }
 
-void QuorParticleSystemQuad::addSpriteFrame(const std::string& frameName) {
-    if (frameName.empty()) return;
+void QuorParticleSystemQuad::addSpriteFrame(const std::string& frameName) { addNamedSpriteFrame(frameName); }
+
+engine::SpriteFrame* QuorParticleSystemQuad::addNamedSpriteFrame(const std::string& frameName) {
+    if (frameName.empty()) return nullptr;
     frameNames_.append(frameName).push_back('\n');
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (frame == nullptr) frame = EngineAssetRules::frameForMissingName(frameName);
     if (frame == nullptr) {
         engine::Log::format(engine::LogLevel::Warning, kTag, "no sprite frame \"%s\" for particle file \"%s\"",
                             frameName.c_str(), fileName_.c_str());
-        return;
+        return nullptr;
     }
     addSpriteFrame(frame);
+    return frame;
+}
+
+void QuorParticleSystemQuad::addSpriteFrames(const std::vector<std::string>& names, int count, FoundFrames& found) {
+    const engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    if (found.generation != cache->getGeneration()) {
+        found.frames.clear();
+        found.generation = cache->getGeneration();
+    }
+    frames_.reserve(frames_.size() + static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const std::string& name = names[static_cast<size_t>(i)];
+        const auto index = static_cast<size_t>(i);
+        if (index < found.frames.size()) {
+            frameNames_.append(name).push_back('\n');
+            addSpriteFrame(found.frames[index]);
+            continue;
+        }
+        engine::SpriteFrame* frame = addNamedSpriteFrame(name);
+        // A frame the lookup itself put into the cache changed the generation: it is learnt next time.
+        if (frame != nullptr && index == found.frames.size() && cache->getGeneration() == found.generation)
+            found.frames.push_back(frame);
+    }
 }
 
 std::vector<std::string> QuorParticleSystemQuad::getSpriteFrameNames() const {

@@ -62,6 +62,15 @@ public:
     // Nothing for "" or a name the sprite-frame cache lacks (logged), unless the auto-add switch
     // makes a frame of the picture of that name.
     void addSpriteFrame(const std::string& frameName);
+    // What the sprite-frame cache gave for a list of names, from the first name on, and the
+    // cache's generation then.
+    struct FoundFrames {
+        uint64_t generation = 0;
+        std::vector<engine::SpriteFrame*> frames;
+    };
+    // addSpriteFrame(names[i]) for i from 0 to count - 1. While the cache keeps its generation,
+    // the frames `found` holds are used without asking the cache again; it learns the others.
+    void addSpriteFrames(const std::vector<std::string>& names, int count, FoundFrames& found);
     // The first texture given becomes the system's texture; every frame is cut from it.
     void setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
                             const engine::Vec2& offset, const engine::Size& untrimmedSize) override;
@@ -118,6 +127,8 @@ private:
     void setupVBO();
     void setupVBOandVAO();
     void listenRendererRecreated();
+    // addSpriteFrame(frameName), giving the frame added (null for none).
+    engine::SpriteFrame* addNamedSpriteFrame(const std::string& frameName);
     void initTexCoordsWithRect(const engine::Rect& rect, bool rotated, const engine::Vec2& offset,
                                const engine::Size& untrimmedSize);
     const FrameRecord& frameOf(int frame) const;
