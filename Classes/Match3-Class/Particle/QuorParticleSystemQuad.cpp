@@ -93,6 +93,7 @@ void QuorParticleSystemQuad::operator delete(void* block, const std::nothrow_t&)
 }
 
 QuorParticleSystemQuad::~QuorParticleSystemQuad() {
+    stopHearing();
     engine::SpareVectors<engine::V3F_C4B_T2F_Quad>::give(std::move(quads_));
     engine::SpareVectors<uint16_t>::give(std::move(indices_));
     if (lightSprite_ != nullptr) {
@@ -108,13 +109,65 @@ bool QuorParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
     initIndices();
     setupVBOandVAO();
     UpdateGLProgramState();
-    if (rendererRecreated_ == nullptr) {
-        static const std::string recreated = "event_renderer_recreated";
-        rendererRecreated_ = engine::EventListenerCustom::create(
-            recreated, [this](engine::EventCustom*) { listenRendererRecreated(); });
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(rendererRecreated_, this);
-    }
+    if (hearingRound_ == 0) startHearing();
     return true;
+}
+
+// --- Hearing a recreated renderer --------------------------------------------------------------
+
+struct QuorParticleSystemQuad::Hearers {
+    engine::EventListenerCustom* listener = nullptr;  // retained
+    unsigned round = 0;
+    QuorParticleSystemQuad* first = nullptr;
+};
+
+QuorParticleSystemQuad::Hearers& QuorParticleSystemQuad::hearers() {
+    static Hearers all;
+    return all;
+}
+
+void QuorParticleSystemQuad::startHearing() {
+    Hearers& all = hearers();
+    if (all.listener == nullptr || !all.listener->isRegistered()) {
+        if (all.listener != nullptr) all.listener->release();
+        const unsigned round = ++all.round;
+        all.listener = engine::EventListenerCustom::create("event_renderer_recreated",
+                                                           [round](engine::EventCustom*) { tellHearers(round); });
+        all.listener->retain();
+        getEventDispatcher()->addEventListenerWithFixedPriority(all.listener, 1);
+    }
+    hearingRound_ = all.round;
+    hearingPaused_ = !isRunning();
+    nextHearer_ = all.first;
+    if (all.first != nullptr) all.first->previousHearer_ = this;
+    all.first = this;
+}
+
+void QuorParticleSystemQuad::stopHearing() {
+    if (hearingRound_ == 0) return;
+    if (previousHearer_ != nullptr)
+        previousHearer_->nextHearer_ = nextHearer_;
+    else
+        hearers().first = nextHearer_;
+    if (nextHearer_ != nullptr) nextHearer_->previousHearer_ = previousHearer_;
+    previousHearer_ = nextHearer_ = nullptr;
+}
+
+void QuorParticleSystemQuad::tellHearers(unsigned round) {
+    for (QuorParticleSystemQuad* system = hearers().first; system != nullptr; system = system->nextHearer_) {
+        if (system->hearingRound_ == round && !system->hearingPaused_ && system->isRunning())
+            system->listenRendererRecreated();
+    }
+}
+
+void QuorParticleSystemQuad::pause() {
+    QuorParticleSystem::pause();
+    hearingPaused_ = true;
+}
+
+void QuorParticleSystemQuad::resume() {
+    QuorParticleSystem::resume();
+    hearingPaused_ = false;
 }
 
 bool QuorParticleSystemQuad::allocMemory() {
