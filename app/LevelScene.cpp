@@ -1,7 +1,9 @@
 #include "LevelScene.h"
 
+#include <cstdint>
 #include <iterator>
 #include <typeinfo>
+#include <vector>
 
 #include "App-Class/AppLoading.h"
 #include "Match3-Class/Common/M3GVar.h"
@@ -25,7 +27,7 @@ namespace {
 
 enum class ChildKind { Other, WinDialog, LosePopup };
 
-// Asked every frame of every child of the level scene: the kind is looked up by the address of
+// Asked of every child of the level scene whenever its children change: the kind is looked up by the address of
 // the child's class record, and that class is compared with the dialogs' exact classes (neither
 // has subclasses) only the first time it shows up.
 ChildKind kindOf(const engine::Node& child) {
@@ -46,19 +48,21 @@ ChildKind kindOf(const engine::Node& child) {
     return kind;
 }
 
-// One pass over the scene's children: the first win dialog shown (it is built hidden and shown
-// once the scene's closing timeline has run), and whether a lose popup is open.
+// The end dialogs among the level scene's children: the win dialogs in draw order (one is built
+// hidden and shown once the scene's closing timeline has run), and whether a lose popup is open.
 struct EndDialogs {
-    const LyGameWin* win = nullptr;
+    std::vector<const LyGameWin*> wins;
     bool lose = false;
 };
 
-EndDialogs endDialogsOf(const LyGame& game) {
-    EndDialogs dialogs;
+// Walks the children into `dialogs`, reusing its storage.
+void walkEndDialogs(const LyGame& game, EndDialogs& dialogs) {
+    dialogs.wins.clear();
+    dialogs.lose = false;
     for (const engine::Node* child : game.getChildren()) {
         switch (kindOf(*child)) {
             case ChildKind::WinDialog:
-                if (dialogs.win == nullptr && child->isVisible()) dialogs.win = static_cast<const LyGameWin*>(child);
+                dialogs.wins.push_back(static_cast<const LyGameWin*>(child));
                 break;
             case ChildKind::LosePopup:
                 dialogs.lose = true;
@@ -67,7 +71,29 @@ EndDialogs endDialogsOf(const LyGame& game) {
                 break;
         }
     }
-    return dialogs;
+}
+
+// The end dialogs of the level scene, asked every frame: its children are walked again only when
+// their list has changed since the last walk (the layer's children stamp moved, or it is another
+// layer). A win dialog's visibility is read each time, as it is shown and hidden in place.
+const EndDialogs& endDialogsOf(const LyGame& game) {
+    static const LyGame* walkedGame = nullptr;
+    static uint64_t walkedStamp = 0;
+    static EndDialogs walked;
+    if (&game != walkedGame || game.getChildrenStamp() != walkedStamp) {
+        walkEndDialogs(game, walked);
+        walkedGame = &game;
+        walkedStamp = game.getChildrenStamp();
+    }
+    return walked;
+}
+
+// The first win dialog shown, or null.
+const LyGameWin* shownWinDialog(const EndDialogs& dialogs) {
+    for (const LyGameWin* win : dialogs.wins) {
+        if (win->isVisible()) return win;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -75,13 +101,13 @@ EndDialogs endDialogsOf(const LyGame& game) {
 LevelEnd levelEnd() {
     const LyGame* game = M3GVar::_lyGame;
     if (game == nullptr) return LevelEnd::Playing;
-    const EndDialogs dialogs = endDialogsOf(*game);
-    if (dialogs.win != nullptr) return LevelEnd::Won;
+    const EndDialogs& dialogs = endDialogsOf(*game);
+    if (shownWinDialog(dialogs) != nullptr) return LevelEnd::Won;
     return dialogs.lose ? LevelEnd::Lost : LevelEnd::Playing;
 }
 
 int winDialogStars() {
-    const LyGameWin* win = M3GVar::_lyGame != nullptr ? endDialogsOf(*M3GVar::_lyGame).win : nullptr;
+    const LyGameWin* win = M3GVar::_lyGame != nullptr ? shownWinDialog(endDialogsOf(*M3GVar::_lyGame)) : nullptr;
     return win != nullptr ? win->getStars() : 0;
 }
 

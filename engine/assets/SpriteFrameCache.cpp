@@ -180,10 +180,10 @@ void SpriteFrameCache::addFramesFromDictionary(const ValueMap& dictionary, Textu
                                                      facts.originalSize);
         frame->retain();
         frames_.emplace(name, frame);
-        forgetAnswers();
+        changed();
         added.push_back(name);
         for (const auto& alias : facts.aliases) aliases_.emplace(alias.asString(), name);
-        if (!facts.aliases.empty()) forgetAnswers();
+        if (!facts.aliases.empty()) changed();
     }
 }
 
@@ -191,7 +191,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame == nullptr || frames_.count(name) != 0) return;
     frame->retain();
     frames_.emplace(name, frame);
-    forgetAnswers();
+    changed();
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
@@ -218,7 +218,7 @@ void SpriteFrameCache::forgetName(const std::string& name) {
     if (it == frames_.end()) return;
     it->second->release();
     frames_.erase(it);
-    forgetAnswers();
+    changed();
     for (auto alias = aliases_.begin(); alias != aliases_.end();) {
         alias = alias->second == name ? aliases_.erase(alias) : std::next(alias);
     }
@@ -261,7 +261,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     for (auto& [name, frame] : frames_) frame->release();
     frames_.clear();
     aliases_.clear();
-    forgetAnswers();
+    changed();
     framesOfFile_.clear();
 }
 

@@ -2,6 +2,7 @@
 // Sprite frames by name, filled from the frame-list property lists of sprite sheets (formats 0 to
 // 3 of the common sheet layout: "frames" and "metadata" dictionaries). The cache holds one
 // reference per frame; a name already present keeps its first frame.
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -39,6 +40,9 @@ public:
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
     size_t getSpriteFrameCount() const { return frames_.size(); }
+    // Counts the changes to the frames and names held: a frame found for a name stays the answer
+    // while the count is the same.
+    uint64_t getGeneration() const { return generation_; }
 
     // Everything dropped (tests).
     void reset() { removeSpriteFrames(); }
@@ -57,6 +61,10 @@ private:
     void forgetAnswers() const {
         if (!answers_.empty()) answers_.clear();
     }
+    void changed() {
+        ++generation_;
+        forgetAnswers();
+    }
 
     // Past this many names the answers start again.
     static constexpr size_t kMaxAnswers = 4096;
@@ -67,6 +75,7 @@ private:
     // What getSpriteFrameByName found for a name (null for nothing), until a frame or alias is
     // added or removed: names are asked again and again, most of them in vain.
     mutable std::unordered_map<std::string, SpriteFrame*> answers_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

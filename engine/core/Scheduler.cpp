@@ -503,6 +503,8 @@ bool fire(TimerT& timer, float amount, unsigned int forever, Remove&& remove) {
 
 // How many ticks ahead a plan looks; a timer due later gets a check at that tick and a new plan.
 constexpr uint64_t kPlanTicks = 4096;
+// At most this many due entries in one tick are put in order by insertion.
+constexpr size_t kFewDueEntries = 8;
 
 // The exponent of the lowest set bit of |x| (a large number for 0).
 int lowestBitExponent(double x) {
@@ -604,7 +606,8 @@ void Scheduler::queueDue(const DueEntry& entry) {
     slot = node;
 }
 
-// The wheel's slot of dueTick_, sorted into dueNow_.
+// The wheel's slot of dueTick_, sorted into dueNow_. Entries of equal order are of one timer, and
+// all but its current one are skipped, so their order among themselves does not matter.
 void Scheduler::loadDueTick() {
     dueNow_.clear();
     dueNowNext_ = 0;
@@ -617,7 +620,17 @@ void Scheduler::loadDueTick() {
         freeDueNodes_ = node;
         node = next;
     }
-    std::sort(dueNow_.begin(), dueNow_.end(), EarlierDue{});
+    // A tick mostly holds a few entries: those go into order by insertion, without a call.
+    if (dueNow_.size() > kFewDueEntries) {
+        std::sort(dueNow_.begin(), dueNow_.end(), EarlierDue{});
+    } else {
+        for (size_t i = 1; i < dueNow_.size(); ++i) {
+            const DueEntry entry = dueNow_[i];
+            size_t at = i;
+            for (; at > 0 && EarlierDue{}(entry, dueNow_[at - 1]); --at) dueNow_[at] = dueNow_[at - 1];
+            dueNow_[at] = entry;
+        }
+    }
     dueNowLoaded_ = true;
 }
 

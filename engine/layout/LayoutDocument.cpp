@@ -388,7 +388,23 @@ private:
                 error(place, "property \"" + property.name + "\": " + fault);
                 continue;
             }
+            readTypedValue(property);
             node.properties.push_back(std::move(property));
+        }
+    }
+
+    // The parts of a checked value that the loaders take.
+    static void readTypedValue(LayoutProperty& property) {
+        const Json& value = property.value;
+        if (property.type == LayoutPropertyType::SpriteFrame) {
+            property.spriteFrame_ = {value["sheet"].string_value(), value["frame"].string_value()};
+        } else if (property.type == LayoutPropertyType::BlockControl) {
+            LayoutControlBinding& binding = property.controlBinding_;
+            binding.selector = value["selector"].string_value();
+            parseTarget(value["target"], binding.target);
+            for (const Json& event : value["events"].array_items())
+                for (const NamedControlEvent& named : kControlEvents)
+                    if (event.string_value() == named.name) binding.events |= named.bit;
         }
     }
 
@@ -522,20 +538,6 @@ const char* layoutPropertyTypeName(LayoutPropertyType type) {
 }
 
 float LayoutProperty::number(size_t index) const { return static_cast<float>(value[index].number_value()); }
-
-LayoutSpriteFrameRef LayoutProperty::spriteFrame() const {
-    return {value["sheet"].string_value(), value["frame"].string_value()};
-}
-
-LayoutControlBinding LayoutProperty::controlBinding() const {
-    LayoutControlBinding binding;
-    binding.selector = value["selector"].string_value();
-    parseTarget(value["target"], binding.target);
-    for (const Json& event : value["events"].array_items())
-        for (const NamedControlEvent& named : kControlEvents)
-            if (event.string_value() == named.name) binding.events |= named.bit;
-    return binding;
-}
 
 std::string LayoutNodeSpec::nestedFile() const {
     for (const LayoutProperty& property : properties)

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class NodeLoader;
+
 enum class LayoutPropertyType {
     Position,
     Point,
@@ -78,11 +80,19 @@ struct LayoutProperty {
     std::string place;
 
     float number(size_t index) const;  // element of an array value
-    LayoutSpriteFrameRef spriteFrame() const;
-    // The parts of a sprite-frame value, read in place ("" when absent).
-    const std::string& spriteSheetName() const { return value["sheet"].string_value(); }
-    const std::string& spriteFrameName() const { return value["frame"].string_value(); }
-    LayoutControlBinding controlBinding() const;
+    // The value of a sprite-frame property ("" parts for other types).
+    const LayoutSpriteFrameRef& spriteFrame() const { return spriteFrame_; }
+    const std::string& spriteSheetName() const { return spriteFrame_.sheet; }
+    const std::string& spriteFrameName() const { return spriteFrame_.frame; }
+    // The value of a control-selector property (empty for other types).
+    const LayoutControlBinding& controlBinding() const { return controlBinding_; }
+
+private:
+    friend class LayoutDocumentParser;
+    // Read out of "value" once, when the document is parsed: every node read from the document
+    // applies them again.
+    LayoutSpriteFrameRef spriteFrame_;
+    LayoutControlBinding controlBinding_;
 };
 
 enum class LayoutCustomType { Int, Float, Bool, String };
@@ -144,6 +154,14 @@ struct LayoutNodeSpec {
     bool isNestedFile() const { return className == "LayoutFile"; }
     // The "file" property of a "LayoutFile" node; "" when absent.
     std::string nestedFile() const;
+
+    // The loader the reader last found for className, with the stamp of the library it asked: a
+    // document is read again and again through the same library.
+    struct FoundLoader {
+        uint64_t libraryStamp = 0;  // no library has stamp 0
+        NodeLoader* loader = nullptr;
+    };
+    mutable FoundLoader foundLoader;
 };
 
 struct LayoutCallbackKey {

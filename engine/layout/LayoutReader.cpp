@@ -98,6 +98,9 @@ struct LayoutReader::FileContext {
     const std::string& file;  // outlives the read of the file
     Node* root = nullptr;
     AnimationManager::AnimatedNodes& animated;  // the reader's storage for this depth of nesting
+    // The cascade switches, as they stand when the read of the file begins.
+    bool cascadeOpacity = false;
+    bool cascadeColor = false;
 };
 
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner,
@@ -179,7 +182,9 @@ Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& docume
     if (animatedByDepth_.size() <= depth) animatedByDepth_.emplace_back();
     AnimationManager::AnimatedNodes& animated = animatedByDepth_[depth];
     animated.clear();
-    FileContext context{document, file, nullptr, animated};
+    const LayoutSwitches& switches = LayoutSwitches::shared();
+    FileContext context{document, file, nullptr, animated, LayoutSwitches::on(switches.cascadeOpacity),
+                        LayoutSwitches::on(switches.cascadeColor)};
     contexts_.push_back(&context);
     Node* root = readNode(context, document->root(), parent);
     contexts_.pop_back();
@@ -187,14 +192,20 @@ Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& docume
 
     AnimationManager* manager = AnimationManager::create(document, file, root, context.animated);
     (*managers_)[root] = manager;
-    applyCascadeSwitches(root);
+    applyCascadeSwitches(context, root);
     if (!document->autoPlay().empty()) manager->playTimeline(document->autoPlay());
     return root;
 }
 
-NodeLoader* LayoutReader::loaderFor(const std::string& className) {
-    if (NodeLoader* loader = library_->getNodeLoader(className)) return loader;
-    Log::format(LogLevel::Error, kTag, "no loader for the class \"%s\"; a plain node stands in", className.c_str());
+NodeLoader* LayoutReader::loaderFor(const LayoutNodeSpec& nodeSpec) {
+    LayoutNodeSpec::FoundLoader& found = nodeSpec.foundLoader;
+    if (found.libraryStamp == library_->getStamp()) return found.loader;
+    if (NodeLoader* loader = library_->getNodeLoader(nodeSpec.className)) {
+        found = {library_->getStamp(), loader};
+        return loader;
+    }
+    Log::format(LogLevel::Error, kTag, "no loader for the class \"%s\"; a plain node stands in",
+                nodeSpec.className.c_str());
     static RefPtr<NodeLoader> plain = NodeLoader::create();
     return plain;
 }
@@ -207,7 +218,7 @@ Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& nodeSpe
         return nested;
     }
 
-    NodeLoader* loader = loaderFor(nodeSpec.className);
+    NodeLoader* loader = loaderFor(nodeSpec);
     Node* node = loader->loadNode(parent, nodeSpec, this);
     if (node == nullptr) {
         Log::format(LogLevel::Error, kTag, "%s: %s: the loader of \"%s\" made no node", context.file.c_str(),
@@ -223,7 +234,7 @@ Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& nodeSpe
 
     if (!nodeSpec.children.empty()) node->reserveChildren(node->getChildrenCount() + nodeSpec.children.size());
     for (const LayoutNodeSpec& childSpec : nodeSpec.children)
-        if (Node* child = readNode(context, childSpec, node)) addChild(node, child);
+        if (Node* child = readNode(context, childSpec, node)) addChild(context, node, child);
 
     loader->onNodeLoaded(node, this);
     notifyNodeLoaded(node, loader);
@@ -244,7 +255,7 @@ Node* LayoutReader::readNestedFile(FileContext& context, const LayoutNodeSpec& n
     if (root == nullptr) return makeFallbackRoot(file, "Node");
 
     // The rest of the stand-in's properties apply to the nested root, through its own loader.
-    NodeLoader* loader = loaderFor(document->root().className);
+    NodeLoader* loader = loaderFor(document->root());
     for (const LayoutProperty& property : nodeSpec.properties)
         if (property.type != LayoutPropertyType::File) loader->applyProperty(root, parent, property, this);
     deliverCustomProperties(root, nullptr, nodeSpec);
@@ -292,17 +303,16 @@ void LayoutReader::notifyNodeLoaded(Node* node, NodeLoader* loader) {
         listener_->onNodeLoaded(node, loader);
 }
 
-void LayoutReader::addChild(Node* parent, Node* child) {
-    applyCascadeSwitches(child);
+void LayoutReader::addChild(const FileContext& context, Node* parent, Node* child) {
+    applyCascadeSwitches(context, child);
     if (parent->isCascadeOpacityEnabled()) child->setCascadeOpacityEnabled(true);
     if (parent->isCascadeColorEnabled()) child->setCascadeColorEnabled(true);
     parent->addChild(child);
 }
 
-void LayoutReader::applyCascadeSwitches(Node* node) {
-    const LayoutSwitches& switches = LayoutSwitches::shared();
-    if (LayoutSwitches::on(switches.cascadeOpacity)) node->setCascadeOpacityEnabled(true);
-    if (LayoutSwitches::on(switches.cascadeColor)) node->setCascadeColorEnabled(true);
+void LayoutReader::applyCascadeSwitches(const FileContext& context, Node* node) {
+    if (context.cascadeOpacity) node->setCascadeOpacityEnabled(true);
+    if (context.cascadeColor) node->setCascadeColorEnabled(true);
 }
 
 SpriteFrame* LayoutReader::resolveSpriteFrame(const LayoutSpriteFrameRef& reference) {

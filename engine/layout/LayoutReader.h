@@ -108,9 +108,9 @@ private:
     void deliverCustomProperties(Node* node, NodeLoader* loader, const LayoutNodeSpec& nodeSpec);
     void bindMember(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* node);
     void notifyNodeLoaded(Node* node, NodeLoader* loader);
-    void addChild(Node* parent, Node* child);
-    void applyCascadeSwitches(Node* node);
-    NodeLoader* loaderFor(const std::string& className);
+    void addChild(const FileContext& context, Node* parent, Node* child);
+    static void applyCascadeSwitches(const FileContext& context, Node* node);
+    NodeLoader* loaderFor(const LayoutNodeSpec& nodeSpec);
 
     RefPtr<NodeLoaderLibrary> library_;
     LayoutMemberAssigner* assigner_ = nullptr;

@@ -22,6 +22,11 @@ uint64_t defaultsGeneration = 0;
 
 }  // namespace
 
+uint64_t NodeLoaderLibrary::nextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 NodeLoaderLibrary* NodeLoaderLibrary::create() {
     auto* library = new NodeLoaderLibrary();
     library->autorelease();
@@ -48,9 +53,12 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {
     if (loader == nullptr) return;
     loaders_[className] = loader;
+    stamp_ = nextStamp();
 }
 
-void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) { loaders_.erase(className); }
+void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
+    if (loaders_.erase(className) != 0) stamp_ = nextStamp();
+}
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
     auto it = loaders_.find(className);

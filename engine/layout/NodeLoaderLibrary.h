@@ -30,6 +30,9 @@ public:
     void unregisterNodeLoader(const std::string& className);
     // Null for a class nobody registered.
     NodeLoader* getNodeLoader(const std::string& className) const;
+    // Names this library in the state it is in: no other library, and no earlier or later state of
+    // this one, has the same stamp. A loader found while the stamp stays is still the one registered.
+    uint64_t getStamp() const { return stamp_; }
 
     // Makes every later default library hold a loader of the factory for the class name.
     static void addDefaultLoader(const std::string& className, LoaderFactory factory);
@@ -42,7 +45,10 @@ public:
 private:
     NodeLoaderLibrary() = default;
 
+    static uint64_t nextStamp();
+
     std::unordered_map<std::string, RefPtr<NodeLoader>> loaders_;
+    uint64_t stamp_ = nextStamp();
 };
 
 }  // namespace engine

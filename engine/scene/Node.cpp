@@ -21,6 +21,11 @@ uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
+uint64_t nextChildrenStamp() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
 bool drawsBefore(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
     return a->getOrderOfArrival() < b->getOrderOfArrival();
@@ -124,6 +129,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival();
+    childrenStamp_ = nextChildrenStamp();
     // The newest arrival draws after every child of its z or below, so most often it goes last.
     if (children_.empty() || children_.back()->localZOrder_ <= localZOrder) {
         children_.push_back(child);
@@ -158,6 +164,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;  // an exit hook already took it away
     children_.erase(it);
+    childrenStamp_ = nextChildrenStamp();
     child->parent_ = nullptr;
     child->markTransformDirty();
     child->autorelease();

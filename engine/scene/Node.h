@@ -62,6 +62,9 @@ public:
     Node* getParent() const { return parent_; }
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
+    // Moves on, to a value no node has had before, whenever a child is added, removed or
+    // re-ordered; 0 while the node never had a child. Equal stamps of one address: the same list.
+    uint64_t getChildrenStamp() const { return childrenStamp_; }
     // Room for that many children in all, so that adding them allocates once.
     void reserveChildren(size_t count) { children_.reserve(count); }
     // First child (in draw order) with the tag or name; null when none.
@@ -217,6 +220,7 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    uint64_t childrenStamp_ = 0;
     int tag_ = INVALID_TAG;
     std::string name_;
     int localZOrder_ = 0;

@@ -57,8 +57,8 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite::Sprite() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setGLProgramState(
-        GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
+    static const std::string programName = GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(programName));
 }
 
 Sprite::~Sprite() {

@@ -205,7 +205,7 @@ CtlLevelRecord::CtlLevelRecord() {
     slotGrids_.reserve(kCells);
     statuses_.reserve(kCells);
     prefixTexts_.reserve(kCells);
-    changedText_.resize(kCells * kCellTextMax);
+    changedText_.resize(changedTextRoom(kCells));
     readGoalKinds_.reserve(8);
     readRemaining_.reserve(8);
     resetCtlLevelRecord();
@@ -262,7 +262,7 @@ void CtlLevelRecord::recordLevel() {
         liveReadings_ = false;
         liveGoals_ = false;
         count = board_.cells.size();
-        if (changedText_.size() < count * kCellTextMax) changedText_.resize(count * kCellTextMax);
+        if (changedText_.size() < changedTextRoom(count)) changedText_.resize(changedTextRoom(count));
         for (size_t slot = 0; slot < count; ++slot) noteChangedCell(slot, board_.cells[slot]);
     } else {
         count = noteLiveCells();
@@ -457,14 +457,14 @@ inline char* CtlLevelRecord::formatCell(char* out, size_t slot) const {
 
 inline void CtlLevelRecord::writeChangedCell(size_t slot) {
     // recordLevel made room for every cell of the frame.
-    char* start = changedText_.data() + changedTextLength_;
+    char* start = changedCellText() + changedTextLength_;
     changedTextLength_ += static_cast<size_t>(formatCell(start, slot) - start);
 }
 
 void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
     document_ += ",\"record_info\":{\"" + frameKey() + "\":\"";
     // Every cell of the first frame is new, so the frame's text holds the whole board.
-    document_.append(changedText_.data(), changedTextLength_);
+    document_.append(changedCellText(), changedTextLength_);
     document_ += '"';
     recordOpened_ = true;
 
@@ -478,15 +478,21 @@ void CtlLevelRecord::writeFirstSnapshot(const s_record_board& board) {
 
 void CtlLevelRecord::writeChanges() {
     if (changedTextLength_ == 0) return;
-    // Written straight onto the document.
-    char frame[16];
-    const char* frameEnd = std::to_chars(frame, frame + sizeof(frame), frame_).ptr;
-    const size_t frameLength = static_cast<size_t>(frameEnd - frame);
-    document_ += ",\"";
-    document_.append(frame, frameLength);
-    document_ += "f\":\"";
-    document_.append(changedText_.data(), changedTextLength_);
-    document_ += '"';
+    // The frame's key goes in the room before its cells, and the whole frame onto the document in
+    // one append.
+    char key[kFrameHeadRoom];
+    char* keyEnd = key;
+    *keyEnd++ = ',';
+    *keyEnd++ = '"';
+    keyEnd = std::to_chars(keyEnd, key + kFrameHeadRoom, frame_).ptr;
+    std::memcpy(keyEnd, "f\":\"", 4);
+    keyEnd += 4;
+    const size_t keyLength = static_cast<size_t>(keyEnd - key);
+    char* cells = changedCellText();
+    char* start = cells - keyLength;
+    std::memcpy(start, key, keyLength);
+    cells[changedTextLength_] = '"';
+    document_.append(start, keyLength + changedTextLength_ + 1);
 }
 
 void CtlLevelRecord::noteGoalsAndMoves(const s_record_board& board) {

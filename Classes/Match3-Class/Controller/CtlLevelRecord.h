@@ -248,9 +248,16 @@ private:
     std::vector<s_record_cell> readings_;  // the last recorded reading of each slot
     std::vector<GridStatus> statuses_;     // the last recorded form of each slot
     std::vector<PrefixText> prefixTexts_;  // the text of each slot's recorded form but its y
-    // The text of this frame's changed cells, in slot order: the first changedTextLength_ bytes.
-    // It has room for a whole live board; a larger board from a reader grows it.
+    // Room in front of the changed cells' text for the frame's key, so that the frame goes onto
+    // the document in one piece: ',"' (2), the frame number (at most 11), 'f":"' (4).
+    static constexpr size_t kFrameHeadRoom = 2 + 11 + 4;
+    // The frame's head room, then the text of this frame's changed cells, in slot order: the
+    // changedTextLength_ bytes from kFrameHeadRoom on, and room for the closing '"'. It has room
+    // for a whole live board; a larger board from a reader grows it.
     std::vector<char> changedText_;
+    // The room changedText_ takes for the cells of a board of `cells` cells.
+    static size_t changedTextRoom(size_t cells) { return kFrameHeadRoom + cells * kCellTextMax + 1; }
+    char* changedCellText() { return changedText_.data() + kFrameHeadRoom; }
     size_t changedTextLength_ = 0;
     std::vector<const CtlGrid*> slotGrids_;  // the live cell each slot was last read from
     std::array<int16_t, kCells> slotOfIndex_{};  // the slot of each cell index, or kNoSlot

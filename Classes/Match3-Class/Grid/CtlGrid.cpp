@@ -38,7 +38,6 @@ void CtlGrid::setState(GRID_STATE state) {
         map->resetStatePassTime();
         return;
     }
-    map->onCellChanged(this);
     state_ = state;
     mask_ = mask;
     // Setting the state a cell already had before does not queue it again.

@@ -265,6 +265,7 @@ void CtlGridMap::honeyEffect(const engine::Vec2& from, const engine::Vec2& to) {
 
 void CtlGridMap::onCellStateSet(const CtlGrid* grid) {
     statePassTime_ = 0;
+    onCellChanged(grid);
     const int index = grid->boardIndex();
     if (index < 0 || cells_[static_cast<size_t>(index)] != grid) return;
     if (grid->isAtRest()) clearBit(awake_, index);

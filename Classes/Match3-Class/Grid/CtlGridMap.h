@@ -86,8 +86,9 @@ public:
     // A swap starts: the idle time restarts and a running hint stops.
     void stopTip();
     void resetStatePassTime() { statePassTime_ = 0; }
-    // A cell of this board has just been given a state: the state-pass timer restarts, and the
-    // frame's fall checks take the cell up or leave it out from now on.
+    // A cell has just been given a new state: the state-pass timer restarts, the fill checks that
+    // read the cell look again (onCellChanged), and for a cell of this board the frame's fall
+    // checks take it up or leave it out from now on.
     void onCellStateSet(const CtlGrid* grid);
     // Something a fill check reads has changed in the cell (its state, mask, tile or piece): the
     // cell and the cells whose fill checks read it look again.

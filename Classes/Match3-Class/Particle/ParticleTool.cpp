@@ -19,15 +19,22 @@ void attach(engine::Node* node, QuorParticleSystemQuad* system) {
 
 std::string dotFile(int color) { return "pt_candy" + std::to_string(color) + "dian.json"; }
 
-// The names prefix + i + ".png" from i = 0 on, at least `count` of them. A stripe's smoke alone
-// asks for 64 names per system; each prefix is spelled once and kept (plain text, no asset).
-const std::vector<std::string>& frameNames(const std::string& prefix, int count) {
-    static std::map<std::string, std::vector<std::string>, std::less<>> spelled;
+// The names prefix + i + ".png" from i = 0 on, and the frames the sprite-frame cache gave for them.
+// A stripe's smoke alone asks for 64 names per system: each prefix is spelled once and kept (plain
+// text, no asset), its frames for as long as the cache is unchanged.
+struct PrefixFrames {
+    std::vector<std::string> names;
+    QuorParticleSystemQuad::FoundFrames found;
+};
+
+// The prefix's entry with at least `count` names.
+PrefixFrames& framesOfPrefix(const std::string& prefix, int count) {
+    static std::map<std::string, PrefixFrames, std::less<>> spelled;
     auto found = spelled.find(prefix);
-    if (found == spelled.end()) found = spelled.emplace(prefix, std::vector<std::string>{}).first;
-    std::vector<std::string>& names = found->second;
+    if (found == spelled.end()) found = spelled.emplace(prefix, PrefixFrames{}).first;
+    std::vector<std::string>& names = found->second.names;
     for (int i = static_cast<int>(names.size()); i < count; ++i) names.push_back(prefix + std::to_string(i) + ".png");
-    return names;
+    return found->second;
 }
 
 }  // namespace
@@ -46,8 +53,8 @@ QuorParticleSystemQuad* ParticleTool::getMultiCustomParticle(const std::string& 
     if (system == nullptr) return nullptr;
     system->setPosition(0, 0);
     if (count <= 0) return system;
-    const std::vector<std::string>& names = frameNames(framePrefix, count);
-    for (int i = 0; i < count; ++i) system->addSpriteFrame(names[static_cast<size_t>(i)]);
+    PrefixFrames& frames = framesOfPrefix(framePrefix, count);
+    system->addSpriteFrames(frames.names, count, frames.found);
     return system;
 }
 

@@ -1,5 +1,6 @@
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -92,6 +93,7 @@ void QuorParticleSystemQuad::operator delete(void* block, const std::nothrow_t&)
 }
 
 QuorParticleSystemQuad::~QuorParticleSystemQuad() {
+    stopHearing();
     engine::SpareVectors<engine::V3F_C4B_T2F_Quad>::give(std::move(quads_));
     engine::SpareVectors<uint16_t>::give(std::move(indices_));
     if (lightSprite_ != nullptr) {
@@ -107,13 +109,65 @@ bool QuorParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
     initIndices();
     setupVBOandVAO();
     UpdateGLProgramState();
-    if (rendererRecreated_ == nullptr) {
-        static const std::string recreated = "event_renderer_recreated";
-        rendererRecreated_ = engine::EventListenerCustom::create(
-            recreated, [this](engine::EventCustom*) { listenRendererRecreated(); });
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(rendererRecreated_, this);
-    }
+    if (hearingRound_ == 0) startHearing();
     return true;
+}
+
+// --- Hearing a recreated renderer --------------------------------------------------------------
+
+struct QuorParticleSystemQuad::Hearers {
+    engine::EventListenerCustom* listener = nullptr;  // retained
+    unsigned round = 0;
+    QuorParticleSystemQuad* first = nullptr;
+};
+
+QuorParticleSystemQuad::Hearers& QuorParticleSystemQuad::hearers() {
+    static Hearers all;
+    return all;
+}
+
+void QuorParticleSystemQuad::startHearing() {
+    Hearers& all = hearers();
+    if (all.listener == nullptr || !all.listener->isRegistered()) {
+        if (all.listener != nullptr) all.listener->release();
+        const unsigned round = ++all.round;
+        all.listener = engine::EventListenerCustom::create("event_renderer_recreated",
+                                                           [round](engine::EventCustom*) { tellHearers(round); });
+        all.listener->retain();
+        getEventDispatcher()->addEventListenerWithFixedPriority(all.listener, 1);
+    }
+    hearingRound_ = all.round;
+    hearingPaused_ = !isRunning();
+    nextHearer_ = all.first;
+    if (all.first != nullptr) all.first->previousHearer_ = this;
+    all.first = this;
+}
+
+void QuorParticleSystemQuad::stopHearing() {
+    if (hearingRound_ == 0) return;
+    if (previousHearer_ != nullptr)
+        previousHearer_->nextHearer_ = nextHearer_;
+    else
+        hearers().first = nextHearer_;
+    if (nextHearer_ != nullptr) nextHearer_->previousHearer_ = previousHearer_;
+    previousHearer_ = nextHearer_ = nullptr;
+}
+
+void QuorParticleSystemQuad::tellHearers(unsigned round) {
+    for (QuorParticleSystemQuad* system = hearers().first; system != nullptr; system = system->nextHearer_) {
+        if (system->hearingRound_ == round && !system->hearingPaused_ && system->isRunning())
+            system->listenRendererRecreated();
+    }
+}
+
+void QuorParticleSystemQuad::pause() {
+    QuorParticleSystem::pause();
+    hearingPaused_ = true;
+}
+
+void QuorParticleSystemQuad::resume() {
+    QuorParticleSystem::resume();
+    hearingPaused_ = false;
 }
 
 bool QuorParticleSystemQuad::allocMemory() {
@@ -161,17 +215,42 @@ void QuorParticleSystemQuad::addSpriteFrame(engine::SpriteFrame* frame) {
                        frame->getOriginalSize());
 }
 
-void QuorParticleSystemQuad::addSpriteFrame(const std::string& frameName) {
-    if (frameName.empty()) return;
+void QuorParticleSystemQuad::addSpriteFrame(const std::string& frameName) { addNamedSpriteFrame(frameName); }
+
+engine::SpriteFrame* QuorParticleSystemQuad::addNamedSpriteFrame(const std::string& frameName) {
+    if (frameName.empty()) return nullptr;
     frameNames_.append(frameName).push_back('\n');
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (frame == nullptr) frame = EngineAssetRules::frameForMissingName(frameName);
     if (frame == nullptr) {
         engine::Log::format(engine::LogLevel::Warning, kTag, "no sprite frame \"%s\" for particle file \"%s\"",
                             frameName.c_str(), fileName_.c_str());
-        return;
+        return nullptr;
     }
     addSpriteFrame(frame);
+    return frame;
+}
+
+void QuorParticleSystemQuad::addSpriteFrames(const std::vector<std::string>& names, int count, FoundFrames& found) {
+    const engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    if (found.generation != cache->getGeneration()) {
+        found.frames.clear();
+        found.generation = cache->getGeneration();
+    }
+    frames_.reserve(frames_.size() + static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const std::string& name = names[static_cast<size_t>(i)];
+        const auto index = static_cast<size_t>(i);
+        if (index < found.frames.size()) {
+            frameNames_.append(name).push_back('\n');
+            addSpriteFrame(found.frames[index]);
+            continue;
+        }
+        engine::SpriteFrame* frame = addNamedSpriteFrame(name);
+        // A frame the lookup itself put into the cache changed the generation: it is learnt next time.
+        if (frame != nullptr && index == found.frames.size() && cache->getGeneration() == found.generation)
+            found.frames.push_back(frame);
+    }
 }
 
 std::vector<std::string> QuorParticleSystemQuad::getSpriteFrameNames() const {

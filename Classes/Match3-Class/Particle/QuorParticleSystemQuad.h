@@ -9,7 +9,9 @@
 // - the file's shader type picks the position-texture-colour program or one of three effect
 //   fragment shaders ("shaders/" + name + ".fsh"), with an alpha texture, a colour power and,
 //   for the normal-mapped one, a fixed light.
-// The GPU objects are counters here; they are made again on "event_renderer_recreated".
+// The GPU objects are counters here; they are made again on "event_renderer_recreated", which
+// a system hears as a listener of its own with the scene-graph priority would: from the time it
+// is set up, while it runs and is not paused, until the dispatcher drops the event's listeners.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -22,7 +24,6 @@
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
-class EventListenerCustom;
 class SpriteFrame;
 }  // namespace engine
 
@@ -62,6 +63,15 @@ public:
     // Nothing for "" or a name the sprite-frame cache lacks (logged), unless the auto-add switch
     // makes a frame of the picture of that name.
     void addSpriteFrame(const std::string& frameName);
+    // What the sprite-frame cache gave for a list of names, from the first name on, and the
+    // cache's generation then.
+    struct FoundFrames {
+        uint64_t generation = 0;
+        std::vector<engine::SpriteFrame*> frames;
+    };
+    // addSpriteFrame(names[i]) for i from 0 to count - 1. While the cache keeps its generation,
+    // the frames `found` holds are used without asking the cache again; it learns the others.
+    void addSpriteFrames(const std::vector<std::string>& names, int count, FoundFrames& found);
     // The first texture given becomes the system's texture; every frame is cut from it.
     void setTextureWithRect(engine::Texture2D* texture, const engine::Rect& rect, bool rotated,
                             const engine::Vec2& offset, const engine::Size& untrimmedSize) override;
@@ -99,6 +109,9 @@ public:
     void postStep() final;
     void draw(engine::Renderer* renderer, const engine::AffineTransform& transform) override;
     void onExit() override;
+    // Also stop and start hearing "event_renderer_recreated".
+    void pause() override;
+    void resume() override;
     // "<QuorParticleSystemQuad | Tag = t, Total Particles = n>".
     std::string getDescription() const override;
 
@@ -118,6 +131,16 @@ private:
     void setupVBO();
     void setupVBOandVAO();
     void listenRendererRecreated();
+    // One listener of the dispatcher's tells every system that hears the event: bursts make and
+    // drop systems by the dozen, and adding and removing a listener each was a good share of
+    // their cost. Each registration of that listener starts a new round of hearers.
+    struct Hearers;
+    static Hearers& hearers();
+    static void tellHearers(unsigned round);
+    void startHearing();
+    void stopHearing();
+    // addSpriteFrame(frameName), giving the frame added (null for none).
+    engine::SpriteFrame* addNamedSpriteFrame(const std::string& frameName);
     void initTexCoordsWithRect(const engine::Rect& rect, bool rotated, const engine::Vec2& offset,
                                const engine::Size& untrimmedSize);
     const FrameRecord& frameOf(int frame) const;
@@ -135,7 +158,12 @@ private:
     engine::CustomCommand lightCommand_;
     engine::GLProgramState* programState_ = nullptr;
     ClightSprite* lightSprite_ = nullptr;
-    engine::EventListenerCustom* rendererRecreated_ = nullptr;
+    // The round of hearers this system joined (0 before it joined), whether it is paused in it, and
+    // its neighbours in the list of hearers.
+    unsigned hearingRound_ = 0;
+    bool hearingPaused_ = false;
+    QuorParticleSystemQuad* previousHearer_ = nullptr;
+    QuorParticleSystemQuad* nextHearer_ = nullptr;
     int bufferSetups_ = 0;
     size_t uploadedBytes_ = 0;
 };

@@ -289,6 +289,31 @@ TEST_F(LayoutReaderTest, CascadeSwitchesReachEveryNodeRead) {
     EXPECT_FALSE(cascading->getChildByName("a")->isCascadeColorEnabled());
 }
 
+// The reader keeps the loader it found for a node of a cached document: a read through another
+// library, or after the library's loader for the class was replaced or taken away, must not use it.
+TEST_F(LayoutReaderTest, EveryReadOfACachedDocumentUsesTheLoadersItsLibraryHoldsThen) {
+    write("guest.ccbi", testing::LayoutTest::layout(R"({"class": "Node", "children": [{"class": "Guest", "name": "g"}]})"));
+    auto guestThrough = [](NodeLoaderLibrary* library) {
+        return LayoutReader::create(library)->readNodeGraphFromFile("guest")->getChildByName("g");
+    };
+    NodeLoaderLibrary* first = NodeLoaderLibrary::createDefault();
+    first->registerNodeLoader("Guest", RecordingLayerLoader::create());
+    NodeLoaderLibrary* second = NodeLoaderLibrary::createDefault();
+    second->registerNodeLoader("Guest", LoaderOf<SwappedLayer>::create());
+
+    EXPECT_NE(dynamic_cast<RecordingLayer*>(guestThrough(first)), nullptr);
+    EXPECT_NE(dynamic_cast<SwappedLayer*>(guestThrough(second)), nullptr);
+    EXPECT_NE(dynamic_cast<RecordingLayer*>(guestThrough(first)), nullptr);
+    first->registerNodeLoader("Guest", LoaderOf<SwappedLayer>::create());
+    EXPECT_NE(dynamic_cast<SwappedLayer*>(guestThrough(first)), nullptr);
+
+    first->unregisterNodeLoader("Guest");
+    CapturingLog log;
+    Node* plain = guestThrough(first);
+    EXPECT_EQ(dynamic_cast<Layer*>(plain), nullptr);
+    EXPECT_TRUE(log.contains("no loader for the class \"Guest\""));
+}
+
 TEST_F(LayoutReaderTest, TheGamesDefaultLoadersJoinEveryDefaultLibrary) {
     NodeLoaderLibrary::addDefaultLoader("Extra", [] { return RecordingLayerLoader::create(); });
     EXPECT_NE(NodeLoaderLibrary::createDefault()->getNodeLoader("Extra"), nullptr);

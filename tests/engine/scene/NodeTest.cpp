@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,37 @@ TEST_F(NodeTest, LookupByTagAndNameAndRemovalOneAtATime) {
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     parent->removeAllChildren();
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+// Every change of a node's list of children gives it a stamp no node had before; looking at the
+// list, or a refused change, leaves the stamp as it is.
+TEST_F(NodeTest, TheChildrenStampMovesOnEveryChangeOfTheList) {
+    auto* parent = Node::create();
+    auto* other = Node::create();
+    EXPECT_EQ(parent->getChildrenStamp(), 0u);
+    std::vector<uint64_t> seen{0};
+    auto moved = [&](const char* change) {
+        const uint64_t stamp = parent->getChildrenStamp();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), stamp), 0) << change << ": the stamp did not move on";
+        seen.push_back(stamp);
+    };
+    auto* a = Node::create();
+    parent->addChild(a, 1);
+    moved("add");
+    other->addChild(Node::create());
+    seen.push_back(other->getChildrenStamp());
+    parent->addChild(Node::create(), 0);
+    moved("add before");
+    a->setLocalZOrder(-1);
+    moved("re-order");
+    parent->addChild(a);  // refused: it has a parent
+    EXPECT_EQ(parent->getChildrenStamp(), seen.back());
+    parent->removeChild(a);
+    moved("remove");
+    parent->removeChild(a);  // not a child any more
+    EXPECT_EQ(parent->getChildrenStamp(), seen.back());
+    parent->removeAllChildren();
+    moved("remove all");
 }
 
 TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {

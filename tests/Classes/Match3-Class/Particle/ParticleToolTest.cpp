@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Classes/Match3-Class/Particle/ParticleFixture.h"
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -103,6 +106,38 @@ TEST_F(ParticleToolTest, OnePrefixAskedWithDifferentCountsGetsExactlyThatManyFra
         for (int i = 0; i < count; ++i) expected.push_back(prefix + std::to_string(i) + ".png");
         EXPECT_EQ(system->getSpriteFrameNames(), expected) << count;
     }
+}
+
+TEST_F(ParticleToolTest, APrefixsFramesFollowTheSpriteFrameCache) {
+    put({"multi.json"});
+    putPicture("sheet.png", 64, 64);
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage("sheet.png");
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    auto frame = [&](const std::string& name, float x) {
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(sheet, engine::Rect(x, 0, 16, 16)), name);
+    };
+    auto lefts = [](Quad* system) {
+        std::vector<float> at;
+        for (const Quad::FrameRecord& record : system->getFrames()) at.push_back(record.topLeft.u);
+        return at;
+    };
+    frame("pt_follow_0.png", 0);
+    frame("pt_follow_1.png", 16);
+    // The last name is missing: the systems draw two frames until the cache has it.
+    EXPECT_EQ(lefts(ParticleTool::getMultiCustomParticle("multi.json", "pt_follow_", 3)),
+              (std::vector<float>{0, 0.25f}));
+    EXPECT_EQ(lefts(ParticleTool::getMultiCustomParticle("multi.json", "pt_follow_", 3)),
+              (std::vector<float>{0, 0.25f}));
+    frame("pt_follow_2.png", 32);
+    EXPECT_EQ(lefts(ParticleTool::getMultiCustomParticle("multi.json", "pt_follow_", 3)),
+              (std::vector<float>{0, 0.25f, 0.5f}));
+    // A name given another frame is drawn from that frame, and a name gone from the cache draws nothing.
+    cache->removeSpriteFrameByName("pt_follow_0.png");
+    frame("pt_follow_0.png", 48);
+    cache->removeSpriteFrameByName("pt_follow_1.png");
+    Quad* later = ParticleTool::getMultiCustomParticle("multi.json", "pt_follow_", 3);
+    EXPECT_EQ(lefts(later), (std::vector<float>{0.75f, 0.5f}));
+    EXPECT_EQ(later->getSpriteFrameNames().size(), 3u);
 }
 
 }  // namespace

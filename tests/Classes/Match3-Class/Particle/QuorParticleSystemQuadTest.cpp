@@ -200,6 +200,41 @@ TEST_F(QuorParticleSystemQuadTest, OneQuadCommandAFrameAndBuffersMadeAgainForANe
               (std::vector<uint16_t>{4, 5, 6, 7, 6, 5}));
 }
 
+TEST_F(QuorParticleSystemQuadTest, ARecreatedRendererIsHeardBySystemsRunningAndNotPaused) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    const auto recreate = [dispatcher] { dispatcher->dispatchCustomEvent("event_renderer_recreated"); };
+    engine::RefPtr<Quad> running(make({})), aside(make({})), paused(make({})), leaving(make({}));
+    scene->addChild(running.get());
+    scene->addChild(paused.get());
+    scene->addChild(leaving.get());
+    paused->pause();
+    leaving->removeFromParent();
+    aside->resume();
+    recreate();
+    EXPECT_EQ(running->getBufferSetups(), 2);
+    EXPECT_EQ(aside->getBufferSetups(), 1) << "resumed, but not in the scene";
+    EXPECT_EQ(paused->getBufferSetups(), 1);
+    EXPECT_EQ(leaving->getBufferSetups(), 1) << "left the scene";
+
+    paused->resume();
+    scene->addChild(aside.get());
+    recreate();
+    EXPECT_EQ(paused->getBufferSetups(), 2);
+    EXPECT_EQ(aside->getBufferSetups(), 2);
+    EXPECT_EQ(running->getBufferSetups(), 3);
+
+    // Once the dispatcher drops the event's listeners the systems made before hear nothing more;
+    // a system made later does.
+    dispatcher->removeCustomEventListeners("event_renderer_recreated");
+    engine::RefPtr<Quad> later(make({}));
+    scene->addChild(later.get());
+    recreate();
+    EXPECT_EQ(running->getBufferSetups(), 3);
+    EXPECT_EQ(later->getBufferSetups(), 2);
+}
+
 TEST_F(QuorParticleSystemQuadTest, SystemsMadeAfterOthersAreFreedStartFreshAndApart) {
     // A burst's worth of systems, changed and freed, then as many again, all alive at once.
     engine::Texture2D* dot = picture("dot.png", 4, 4);
