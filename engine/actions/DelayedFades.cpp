@@ -81,6 +81,17 @@ void DelayedFades::stop() {
 
 void DelayedFades::step(float dt) { stepIsDone(dt); }
 
+// Fades are noted in order, so the last one running is the latest noted.
+inline void DelayedFades::noteLiveFade(const DelayedFade* fade) {
+    nextEnd_ = std::min(nextEnd_, fade->getDuration() - kTimeEpsilon);
+    if (fade->isWaiting()) {
+        nextStartFrom_ = std::min(nextStartFrom_, fade->fadeFrom_);
+    } else if (fade->isRunning()) {
+        lastRunning_ = fade;
+    }
+}
+
+
 // The clock counts the step as each fade's own time would (see ActionInterval::advance). A step
 // in which no fade starts or ends changes only the progress of the fades under way, and of those
 // only the last one's shows.
@@ -131,16 +142,6 @@ void DelayedFades::planAhead() {
     lastRunning_ = nullptr;
     for (const DelayedFade* fade : fades()) {
         if (fade != nullptr) noteLiveFade(fade);
-    }
-}
-
-// Fades are noted in order, so the last one running is the latest noted.
-void DelayedFades::noteLiveFade(const DelayedFade* fade) {
-    nextEnd_ = std::min(nextEnd_, fade->getDuration() - kTimeEpsilon);
-    if (fade->isWaiting()) {
-        nextStartFrom_ = std::min(nextStartFrom_, fade->fadeFrom_);
-    } else if (fade->isRunning()) {
-        lastRunning_ = fade;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutSpriteFrames.h"
+#include "engine/layout/TimelineValues.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Node.h"
 
@@ -12,40 +13,40 @@ namespace engine {
 namespace {
 
 using json11::Json;
-
-Vec2 vec2(const Json& value) {
-    return Vec2(static_cast<float>(value[0].number_value()), static_cast<float>(value[1].number_value()));
-}
-
-float number(const Json& value) { return static_cast<float>(value.number_value()); }
-
-uint8_t byte(const Json& value) { return static_cast<uint8_t>(value.int_value()); }
-
-Color3B color(const Json& value) { return Color3B(byte(value[0]), byte(value[1]), byte(value[2])); }
+using timelinevalues::byte;
+using timelinevalues::color;
+using timelinevalues::number;
+using timelinevalues::vec2;
 
 std::map<std::string, TimelinePropertyAnimator> builtins() {
     std::map<std::string, TimelinePropertyAnimator> animators;
     animators["position"] = {[](Node* node, const Json& v) { node->setPosition(vec2(v)); },
                              [](const Json&, const Json& to, float d) -> ActionInterval* {
                                  return MoveTo::create(d, vec2(to));
-                             }};
+                             },
+                             TimelineBuiltIn::Position};
     animators["scale"] = {[](Node* node, const Json& v) { node->setScale(number(v[0]), number(v[1])); },
                           [](const Json&, const Json& to, float d) -> ActionInterval* {
                               return ScaleTo::create(d, number(to[0]), number(to[1]));
-                          }};
+                          },
+                          TimelineBuiltIn::Scale};
     animators["rotation"] = {[](Node* node, const Json& v) { node->setRotation(number(v)); },
                              [](const Json&, const Json& to, float d) -> ActionInterval* {
                                  return RotateTo::create(d, number(to));
-                             }};
+                             },
+                             TimelineBuiltIn::Rotation};
     animators["opacity"] = {[](Node* node, const Json& v) { node->setOpacity(byte(v)); },
                             [](const Json&, const Json& to, float d) -> ActionInterval* {
                                 return FadeTo::create(d, byte(to));
-                            }};
+                            },
+                            TimelineBuiltIn::Opacity};
     animators["color"] = {[](Node* node, const Json& v) { node->setColor(color(v)); },
                           [](const Json&, const Json& to, float d) -> ActionInterval* {
                               return TintTo::create(d, color(to));
-                          }};
-    animators["visible"] = {[](Node* node, const Json& v) { node->setVisible(v.bool_value()); }, nullptr};
+                          },
+                          TimelineBuiltIn::Color};
+    animators["visible"] = {[](Node* node, const Json& v) { node->setVisible(v.bool_value()); }, nullptr,
+                            TimelineBuiltIn::Visible};
     animators["displayFrame"] = TimelineProperties::displayFrameAnimator();
     return animators;
 }

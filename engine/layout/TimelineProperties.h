@@ -14,12 +14,18 @@ namespace engine {
 class ActionInterval;
 class Node;
 
+// The properties the engine animates itself; a registered animator is none of them, even under a
+// built-in name.
+enum class TimelineBuiltIn : uint8_t { None, Position, Scale, Rotation, Opacity, Color, Visible };
+
 struct TimelinePropertyAnimator {
     // Sets the value at once.
     std::function<void(Node* node, const json11::Json& value)> set;
     // An autoreleased action that changes the value from `from` to `to` over the duration;
     // unset for properties that only jump from one keyframe to the next.
     std::function<ActionInterval*(const json11::Json& from, const json11::Json& to, float duration)> tween;
+    // Set by the built-in animators only: their tracks play without an action per keyframe.
+    TimelineBuiltIn builtIn = TimelineBuiltIn::None;
 };
 
 class TimelineProperties {

@@ -209,6 +209,7 @@ GameCandy* CtlSpawnRate::spawnInitCandy(const engine::Vec2& pos, const s_drop_ca
         return std::any_of(forbidden.begin(), forbidden.end(), [color](const s_forbidden& f) { return f.color == color; });
     };
     Rule candidates;
+    candidates.reserve(initColorArray_.size());
     for (CANDY_COLOR color : initColorArray_) {
         if (!isForbidden(color)) candidates.push_back({mes.type, color, mes.data, 1});
     }
