@@ -12,41 +12,41 @@ namespace engine {
 TimelineAction* TimelineAction::create(AnimationManager* manager, const LayoutTimeline& timeline,
                                        std::vector<Track> tracks) {
     auto* action = new TimelineAction();
-    action->initWithDuration(timeline.duration);
-    action->manager_ = manager;
-    action->timeline_ = timeline;
-    action->source_ = &timeline;
-    action->tracks_ = std::move(tracks);
+    action->playOf(manager, timeline, std::move(tracks));
     action->autorelease();
     return action;
 }
 
 void TimelineAction::restart(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks) {
-    initWithDuration(timeline.duration);
     originalTarget_ = target_ = nullptr;
     tag_ = INVALID_TAG;
-    manager_ = manager;
-    timeline_ = timeline;
-    source_ = &timeline;
-    tracks_ = std::move(tracks);
+    playOf(manager, timeline, std::move(tracks));
     tracksRunning_ = 0;
     nextCallback_ = nextSound_ = 0;
     stopped_ = false;
     lastPace_ = 0;
 }
 
+void TimelineAction::playOf(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks) {
+    initWithDuration(timeline.duration);
+    manager_ = manager;
+    timeline_ = &timeline;
+    document_ = manager != nullptr ? manager->document_ : nullptr;
+    tracks_ = std::move(tracks);
+}
+
 bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTimeline& timeline,
                                size_t trackCount) const {
     // A track longer than the timeline still runs: a new play would start its tracks before this
     // action stops it.
-    return !stopped_ && manager_.get() == manager && source_ == &timeline && tracks_.size() == trackCount &&
+    return !stopped_ && manager_.get() == manager && timeline_ == &timeline && tracks_.size() == trackCount &&
            tracksRunning_ == 0;
 }
 
 void TimelineAction::replay() {
     ++replays_;
     Node* target = originalTarget_;
-    initWithDuration(timeline_.duration);
+    initWithDuration(timeline_->duration);
     tag_ = INVALID_TAG;
     startWithTarget(target);
 }
@@ -60,8 +60,8 @@ TimelineAction::~TimelineAction() {
 TimelineAction* TimelineAction::clone() const {
     std::vector<Track> tracks;
     for (const Track& track : tracks_) tracks.push_back({track.node, track.action->clone()});
-    TimelineAction* copy = create(manager_.get(), timeline_, std::move(tracks));
-    copy->source_ = source_;
+    TimelineAction* copy = create(manager_.get(), *timeline_, std::move(tracks));
+    copy->document_ = document_;
     return copy;
 }
 
@@ -70,7 +70,7 @@ void TimelineAction::startWithTarget(Node* target) {
     stopped_ = false;
     nextCallback_ = nextSound_ = 0;
     tracksRunning_ = tracks_.size();
-    countsTimeOnly_ = tracks_.empty() && timeline_.callbacks.empty() && timeline_.sounds.empty();
+    countsTimeOnly_ = tracks_.empty() && timeline_->callbacks.empty() && timeline_->sounds.empty();
     timeCounted_ = 0;
     stepsCounted_ = 0;
     evenPace_ = true;
@@ -236,12 +236,12 @@ void TimelineAction::catchUp(uint32_t steps, float dt) {
 
 void TimelineAction::update(float t) {
     RefPtr<TimelineAction> keepAlive(this);
-    const float time = t >= 1.f ? timeline_.duration : t * timeline_.duration;
+    const float time = t >= 1.f ? timeline_->duration : t * timeline_->duration;
     if (tracksRunning_ != 0) updateTracks(time);
     if (hasKeyframesLeft() && !fireKeyframesUpTo(time)) return;
     if (t >= 1.f && manager_) {
         RefPtr<AnimationManager> manager = manager_;
-        manager->onTimelineFinished(this, timeline_.name);
+        manager->onTimelineFinished(this, timeline_->name);
     }
 }
 
@@ -265,15 +265,15 @@ void TimelineAction::updateTracks(float time) {
 bool TimelineAction::fireKeyframesUpTo(float time) {
     // Callbacks before sounds at the same time; each may stop this action.
     while (true) {
-        bool callbackDue = nextCallback_ < timeline_.callbacks.size() && timeline_.callbacks[nextCallback_].time <= time;
-        bool soundDue = nextSound_ < timeline_.sounds.size() && timeline_.sounds[nextSound_].time <= time;
+        bool callbackDue = nextCallback_ < timeline_->callbacks.size() && timeline_->callbacks[nextCallback_].time <= time;
+        bool soundDue = nextSound_ < timeline_->sounds.size() && timeline_->sounds[nextSound_].time <= time;
         if (!callbackDue && !soundDue) return true;
         bool callbackFirst =
-            callbackDue && (!soundDue || timeline_.callbacks[nextCallback_].time <= timeline_.sounds[nextSound_].time);
+            callbackDue && (!soundDue || timeline_->callbacks[nextCallback_].time <= timeline_->sounds[nextSound_].time);
         if (callbackFirst)
-            manager_->runCallback(timeline_.callbacks[nextCallback_++].name);
+            manager_->runCallback(timeline_->callbacks[nextCallback_++].name);
         else
-            manager_->playSound(timeline_.sounds[nextSound_++]);
+            manager_->playSound(timeline_->sounds[nextSound_++]);
         if (stopped_) return false;
     }
 }

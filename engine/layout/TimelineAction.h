@@ -3,6 +3,7 @@
 // drives the tracks of every animated node itself, so that within a frame the tracks move first,
 // then the callback and sound keyframes of that stretch of time fire, and the completion comes
 // last, with every track on its end value.
+#include <memory>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
@@ -14,7 +15,7 @@ namespace engine {
 class AnimationManager;
 class Node;
 
-class TimelineAction : public ActionInterval {
+class TimelineAction final : public ActionInterval {
 public:
     struct Track {
         RefPtr<Node> node;
@@ -22,7 +23,8 @@ public:
         bool done = false;  // at its end and stopped
     };
 
-    // Autoreleased.
+    // Autoreleased. The timeline is read where it is: a manager's lives in its document, which the
+    // action holds; without a manager the caller keeps it.
     static TimelineAction* create(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
     // An action dropped without stop() (its root cleaned up) still tells its manager.
     ~TimelineAction() override;
@@ -49,7 +51,7 @@ public:
     void update(float t) override;
     void stop() override;
 
-    const std::string& getTimelineName() const { return timeline_.name; }
+    const std::string& getTimelineName() const { return timeline_->name; }
 
 private:
     struct EvenCount;
@@ -57,8 +59,9 @@ private:
     TimelineAction() = default;
     void updateTracks(float time);
     bool hasKeyframesLeft() const {
-        return nextCallback_ < timeline_.callbacks.size() || nextSound_ < timeline_.sounds.size();
+        return nextCallback_ < timeline_->callbacks.size() || nextSound_ < timeline_->sounds.size();
     }
+    void playOf(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
     // False when something the keyframe ran stopped this action.
     bool fireKeyframesUpTo(float time);
     // The count of that time over this duration; null when it would take too many steps.
@@ -76,8 +79,8 @@ private:
     uint32_t stepsAheadShortOfTheEnd(float paced) const;
 
     RefPtr<AnimationManager> manager_;  // kept until the action stops
-    LayoutTimeline timeline_;
-    const LayoutTimeline* source_ = nullptr;  // the manager's timeline that timeline_ copies
+    const LayoutTimeline* timeline_ = nullptr;
+    std::shared_ptr<const LayoutDocument> document_;  // the manager's, which holds the timeline
     std::vector<Track> tracks_;
     size_t tracksRunning_ = 0;  // started and not at their end
     size_t nextCallback_ = 0;

@@ -193,8 +193,13 @@ void LayoutLayer::changeToOtherParent(engine::Node* parent) {
 
 void LayoutLayer::onExit() {
     if (exitCallback_) {
-        const ExitCallback callback = exitCallback_;
+        // Called from a local, as the callback may set another one (or none) on this layer; it
+        // goes back in place unless that happened.
+        const uint64_t setsBefore = exitCallbackSets_;
+        ExitCallback callback = std::move(exitCallback_);
+        exitCallback_ = nullptr;
         callback(layoutName_, this);
+        if (exitCallbackSets_ == setsBefore) exitCallback_ = std::move(callback);
     }
     engine::Layer::onExit();
 }

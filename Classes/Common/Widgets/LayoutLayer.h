@@ -131,7 +131,10 @@ protected:
 
     LayoutLayer();
 
-    void setExitCallback(ExitCallback callback) { exitCallback_ = std::move(callback); }
+    void setExitCallback(ExitCallback callback) {
+        exitCallback_ = std::move(callback);
+        ++exitCallbackSets_;
+    }
     // The member layers that setAnimManager passes the map on to: those of the same side.
     virtual LayoutLayer* asLayerOfThisSide(engine::Node* node) const = 0;
 
@@ -148,6 +151,7 @@ private:
     Members members_;  // sorted by name; not retained: they live in this layer's tree
     engine::RefPtr<LayoutLayerDelegate> delegate_;
     ExitCallback exitCallback_;
+    uint64_t exitCallbackSets_ = 0;  // how often setExitCallback was called
     std::string layoutName_;
     std::function<void()> pendingCallback_;
 };

@@ -276,6 +276,38 @@ TEST_F(QCoreLayerTest, TheBackKeyIsConsumedAndFlagged) {
     dispatcher()->removeEventListener(below);
 }
 
+// The exit callback runs on every exit of the layer; a callback that sets another one, or none,
+// on its layer while it runs leaves that in place.
+TEST_F(QCoreLayerTest, TheExitCallbackStaysForLaterExitsUnlessItSetsAnotherOrNone) {
+    engine::RefPtr<QCoreLayer> layer(outer());
+    ASSERT_NE(layer.get(), nullptr);
+    auto exitTwice = [&] {
+        for (int i = 0; i < 2; ++i) {
+            if (layer->getParent() == nullptr) scene_->addChild(layer.get());
+            layer->removeFromParent();
+        }
+    };
+    layer->setCbOnExit([this](const std::string& name, QCoreLayer*) { exits.push_back(name); });
+    exitTwice();
+    EXPECT_EQ(exits, (std::vector<std::string>{"lyOuter", "lyOuter"}));
+
+    exits.clear();
+    layer->setCbOnExit([this](const std::string&, QCoreLayer* self) {
+        exits.push_back("once");
+        self->setCbOnExit(nullptr);
+    });
+    exitTwice();
+    EXPECT_EQ(exits, (std::vector<std::string>{"once"}));
+
+    exits.clear();
+    layer->setCbOnExit([this](const std::string&, QCoreLayer* self) {
+        exits.push_back("first");
+        self->setCbOnExit([this](const std::string&, QCoreLayer*) { exits.push_back("then"); });
+    });
+    exitTwice();
+    EXPECT_EQ(exits, (std::vector<std::string>{"first", "then"}));
+}
+
 TEST_F(QCoreLayerTest, ChangeToOtherParentKeepsActionsAndSkipsTheExitCallback) {
     QCoreLayer* layer = outer();
     layer->setCbOnExit([this](const std::string& name, QCoreLayer*) { exits.push_back(name); });
