@@ -109,6 +109,40 @@ void AnimationManager::playTimeline(const std::string& name) {
         running_ = finishing_;
         return;
     }
+    std::vector<TimelineAction::Track> tracks = keptTracksFor(*timeline, plan);
+    const bool kept = !tracks.empty();
+    if (!kept) tracks = buildTracks(plan);
+    const bool rootMoves = std::any_of(tracks.begin(), tracks.end(),
+                                       [&](const TimelineAction::Track& track) { return track.node.get() == root_; });
+    const uint64_t revision = kept ? kept_.revision : TimelineProperties::revision();
+    RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
+    keepable_ = action->hasTracks() && !rootMoves ? action.get() : nullptr;
+    keepableRevision_ = revision;
+    running_ = action.get();
+    root_->runAction(action.get());
+}
+
+std::vector<TimelineAction::Track> AnimationManager::keptTracksFor(const LayoutTimeline& timeline,
+                                                                  const TimelinePlan& plan) {
+    if (kept_.timeline != &timeline || kept_.revision != TimelineProperties::revision() ||
+        kept_.tracks.size() != plan.tracks.size())
+        return {};
+    kept_.timeline = nullptr;
+    return std::move(kept_.tracks);
+}
+
+void AnimationManager::keepTracksOf(TimelineAction* action, const std::string& name) {
+    if (action != keepable_ || keepableRevision_ != TimelineProperties::revision()) return;
+    const LayoutTimeline* timeline = timelineNamed(name);
+    // Not when its completion played it again on its tracks, or stopped it.
+    if (timeline == nullptr || !action->canReplay(this, *timeline, planOf(*timeline).tracks.size())) return;
+    keepable_ = nullptr;
+    kept_.timeline = timeline;
+    kept_.revision = keepableRevision_;
+    kept_.tracks = action->takeTracks();
+}
+
+std::vector<TimelineAction::Track> AnimationManager::buildTracks(const TimelinePlan& plan) const {
     // Track lists of finished timelines are kept for the next plays: a hint on a settled board
     // must not allocate.
     std::vector<TimelineAction::Track> tracks;
@@ -120,9 +154,7 @@ void AnimationManager::playTimeline(const std::string& name) {
                                      : TimelineTrackBuilder::build(*source.property, *source.keyframes);
         if (action != nullptr) tracks.push_back({nodes_[source.node].second, action});
     }
-    RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
-    running_ = action.get();
-    root_->runAction(action.get());
+    return tracks;
 }
 
 const LayoutTimeline* AnimationManager::timelineNamed(const std::string& name) {
@@ -263,10 +295,13 @@ void AnimationManager::onTimelineFinished(TimelineAction* action, const std::str
     finishing_ = action;
     notifyCompleted(name);
     finishing_ = outer;
+    if (action == keepable_) keepTracksOf(action, name);
 }
 
 void AnimationManager::onTimelineStopped(TimelineAction* action) {
     if (running_ == action) running_ = nullptr;
+    // Past its stop an action may go, and another take its address.
+    if (keepable_ == action) keepable_ = nullptr;
 }
 
 void AnimationManager::keepForReuse(TimelineAction* action) {

@@ -149,6 +149,13 @@ private:
     // A stopped action without tracks is kept for the next play; it holds no node and no
     // reference to this manager meanwhile.
     void keepForReuse(TimelineAction* action);
+    // The tracks of a timeline that played to its end without being played again are kept for
+    // its next play (a pooled layer plays one timeline over and over): with the animators they
+    // were made with, when they move no root (a kept root would keep its own manager).
+    void keepTracksOf(TimelineAction* action, const std::string& name);
+    // The kept tracks when they play the timeline as new ones would; none otherwise.
+    std::vector<TimelineAction::Track> keptTracksFor(const LayoutTimeline& timeline, const TimelinePlan& plan);
+    std::vector<TimelineAction::Track> buildTracks(const TimelinePlan& plan) const;
     RefPtr<TimelineAction> actionFor(const LayoutTimeline& timeline, std::vector<TimelineAction::Track> tracks);
     void runCallback(const std::string& name);
     void playSound(const LayoutSoundKey& sound);
@@ -164,6 +171,16 @@ private:
     TimelineAction* running_ = nullptr;  // its timeline is the running one
     TimelineAction* finishing_ = nullptr;  // the action reporting its completion
     RefPtr<TimelineAction> spare_;
+    // The action started last, while it plays tracks that may be kept, and the animators'
+    // revision the tracks were made with.
+    const TimelineAction* keepable_ = nullptr;
+    uint64_t keepableRevision_ = 0;
+    struct KeptTracks {
+        const LayoutTimeline* timeline = nullptr;
+        uint64_t revision = 0;
+        std::vector<TimelineAction::Track> tracks;
+    };
+    KeptTracks kept_;
     float speed_ = 1;
     unsigned missingCount_ = 0;
     std::vector<std::pair<const LayoutTimeline*, SharedPlan>> plans_;

@@ -100,6 +100,7 @@ std::map<std::string, TimelinePropertyAnimator>& registry() {
 }
 
 uint64_t animatorsGeneration = 0;
+uint64_t animatorsRevision = 0;
 
 }  // namespace
 
@@ -109,6 +110,7 @@ void TimelineProperties::registerAnimator(const std::string& property, TimelineP
     auto [entry, added] = registry().try_emplace(property);
     const bool couldSet = static_cast<bool>(entry->second.set);
     entry->second = std::move(animator);
+    ++animatorsRevision;
     if (added || couldSet != static_cast<bool>(entry->second.set)) ++animatorsGeneration;
 }
 
@@ -120,9 +122,12 @@ const TimelinePropertyAnimator* TimelineProperties::find(const std::string& prop
 void TimelineProperties::reset() {
     registry() = builtins();
     ++animatorsGeneration;
+    ++animatorsRevision;
 }
 
 uint64_t TimelineProperties::generation() { return animatorsGeneration; }
+
+uint64_t TimelineProperties::revision() { return animatorsRevision; }
 
 // The sprite's frame jumps at each keyframe; on a node that is no sprite nothing happens.
 TimelinePropertyAnimator TimelineProperties::displayFrameAnimator() {

@@ -48,6 +48,8 @@ public:
     // which animators find() gives, and where, may then have changed. An animator replaced by
     // another with a setter keeps its address.
     static uint64_t generation();
+    // Moves on at every registration and reset: an animator replaced in place moves it too.
+    static uint64_t revision();
 
     // The built-in animator of "displayFrame", which needs the sprite classes.
     static TimelinePropertyAnimator displayFrameAnimator();
