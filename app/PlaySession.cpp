@@ -113,6 +113,8 @@ void PlaySession::resetProcessState() {
     EngineSwitches::reset();
     // The pools keep their nodes for the next level of the process; the session is the process.
     CtlGamePool::getInstance()->reset();
+    // The launch load fills those pools once per process: a fresh session loads again.
+    LaunchResourceMgr::destroyInstance();
     engine::UserDefault::getInstance().reset();
     PlayerData::destroyInstance();
     engine::FileUtils::getInstance().reset();

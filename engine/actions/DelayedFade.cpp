@@ -89,22 +89,13 @@ void DelayedFade::stop() {
 void DelayedFade::step(float dt) { stepBy(dt); }
 
 bool DelayedFade::stepIsDone(float dt) {
-    if (group_ != nullptr && phase_ == Phase::Fading && fade_ > 0.0f && target_ != nullptr) {
-        // In a group a running fade only counts its time, as advance() does: the group works out
-        // its opacity from that time when it reads it, mostly never (a later fade writes over it).
-        setElapsedOfSteps(elapsedTime() + std::max(dt, 0.0f));
-        lastDt_ = dt;
-        waitsSteadily_ = false;
-        group_->noteStepOf(this);
-        return isDone();
-    }
     stepBy(dt);
     return isDone();
 }
 
-// The progress update() would have been handed by the step that left the time where it stands.
-float DelayedFade::progressOfSteps() const {
-    const float t = isDone() ? 1.0f : static_cast<float>(elapsedTime() / duration_);
+// The progress update() would be handed by a step that left the time there, as a fade's.
+float DelayedFade::fadeProgressAt(double elapsed) const {
+    const float t = timeAt(elapsed);
     if (t == 1.0f) return 1.0f;
     return static_cast<float>(std::max((t * total_ - static_cast<double>(delay_)) / fade_, 0.0));
 }
@@ -114,9 +105,7 @@ inline void DelayedFade::stepBy(float dt) {
     updateAt(advance(dt));
     const bool steady = dt == lastDt_;
     lastDt_ = dt;
-    // In a group the group looks ahead, once every fade of it waits.
-    waitsSteadily_ = phase_ == Phase::Waiting && steady && target_ && dt > 0.0f && !isDone();
-    if (waitsSteadily_ && group_ == nullptr) restFor(waitingStepsAhead(dt));
+    if (phase_ == Phase::Waiting && steady && target_ && dt > 0.0f && !isDone()) restFor(waitingStepsAhead(dt));
 }
 
 // The steps from now on that would stay inside the delay, short of the end: the same sums and

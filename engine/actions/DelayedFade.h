@@ -52,8 +52,18 @@ private:
     // Shows the opacity at that progress: on the target, or through the group the fade is in.
     void fadeTo(float progress);
     uint8_t startOpacity() const;
-    float progressOfSteps() const;
     uint32_t waitingStepsAhead(float dt) const;
+
+    // For a group, whose fades run on its clock: whether the fade has ended once `elapsed` seconds
+    // have run, the progress a step to that time hands to update(), and the fade's progress then.
+    bool endsBy(double elapsed) const { return elapsed >= duration_ - kTimeEpsilon; }
+    float timeAt(double elapsed) const {
+        return endsBy(elapsed) ? 1.0f : static_cast<float>(elapsed / duration_);
+    }
+    float fadeProgressAt(double elapsed) const;
+    // Whether its change is under way, and would show every step.
+    bool isRunning() const { return phase_ == Phase::Fading && fade_ > 0.0f; }
+    bool isWaiting() const { return phase_ == Phase::Unstarted || phase_ == Phase::Waiting; }
 
     float delay_ = 0.0f;
     float fade_ = 0.0f;
@@ -62,7 +72,6 @@ private:
     float rate_ = 1.0f;
     float lastDt_ = -1.0f;  // the frame time of the last step
     bool eased_ = false;
-    bool waitsSteadily_ = false;  // the last step stayed in the delay at the frame time before it
     Phase phase_ = Phase::Unstarted;
     uint8_t toOpacity_ = 255;
     uint8_t fromOpacity_ = 255;

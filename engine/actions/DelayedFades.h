@@ -11,11 +11,13 @@
 // each step on the value the last one would have left.
 //
 // Fades join only before the group's first step (add answers false afterwards): a later one would
-// not start with the others. A fade that waits through its delay rests within the group as it
-// would with the action manager (its steps held back and counted in at once before it next
-// steps), and while every fade rests the group rests with its manager for the fewest steps left.
+// not start with the others. So every fade of the group has run as long as the group: they share
+// the group's clock, and a step looks at each fade only when one starts or ends in it. In the
+// other steps the last fade under way sets the opacity alone, and when none is under way the
+// group rests with its manager until the next start or end.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -55,46 +57,58 @@ public:
 private:
     friend class DelayedFade;
 
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    // A step's time as a fade reads it (the progress rounded to a float, times the fade's length)
+    // lies within a few parts in 10^7 above the clock: a fade cannot start before the clock is
+    // this close to its start.
+    static constexpr double kStartSlack = 1e-6;
+
     DelayedFades() = default;
     // What a fade of the group shows at that progress, and what a fade that starts now reads.
     void noteFade(const DelayedFade* fade, float progress);
-    // The fade runs and has counted its time: it shows the progress that time gives.
-    void noteStepOf(const DelayedFade* fade) {
+    // The fade is under way: it shows the progress of the group's time.
+    void noteRunning(const DelayedFade* fade) {
         latest_ = fade;
-        latestFromSteps_ = true;
+        latestFromClock_ = true;
         wrote_ = true;
     }
     uint8_t currentOpacity();
     void beginWrites();
     void endWrites();
 
-    // A fade and the steps held back from it, as the action manager holds them.
-    struct Entry {
-        DelayedFade* fade = nullptr;  // retained; null once done
-        uint32_t resting = 0;  // steps still to hold back while the frame time stays restDt
-        uint32_t held = 0;     // steps held back, owed to the fade
-        float restDt = 0.0f;
-    };
+    // Steps every fade to the group's time; the ones that end leave.
+    void stepEach();
+    // Where the fades left stand: the next start and end, the last fade under way.
+    void planAhead();
+    void noteLiveFade(const DelayedFade* fade);
+    // Whether a fade may start or end once the clock reads `elapsed`.
+    bool mayChangeAt(double elapsed) const;
+    static bool mayStartAt(double startFrom, double elapsed) { return elapsed * (1.0 + kStartSlack) >= startFrom; }
+    uint32_t quietStepsAhead(float dt) const;
 
-    bool stepEntry(Entry& entry, float dt);
-    std::span<Entry> entries() const { return {entries_, count_}; }
+    std::span<DelayedFade* const> fades() const { return {fades_, count_}; }
 
     // Most groups are a border piece's, which meets up to four cells: those fades live in the
-    // group itself.
-    static constexpr size_t kInlineEntries = 4;
-    Entry inlineEntries_[kInlineEntries];
-    std::unique_ptr<Entry[]> heapEntries_;
-    Entry* entries_ = inlineEntries_;
+    // group itself. A fade's slot turns null once it is done.
+    static constexpr size_t kInlineFades = 4;
+    DelayedFade* inlineFades_[kInlineFades] = {};
+    std::unique_ptr<DelayedFade*[]> heapFades_;
+    DelayedFade** fades_ = inlineFades_;
     size_t count_ = 0;
-    size_t capacity_ = kInlineEntries;
+    size_t capacity_ = kInlineFades;
     size_t live_ = 0;
     bool stepped_ = false;
+    // Ahead on the clock: the earliest time a waiting fade may start from (a start time less
+    // kTimeEpsilon), the earliest end, and the last fade in order whose change is under way.
+    double nextStartFrom_ = kNever;
+    double nextEnd_ = kNever;
+    const DelayedFade* lastRunning_ = nullptr;
     // Within a step: the opacity so far, the fade whose progress is not worked out yet.
     uint8_t opacity_ = 255;
     bool wrote_ = false;
     const DelayedFade* latest_ = nullptr;
     float latestProgress_ = 0.0f;
-    bool latestFromSteps_ = false;  // its progress comes from its time
+    bool latestFromClock_ = false;  // its progress comes from the group's time
 };
 
 }  // namespace engine

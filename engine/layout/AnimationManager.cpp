@@ -13,6 +13,7 @@
 #include "engine/layout/TimelineProperties.h"
 #include "engine/layout/TimelineSound.h"
 #include "engine/layout/TimelineTrackBuilder.h"
+#include "engine/layout/TimelineValues.h"
 #include "engine/particles/SpareParticleStorage.h"
 #include "engine/scene/Node.h"
 
@@ -180,12 +181,46 @@ bool AnimationManager::replayFinishing(const LayoutTimeline& timeline, const Tim
 void AnimationManager::applyStartValues(const TimelinePlan& plan) const {
     for (const StartValue& start : plan.startValues) {
         Node* node = nodes_[start.node].second;
-        const TimelinePropertyAnimator& animator = *start.animator;
-        // An animator replaced in place since the plan was made reads its values its own way.
-        if (start.decode != nullptr && animator.decode == start.decode && animator.setDecoded != nullptr)
-            animator.setDecoded(node, start.decoded);
+        // An animator replaced in place since the plan was made sets the value its own way.
+        if (start.builtIn != TimelineBuiltIn::None && start.animator->builtIn == start.builtIn)
+            setDecoded(node, start.builtIn, start.decoded);
         else
-            animator.set(node, *start.value);
+            start.animator->set(node, *start.value);
+    }
+}
+
+// As the built-in setters read and set their values.
+AnimationManager::DecodedValue AnimationManager::decode(TimelineBuiltIn property, const json11::Json& value) {
+    DecodedValue decoded;
+    switch (property) {
+    case TimelineBuiltIn::Position: {
+        const Vec2 position = timelinevalues::vec2(value);
+        decoded.x = position.x;
+        decoded.y = position.y;
+        break;
+    }
+    case TimelineBuiltIn::Scale:
+        decoded.x = timelinevalues::number(value[0]);
+        decoded.y = timelinevalues::number(value[1]);
+        break;
+    case TimelineBuiltIn::Rotation: decoded.x = timelinevalues::number(value); break;
+    case TimelineBuiltIn::Opacity: decoded.byte = timelinevalues::byte(value); break;
+    case TimelineBuiltIn::Color: decoded.color = timelinevalues::color(value); break;
+    case TimelineBuiltIn::Visible: decoded.flag = value.bool_value(); break;
+    case TimelineBuiltIn::None: break;
+    }
+    return decoded;
+}
+
+void AnimationManager::setDecoded(Node* node, TimelineBuiltIn property, const DecodedValue& value) {
+    switch (property) {
+    case TimelineBuiltIn::Position: node->setPosition(Vec2(value.x, value.y)); break;
+    case TimelineBuiltIn::Scale: node->setScale(value.x, value.y); break;
+    case TimelineBuiltIn::Rotation: node->setRotation(value.x); break;
+    case TimelineBuiltIn::Opacity: node->setOpacity(value.byte); break;
+    case TimelineBuiltIn::Color: node->setColor(value.color); break;
+    case TimelineBuiltIn::Visible: node->setVisible(value.flag); break;
+    case TimelineBuiltIn::None: break;
     }
 }
 
@@ -264,10 +299,8 @@ AnimationManager::TimelinePlan AnimationManager::makePlan(const LayoutTimeline& 
             start.animator = animator;
             start.node = index;
             start.value = value;
-            if (animator->decode != nullptr && animator->setDecoded != nullptr) {
-                start.decode = animator->decode;
-                start.decoded = animator->decode(*value);
-            }
+            start.builtIn = animator->builtIn;
+            start.decoded = decode(animator->builtIn, *value);
             plan.startValues.push_back(start);
         }
     }

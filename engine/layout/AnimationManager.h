@@ -96,14 +96,22 @@ public:
 private:
     friend class TimelineAction;
 
+    // A start value of a built-in property, read into the fields its setter takes.
+    struct DecodedValue {
+        float x = 0;
+        float y = 0;
+        Color3B color;
+        uint8_t byte = 0;
+        bool flag = false;
+    };
     // One property a timeline's start sets on one animated node (by its place in the node list):
-    // the animator and the value it sets, read at once by the animator's decoder when it has one.
+    // the animator and the value it sets, read at once for a built-in animator.
     struct StartValue {
         const TimelinePropertyAnimator* animator = nullptr;
         size_t node = 0;
         const json11::Json* value = nullptr;
-        TimelineDecodedValue (*decode)(const json11::Json&) = nullptr;  // the decoder that read it
-        TimelineDecodedValue decoded;
+        TimelineBuiltIn builtIn = TimelineBuiltIn::None;  // the animator's when the value was read
+        DecodedValue decoded;
     };
 
     // One track a timeline plays: the animated node, the property, its animator (null when none
@@ -138,6 +146,8 @@ private:
     bool fits(const TimelinePlan& plan) const;
     TimelinePlan makePlan(const LayoutTimeline& timeline) const;
     void applyStartValues(const TimelinePlan& plan) const;
+    static DecodedValue decode(TimelineBuiltIn property, const json11::Json& value);
+    static void setDecoded(Node* node, TimelineBuiltIn property, const DecodedValue& value);
     // Plays the timeline again on the action whose completion asked for it, and on its tracks,
     // when that action stands alone on the root as the new one would: false when it cannot.
     bool replayFinishing(const LayoutTimeline& timeline, const TimelinePlan& plan);

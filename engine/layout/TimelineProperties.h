@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/Geometry.h"
 #include "json/Json.h"
 
 namespace engine {
@@ -15,14 +14,9 @@ namespace engine {
 class ActionInterval;
 class Node;
 
-// A keyframe value read into the plain fields its property's setter takes.
-struct TimelineDecodedValue {
-    float x = 0;
-    float y = 0;
-    Color3B color;
-    uint8_t byte = 0;
-    bool flag = false;
-};
+// The properties the engine animates itself; a registered animator is none of them, even under a
+// built-in name.
+enum class TimelineBuiltIn : uint8_t { None, Position, Scale, Rotation, Opacity, Color, Visible };
 
 struct TimelinePropertyAnimator {
     // Sets the value at once.
@@ -30,10 +24,8 @@ struct TimelinePropertyAnimator {
     // An autoreleased action that changes the value from `from` to `to` over the duration;
     // unset for properties that only jump from one keyframe to the next.
     std::function<ActionInterval*(const json11::Json& from, const json11::Json& to, float duration)> tween;
-    // Optional, together: a value read once by `decode` and given to `setDecoded` sets what `set`
-    // sets with the value itself (a value set again and again need not be read each time).
-    TimelineDecodedValue (*decode)(const json11::Json& value) = nullptr;
-    void (*setDecoded)(Node* node, const TimelineDecodedValue& value) = nullptr;
+    // Set by the built-in animators only: their tracks play without an action per keyframe.
+    TimelineBuiltIn builtIn = TimelineBuiltIn::None;
 };
 
 class TimelineProperties {

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/layout/KeyframeTrack.h"
 #include "engine/layout/TimelineProperties.h"
 #include "engine/layout/TimelineSetProperty.h"
 
@@ -44,11 +45,18 @@ ActionInterval* TimelineTrackBuilder::build(const std::string& property, const s
         Log::format(LogLevel::Warning, "layout", "no animator for the timeline property \"%s\"", property.c_str());
         return nullptr;
     }
-    return build(*animator, keyframes, property == "position" ? positionOffset : Vec2::ZERO);
+    return buildSequence(*animator, keyframes, property == "position" ? positionOffset : Vec2::ZERO);
 }
 
 ActionInterval* TimelineTrackBuilder::build(const TimelinePropertyAnimator& animator,
                                             const std::vector<LayoutKeyframe>& keyframes, const Vec2& offset) {
+    if (offset == Vec2::ZERO)
+        if (KeyframeTrack* track = KeyframeTrack::create(animator, keyframes)) return track;
+    return buildSequence(animator, keyframes, offset);
+}
+
+ActionInterval* TimelineTrackBuilder::buildSequence(const TimelinePropertyAnimator& animator,
+                                                    const std::vector<LayoutKeyframe>& keyframes, const Vec2& offset) {
     if (keyframes.empty()) return nullptr;
     const bool moved = offset != Vec2::ZERO;
     // The moved values of the keyframe pair at hand, by keyframe parity (made only when moved).

@@ -202,6 +202,17 @@ TEST_F(PlaySessionTest, ALevelWithPenguinsPlaysTheSameInALaterSessionOfTheProces
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// A later session of the process starts as a fresh process does: the launch load fills the
+// layer pools again, so the level's frames build what a one-level run builds.
+TEST_F(PlaySessionTest, EachSessionOfTheProcessRunsTheLaunchLoad) {
+    engine::CapturingLog log;
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(data_);
+        PlaySession(optionsFor(10)).run();
+        EXPECT_EQ(log.count("M3loadResources---START"), static_cast<size_t>(run + 1)) << "session " << run;
+    }
+}
+
 TEST_F(PlaySessionTest, TheRandomBotDrawsTheSameSwapsFromTheSameSeed) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
     auto swapsOf = [this](uint32_t seed) {

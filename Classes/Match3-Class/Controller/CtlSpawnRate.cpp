@@ -1,6 +1,7 @@
 #include "Match3-Class/Controller/CtlSpawnRate.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "App-Class/AppPlatform.h"
 #include "Match3-Class/Common/M3GVar.h"
@@ -172,14 +173,23 @@ s_drop_candy_mes CtlSpawnRate::pickDropCandy(const engine::Vec2& pos) {
         return {CANDY_TYPE_FILBERT, CANDY_COLOR_NONE, 0, 0};
     }
 
-    Rule candidates;
     const Rule& rule = cellRule_[index] != nullptr ? *cellRule_[index] : kEmptyRule;
-    for (const s_drop_candy_mes& entry : rule) {
+    // Most spawns hold back nothing and draw from the cell's rule as it stands; the entries left
+    // are copied out only once a controller holds one back.
+    Rule allowed;
+    bool heldBack = false;
+    for (size_t i = 0; i < rule.size(); ++i) {
+        const s_drop_candy_mes& entry = rule[i];
         bool createNow = false;
-        if (!allowedCandidate(entry, createNow)) continue;
+        if (!allowedCandidate(entry, createNow)) {
+            if (!heldBack) allowed.assign(rule.begin(), rule.begin() + static_cast<std::ptrdiff_t>(i));
+            heldBack = true;
+            continue;
+        }
         if (createNow) return entry;
-        candidates.push_back(entry);
+        if (heldBack) allowed.push_back(entry);
     }
+    const Rule& candidates = heldBack ? allowed : rule;
     const bool balance = std::all_of(candidates.begin(), candidates.end(),
                                      [](const s_drop_candy_mes& entry) { return entry.type == CANDY_TYPE_NORMAL; });
     return getSpawnCandyMes(candidates.empty() ? initializationRule() : candidates, balance);
@@ -199,6 +209,7 @@ GameCandy* CtlSpawnRate::spawnInitCandy(const engine::Vec2& pos, const s_drop_ca
         return std::any_of(forbidden.begin(), forbidden.end(), [color](const s_forbidden& f) { return f.color == color; });
     };
     Rule candidates;
+    candidates.reserve(initColorArray_.size());
     for (CANDY_COLOR color : initColorArray_) {
         if (!isForbidden(color)) candidates.push_back({mes.type, color, mes.data, 1});
     }

@@ -1,7 +1,10 @@
 #include "engine/actions/DelayedFade.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -33,6 +36,21 @@ Action* asSequence(const Fade& fade) {
 Action* asOneAction(const Fade& fade) {
     return fade.rate == kLinear ? DelayedFade::create(fade.delay, fade.duration, fade.opacity)
                                 : DelayedFade::createEasedIn(fade.delay, fade.duration, fade.opacity, fade.rate);
+}
+
+// A board's background leaving: one fade per cell of a 9 by 10 board, delayed by the distance to
+// a cell near the middle, each lasting the longest delay so far.
+std::vector<Fade> backgroundOfABoard() {
+    std::vector<Fade> fades;
+    float longest = 0.0f;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const float delay = std::sqrt(static_cast<float>((y - 6) * (y - 6) + (x - 3) * (x - 3))) * 0.15f;
+            longest = std::max(longest, delay);
+            fades.push_back({delay, longest, 0, kLinear});
+        }
+    }
+    return fades;
 }
 
 struct Case {
@@ -68,6 +86,12 @@ const std::vector<Case> kCases = {
     {"SpeedUpDuringTheDelay", {{0.5f, 0.5f, 255, 0.4f}, {0.6f, 0.3f, 40, kLinear}}, kFrame, 12, 2.0f},
     {"SpeedUpDuringTheFade", {{0.2f, 0.8f, 255, 0.4f}, {0.3f, 0.3f, 0, 0.4f}}, kFrame, 25, 3.0f},
     {"SlowDownAfterSpeedUp", {{1.0f, 0.5f, 255, 0.4f}}, kFrame, 5, 0.5f},
+    // The last fade in order ends first: the one before it shows again.
+    {"LaterFadeEndsFirst", {{0.0f, 1.0f, 255, 0.4f}, {0.2f, 0.3f, 0, kLinear}, {0.7f, 0.1f, 90, kLinear}}, kFrame, -1, 1.0f},
+    // A fade of no length jumps, then nothing runs until the next fade starts.
+    {"JumpThenLongWait", {{0.2f, 0.0f, 50, kLinear}, {2.5f, 0.3f, 255, 0.4f}, {0.25f, 0.0f, 70, kLinear}}, kFrame, -1, 1.0f},
+    {"BackgroundOfABoard", backgroundOfABoard(), kFrame, -1, 1.0f},
+    {"BackgroundAtUnevenFrames", backgroundOfABoard(), 0.0123f, 40, 1.7f},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -149,6 +173,46 @@ TEST_F(DelayedFadeByHandTest, RestsAndStretchesAsTheSequenceDoes) {
     EXPECT_GT(rested, 0);
     EXPECT_EQ(nodes[1]->getOpacity(), 255);
     for (Action* action : actions) action->stop();
+}
+
+// While no fade of a group runs, the group asks to rest until the next fade starts or ends; held
+// back and handed over at once, the steps leave it where stepping each (asked or not) does.
+TEST_F(DelayedFadeByHandTest, AGroupRestsOnlyWhileNoFadeRuns) {
+    Node* nodes[2] = {Node::create(), Node::create()};
+    RefPtr<DelayedFades> groups[2] = {RefPtr<DelayedFades>(DelayedFades::create()),
+                                      RefPtr<DelayedFades>(DelayedFades::create())};
+    for (int i = 0; i < 2; ++i) {
+        for (const Fade& fade : {Fade{0.5f, 0.2f, 0, kLinear}, Fade{1.5f, 0.0f, 90, kLinear}, Fade{2.0f, 0.3f, 255, 0.4f}}) {
+            ASSERT_TRUE(groups[i]->add(static_cast<DelayedFade*>(asOneAction(fade))));
+        }
+        scene_->addChild(nodes[i]);
+        nodes[i]->setOpacity(200);
+        groups[i]->startWithTarget(nodes[i]);
+    }
+    DelayedFades& eachStep = *groups[0];  // every step, requests to rest ignored
+    DelayedFades& resting = *groups[1];   // only the steps it does not ask to rest through
+    uint32_t rest = 0;
+    uint32_t held = 0;
+    int frames = 0;
+    int stepped = 0;
+    for (bool done = false; !done && frames < 300; ++frames) {
+        done = eachStep.stepIsDone(kFrame);
+        eachStep.takeRestingSteps();
+        if (rest > 0) {
+            --rest;
+            ++held;
+        } else {
+            if (held > 0) resting.catchUp(std::exchange(held, 0u), kFrame);
+            resting.stepIsDone(kFrame);
+            rest = resting.takeRestingSteps();
+            ++stepped;
+        }
+        ASSERT_EQ(nodes[1]->getOpacity(), nodes[0]->getOpacity()) << "frame " << frames;
+        ASSERT_EQ(resting.isDone(), done) << "frame " << frames;
+    }
+    EXPECT_EQ(nodes[1]->getOpacity(), 255);
+    EXPECT_LT(stepped, frames / 2) << frames << " frames";
+    for (const RefPtr<DelayedFades>& group : groups) group->stop();
 }
 
 // A fade joins a group only before the group's first step, and only when it runs nowhere else.

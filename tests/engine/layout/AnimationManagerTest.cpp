@@ -521,22 +521,6 @@ TEST_F(AnimationManagerTest, AnAnimatorReplacedAfterTheFirstPlaySetsTheStartValu
     manager_->playTimeline("still");
     EXPECT_EQ(xs, std::vector<double>{7});
     EXPECT_EQ(a_->getPosition(), Vec2(1, 1));
-
-    // One that reads its values its own way, once.
-    TimelinePropertyAnimator doubled;
-    doubled.set = [](Node* node, const json11::Json& v) {
-        node->setPosition(Vec2(2 * v[0].number_value(), 2 * v[1].number_value()));
-    };
-    doubled.decode = [](const json11::Json& v) {
-        TimelineDecodedValue decoded;
-        decoded.x = static_cast<float>(2 * v[0].number_value());
-        decoded.y = static_cast<float>(2 * v[1].number_value());
-        return decoded;
-    };
-    doubled.setDecoded = [](Node* node, const TimelineDecodedValue& v) { node->setPosition(Vec2(v.x, v.y)); };
-    TimelineProperties::registerAnimator("position", doubled);
-    manager_->playTimeline("still");
-    EXPECT_EQ(a_->getPosition(), Vec2(14, 14));
 }
 
 TEST_F(AnimationManagerTest, GetNodeAniByNameReplaysOneNodesTrackMovedByTheOffset) {

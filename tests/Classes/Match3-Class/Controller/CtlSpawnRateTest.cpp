@@ -110,15 +110,17 @@ TEST_F(CtlSpawnRateTest, AGuidedCellSpawnsItsQueueInOrderFirst) {
 }
 
 TEST_F(CtlSpawnRateTest, KindsHeldBackByTheirControllersAreSkipped) {
-    json11::Json::object level = board_text::level({".S"});
+    json11::Json::object level = board_text::level({".SS"});
     level["ruleDefinitions"] = json11::Json::object{
         {"Initialization", board_text::rule({{1, 3, 0, 1}})},
         {"Initialization1", board_text::rule({{7, 0, 0, 1000}, {16, 0, 0, 1000}, {17, 0, 0, 1000}, {1, 1, 0, 1}})},
         {"Initialization2", board_text::rule({{7, 0, 0, 1}, {27, 0, 0, 1}})},
+        {"Initialization3", board_text::rule({{1, 2, 0, 1}, {7, 0, 0, 1000}, {1, 4, 0, 1}})},
     };
     level["spawnTiles"] = json11::Json::array{json11::Json::object{{"x", 0}, {"y", 0}, {"rule", "Initialization1"}},
-                                              json11::Json::object{{"x", 1}, {"y", 0}, {"rule", "Initialization2"}}};
-    level["tileMap"] = json11::Json::array{json11::Json::array{0x9, 0x9}};
+                                              json11::Json::object{{"x", 1}, {"y", 0}, {"rule", "Initialization2"}},
+                                              json11::Json::object{{"x", 2}, {"y", 0}, {"rule", "Initialization3"}}};
+    level["tileMap"] = json11::Json::array{json11::Json::array{0x9, 0x9, 0x9}};
     // No goal asks for doughnuts, pearls, ice cubes or puzzles.
     level["winCondition"] = json11::Json::array{json11::Json::array{0, 9}};
     buildLevel(level);
@@ -131,6 +133,16 @@ TEST_F(CtlSpawnRateTest, KindsHeldBackByTheirControllersAreSkipped) {
         EXPECT_EQ(fallback->getType(), CANDY_TYPE_NORMAL);
         EXPECT_EQ(fallback->getColor(), CANDY_COLOR_3);
     }
+    // Held back in the middle of its rule: the entries before and after it still draw.
+    std::map<int, int> drawn;
+    for (int i = 0; i < 40; ++i) {
+        GameCandy* piece = spawn()->spawnDropCandy(pos(2, 0));
+        EXPECT_EQ(piece->getType(), CANDY_TYPE_NORMAL);
+        ++drawn[piece->getColor()];
+    }
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_GT(drawn[2], 0);
+    EXPECT_GT(drawn[4], 0);
 }
 
 TEST_F(CtlSpawnRateTest, AStartingCellNeverGetsAColourThatCompletesAMatch) {
