@@ -13,6 +13,7 @@
 #include "engine/layout/TimelineProperties.h"
 #include "engine/layout/TimelineSound.h"
 #include "engine/layout/TimelineTrackBuilder.h"
+#include "engine/layout/TimelineValues.h"
 #include "engine/particles/SpareParticleStorage.h"
 #include "engine/scene/Node.h"
 
@@ -109,6 +110,40 @@ void AnimationManager::playTimeline(const std::string& name) {
         running_ = finishing_;
         return;
     }
+    std::vector<TimelineAction::Track> tracks = keptTracksFor(*timeline, plan);
+    const bool kept = !tracks.empty();
+    if (!kept) tracks = buildTracks(plan);
+    const bool rootMoves = std::any_of(tracks.begin(), tracks.end(),
+                                       [&](const TimelineAction::Track& track) { return track.node.get() == root_; });
+    const uint64_t revision = kept ? kept_.revision : TimelineProperties::revision();
+    RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
+    keepable_ = action->hasTracks() && !rootMoves ? action.get() : nullptr;
+    keepableRevision_ = revision;
+    running_ = action.get();
+    root_->runAction(action.get());
+}
+
+std::vector<TimelineAction::Track> AnimationManager::keptTracksFor(const LayoutTimeline& timeline,
+                                                                  const TimelinePlan& plan) {
+    if (kept_.timeline != &timeline || kept_.revision != TimelineProperties::revision() ||
+        kept_.tracks.size() != plan.tracks.size())
+        return {};
+    kept_.timeline = nullptr;
+    return std::move(kept_.tracks);
+}
+
+void AnimationManager::keepTracksOf(TimelineAction* action, const std::string& name) {
+    if (action != keepable_ || keepableRevision_ != TimelineProperties::revision()) return;
+    const LayoutTimeline* timeline = timelineNamed(name);
+    // Not when its completion played it again on its tracks, or stopped it.
+    if (timeline == nullptr || !action->canReplay(this, *timeline, planOf(*timeline).tracks.size())) return;
+    keepable_ = nullptr;
+    kept_.timeline = timeline;
+    kept_.revision = keepableRevision_;
+    kept_.tracks = action->takeTracks();
+}
+
+std::vector<TimelineAction::Track> AnimationManager::buildTracks(const TimelinePlan& plan) const {
     // Track lists of finished timelines are kept for the next plays: a hint on a settled board
     // must not allocate.
     std::vector<TimelineAction::Track> tracks;
@@ -120,9 +155,7 @@ void AnimationManager::playTimeline(const std::string& name) {
                                      : TimelineTrackBuilder::build(*source.property, *source.keyframes);
         if (action != nullptr) tracks.push_back({nodes_[source.node].second, action});
     }
-    RefPtr<TimelineAction> action = actionFor(*timeline, std::move(tracks));
-    running_ = action.get();
-    root_->runAction(action.get());
+    return tracks;
 }
 
 const LayoutTimeline* AnimationManager::timelineNamed(const std::string& name) {
@@ -148,12 +181,46 @@ bool AnimationManager::replayFinishing(const LayoutTimeline& timeline, const Tim
 void AnimationManager::applyStartValues(const TimelinePlan& plan) const {
     for (const StartValue& start : plan.startValues) {
         Node* node = nodes_[start.node].second;
-        const TimelinePropertyAnimator& animator = *start.animator;
-        // An animator replaced in place since the plan was made reads its values its own way.
-        if (start.decode != nullptr && animator.decode == start.decode && animator.setDecoded != nullptr)
-            animator.setDecoded(node, start.decoded);
+        // An animator replaced in place since the plan was made sets the value its own way.
+        if (start.builtIn != TimelineBuiltIn::None && start.animator->builtIn == start.builtIn)
+            setDecoded(node, start.builtIn, start.decoded);
         else
-            animator.set(node, *start.value);
+            start.animator->set(node, *start.value);
+    }
+}
+
+// As the built-in setters read and set their values.
+AnimationManager::DecodedValue AnimationManager::decode(TimelineBuiltIn property, const json11::Json& value) {
+    DecodedValue decoded;
+    switch (property) {
+    case TimelineBuiltIn::Position: {
+        const Vec2 position = timelinevalues::vec2(value);
+        decoded.x = position.x;
+        decoded.y = position.y;
+        break;
+    }
+    case TimelineBuiltIn::Scale:
+        decoded.x = timelinevalues::number(value[0]);
+        decoded.y = timelinevalues::number(value[1]);
+        break;
+    case TimelineBuiltIn::Rotation: decoded.x = timelinevalues::number(value); break;
+    case TimelineBuiltIn::Opacity: decoded.byte = timelinevalues::byte(value); break;
+    case TimelineBuiltIn::Color: decoded.color = timelinevalues::color(value); break;
+    case TimelineBuiltIn::Visible: decoded.flag = value.bool_value(); break;
+    case TimelineBuiltIn::None: break;
+    }
+    return decoded;
+}
+
+void AnimationManager::setDecoded(Node* node, TimelineBuiltIn property, const DecodedValue& value) {
+    switch (property) {
+    case TimelineBuiltIn::Position: node->setPosition(Vec2(value.x, value.y)); break;
+    case TimelineBuiltIn::Scale: node->setScale(value.x, value.y); break;
+    case TimelineBuiltIn::Rotation: node->setRotation(value.x); break;
+    case TimelineBuiltIn::Opacity: node->setOpacity(value.byte); break;
+    case TimelineBuiltIn::Color: node->setColor(value.color); break;
+    case TimelineBuiltIn::Visible: node->setVisible(value.flag); break;
+    case TimelineBuiltIn::None: break;
     }
 }
 
@@ -232,10 +299,8 @@ AnimationManager::TimelinePlan AnimationManager::makePlan(const LayoutTimeline& 
             start.animator = animator;
             start.node = index;
             start.value = value;
-            if (animator->decode != nullptr && animator->setDecoded != nullptr) {
-                start.decode = animator->decode;
-                start.decoded = animator->decode(*value);
-            }
+            start.builtIn = animator->builtIn;
+            start.decoded = decode(animator->builtIn, *value);
             plan.startValues.push_back(start);
         }
     }
@@ -263,10 +328,13 @@ void AnimationManager::onTimelineFinished(TimelineAction* action, const std::str
     finishing_ = action;
     notifyCompleted(name);
     finishing_ = outer;
+    if (action == keepable_) keepTracksOf(action, name);
 }
 
 void AnimationManager::onTimelineStopped(TimelineAction* action) {
     if (running_ == action) running_ = nullptr;
+    // Past its stop an action may go, and another take its address.
+    if (keepable_ == action) keepable_ = nullptr;
 }
 
 void AnimationManager::keepForReuse(TimelineAction* action) {

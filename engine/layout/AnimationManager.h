@@ -96,14 +96,22 @@ public:
 private:
     friend class TimelineAction;
 
+    // A start value of a built-in property, read into the fields its setter takes.
+    struct DecodedValue {
+        float x = 0;
+        float y = 0;
+        Color3B color;
+        uint8_t byte = 0;
+        bool flag = false;
+    };
     // One property a timeline's start sets on one animated node (by its place in the node list):
-    // the animator and the value it sets, read at once by the animator's decoder when it has one.
+    // the animator and the value it sets, read at once for a built-in animator.
     struct StartValue {
         const TimelinePropertyAnimator* animator = nullptr;
         size_t node = 0;
         const json11::Json* value = nullptr;
-        TimelineDecodedValue (*decode)(const json11::Json&) = nullptr;  // the decoder that read it
-        TimelineDecodedValue decoded;
+        TimelineBuiltIn builtIn = TimelineBuiltIn::None;  // the animator's when the value was read
+        DecodedValue decoded;
     };
 
     // One track a timeline plays: the animated node, the property, its animator (null when none
@@ -138,6 +146,8 @@ private:
     bool fits(const TimelinePlan& plan) const;
     TimelinePlan makePlan(const LayoutTimeline& timeline) const;
     void applyStartValues(const TimelinePlan& plan) const;
+    static DecodedValue decode(TimelineBuiltIn property, const json11::Json& value);
+    static void setDecoded(Node* node, TimelineBuiltIn property, const DecodedValue& value);
     // Plays the timeline again on the action whose completion asked for it, and on its tracks,
     // when that action stands alone on the root as the new one would: false when it cannot.
     bool replayFinishing(const LayoutTimeline& timeline, const TimelinePlan& plan);
@@ -149,6 +159,13 @@ private:
     // A stopped action without tracks is kept for the next play; it holds no node and no
     // reference to this manager meanwhile.
     void keepForReuse(TimelineAction* action);
+    // The tracks of a timeline that played to its end without being played again are kept for
+    // its next play (a pooled layer plays one timeline over and over): with the animators they
+    // were made with, when they move no root (a kept root would keep its own manager).
+    void keepTracksOf(TimelineAction* action, const std::string& name);
+    // The kept tracks when they play the timeline as new ones would; none otherwise.
+    std::vector<TimelineAction::Track> keptTracksFor(const LayoutTimeline& timeline, const TimelinePlan& plan);
+    std::vector<TimelineAction::Track> buildTracks(const TimelinePlan& plan) const;
     RefPtr<TimelineAction> actionFor(const LayoutTimeline& timeline, std::vector<TimelineAction::Track> tracks);
     void runCallback(const std::string& name);
     void playSound(const LayoutSoundKey& sound);
@@ -164,6 +181,16 @@ private:
     TimelineAction* running_ = nullptr;  // its timeline is the running one
     TimelineAction* finishing_ = nullptr;  // the action reporting its completion
     RefPtr<TimelineAction> spare_;
+    // The action started last, while it plays tracks that may be kept, and the animators'
+    // revision the tracks were made with.
+    const TimelineAction* keepable_ = nullptr;
+    uint64_t keepableRevision_ = 0;
+    struct KeptTracks {
+        const LayoutTimeline* timeline = nullptr;
+        uint64_t revision = 0;
+        std::vector<TimelineAction::Track> tracks;
+    };
+    KeptTracks kept_;
     float speed_ = 1;
     unsigned missingCount_ = 0;
     std::vector<std::pair<const LayoutTimeline*, SharedPlan>> plans_;

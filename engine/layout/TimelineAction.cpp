@@ -43,6 +43,8 @@ bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTime
            tracksRunning_ == 0;
 }
 
+std::vector<TimelineAction::Track> TimelineAction::takeTracks() { return std::move(tracks_); }
+
 void TimelineAction::replay() {
     ++replays_;
     Node* target = originalTarget_;

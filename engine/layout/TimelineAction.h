@@ -32,6 +32,8 @@ public:
     // autoreleased): a looping timeline need not make a new action for every loop.
     void restart(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
     bool hasTracks() const { return !tracks_.empty(); }
+    // The tracks, for a later play of the same timeline (after canReplay: they are at their end).
+    std::vector<Track> takeTracks();
     // Whether replay() can play this timeline of the manager again on this action: it plays it
     // now, on as many tracks as a new play would build, every one of them at its end, and has not
     // stopped.

@@ -18,79 +18,35 @@ using timelinevalues::color;
 using timelinevalues::number;
 using timelinevalues::vec2;
 
-using Decoded = TimelineDecodedValue;
-
-Decoded decodedPair(float x, float y) {
-    Decoded decoded;
-    decoded.x = x;
-    decoded.y = y;
-    return decoded;
-}
-
-Decoded decodedColor(Color3B value) {
-    Decoded decoded;
-    decoded.color = value;
-    return decoded;
-}
-
-Decoded decodedByte(uint8_t value) {
-    Decoded decoded;
-    decoded.byte = value;
-    return decoded;
-}
-
-Decoded decodedFlag(bool value) {
-    Decoded decoded;
-    decoded.flag = value;
-    return decoded;
-}
-
-// Each built-in setter reads its value as its decoder does, so that setting a decoded value is
-// setting the value.
 std::map<std::string, TimelinePropertyAnimator> builtins() {
     std::map<std::string, TimelinePropertyAnimator> animators;
     animators["position"] = {[](Node* node, const Json& v) { node->setPosition(vec2(v)); },
                              [](const Json&, const Json& to, float d) -> ActionInterval* {
                                  return MoveTo::create(d, vec2(to));
                              },
-                             TimelineBuiltIn::Position,
-                             [](const Json& v) {
-                                 const Vec2 at = vec2(v);
-                                 return decodedPair(at.x, at.y);
-                             },
-                             [](Node* node, const Decoded& v) { node->setPosition(Vec2(v.x, v.y)); }};
+                             TimelineBuiltIn::Position};
     animators["scale"] = {[](Node* node, const Json& v) { node->setScale(number(v[0]), number(v[1])); },
                           [](const Json&, const Json& to, float d) -> ActionInterval* {
                               return ScaleTo::create(d, number(to[0]), number(to[1]));
                           },
-                          TimelineBuiltIn::Scale,
-                          [](const Json& v) { return decodedPair(number(v[0]), number(v[1])); },
-                          [](Node* node, const Decoded& v) { node->setScale(v.x, v.y); }};
+                          TimelineBuiltIn::Scale};
     animators["rotation"] = {[](Node* node, const Json& v) { node->setRotation(number(v)); },
                              [](const Json&, const Json& to, float d) -> ActionInterval* {
                                  return RotateTo::create(d, number(to));
                              },
-                             TimelineBuiltIn::Rotation,
-                             [](const Json& v) { return decodedPair(number(v), 0); },
-                             [](Node* node, const Decoded& v) { node->setRotation(v.x); }};
+                             TimelineBuiltIn::Rotation};
     animators["opacity"] = {[](Node* node, const Json& v) { node->setOpacity(byte(v)); },
                             [](const Json&, const Json& to, float d) -> ActionInterval* {
                                 return FadeTo::create(d, byte(to));
                             },
-                            TimelineBuiltIn::Opacity,
-                            [](const Json& v) { return decodedByte(byte(v)); },
-                            [](Node* node, const Decoded& v) { node->setOpacity(v.byte); }};
+                            TimelineBuiltIn::Opacity};
     animators["color"] = {[](Node* node, const Json& v) { node->setColor(color(v)); },
                           [](const Json&, const Json& to, float d) -> ActionInterval* {
                               return TintTo::create(d, color(to));
                           },
-                          TimelineBuiltIn::Color,
-                          [](const Json& v) { return decodedColor(color(v)); },
-                          [](Node* node, const Decoded& v) { node->setColor(v.color); }};
+                          TimelineBuiltIn::Color};
     animators["visible"] = {[](Node* node, const Json& v) { node->setVisible(v.bool_value()); }, nullptr,
-                            TimelineBuiltIn::Visible,
-                            [](const Json& v) { return decodedFlag(v.bool_value()); },
-                            [](Node* node, const Decoded& v) { node->setVisible(v.flag); }};
+                            TimelineBuiltIn::Visible};
     animators["displayFrame"] = TimelineProperties::displayFrameAnimator();
     return animators;
 }
@@ -101,6 +57,7 @@ std::map<std::string, TimelinePropertyAnimator>& registry() {
 }
 
 uint64_t animatorsGeneration = 0;
+uint64_t animatorsRevision = 0;
 
 }  // namespace
 
@@ -110,6 +67,7 @@ void TimelineProperties::registerAnimator(const std::string& property, TimelineP
     auto [entry, added] = registry().try_emplace(property);
     const bool couldSet = static_cast<bool>(entry->second.set);
     entry->second = std::move(animator);
+    ++animatorsRevision;
     if (added || couldSet != static_cast<bool>(entry->second.set)) ++animatorsGeneration;
 }
 
@@ -121,9 +79,12 @@ const TimelinePropertyAnimator* TimelineProperties::find(const std::string& prop
 void TimelineProperties::reset() {
     registry() = builtins();
     ++animatorsGeneration;
+    ++animatorsRevision;
 }
 
 uint64_t TimelineProperties::generation() { return animatorsGeneration; }
+
+uint64_t TimelineProperties::revision() { return animatorsRevision; }
 
 // The sprite's frame jumps at each keyframe; on a node that is no sprite nothing happens.
 TimelinePropertyAnimator TimelineProperties::displayFrameAnimator() {

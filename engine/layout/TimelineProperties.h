@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/Geometry.h"
 #include "json/Json.h"
 
 namespace engine {
@@ -19,15 +18,6 @@ class Node;
 // built-in name.
 enum class TimelineBuiltIn : uint8_t { None, Position, Scale, Rotation, Opacity, Color, Visible };
 
-// A keyframe value read into the plain fields its property's setter takes.
-struct TimelineDecodedValue {
-    float x = 0;
-    float y = 0;
-    Color3B color;
-    uint8_t byte = 0;
-    bool flag = false;
-};
-
 struct TimelinePropertyAnimator {
     // Sets the value at once.
     std::function<void(Node* node, const json11::Json& value)> set;
@@ -36,10 +26,6 @@ struct TimelinePropertyAnimator {
     std::function<ActionInterval*(const json11::Json& from, const json11::Json& to, float duration)> tween;
     // Set by the built-in animators only: their tracks play without an action per keyframe.
     TimelineBuiltIn builtIn = TimelineBuiltIn::None;
-    // Optional, together: a value read once by `decode` and given to `setDecoded` sets what `set`
-    // sets with the value itself (a value set again and again need not be read each time).
-    TimelineDecodedValue (*decode)(const json11::Json& value) = nullptr;
-    void (*setDecoded)(Node* node, const TimelineDecodedValue& value) = nullptr;
 };
 
 class TimelineProperties {
@@ -54,6 +40,8 @@ public:
     // which animators find() gives, and where, may then have changed. An animator replaced by
     // another with a setter keeps its address.
     static uint64_t generation();
+    // Moves on at every registration and reset: an animator replaced in place moves it too.
+    static uint64_t revision();
 
     // The built-in animator of "displayFrame", which needs the sprite classes.
     static TimelinePropertyAnimator displayFrameAnimator();

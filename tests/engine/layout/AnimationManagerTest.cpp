@@ -10,6 +10,7 @@
 #include "LayoutFixture.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/TweenFunction.h"
 #include "engine/base/AutoreleasePool.h"
@@ -398,6 +399,59 @@ TEST_F(AnimationManagerTest, StartingATimelineResetsWhatItLeavesAloneToTheBaseVa
     EXPECT_EQ(recorder_.completed, (std::vector<std::string>{"move", "spin"}));
 }
 
+// A pooled layer plays one timeline again and again, each play after the last one ended: the
+// tracks the first play made play the later ones, frame for frame as new ones would.
+TEST_F(AnimationManagerTest, ATimelinePlayedAgainAfterItsEndPlaysOnTheTracksItMadeBefore) {
+    auto play = [&](size_t* objectsMade) {
+        const size_t pending = AutoreleasePool::current().size();
+        manager_->playTimeline("move");
+        *objectsMade = AutoreleasePool::current().size() - pending;  // new actions are autoreleased
+        std::vector<std::pair<Vec2, uint8_t>> seen;
+        for (int frame = 0; frame < 20; ++frame) {
+            frames(1);
+            seen.emplace_back(a_->getPosition(), a_->getOpacity());
+        }
+        return seen;
+    };
+    size_t first = 0;
+    size_t again = 0;
+    const auto firstPlay = play(&first);
+    a_->setPosition(Vec2(-3, -3));
+    const auto secondPlay = play(&again);
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(again, 0u);
+    EXPECT_EQ(secondPlay, firstPlay);
+    EXPECT_EQ(recorder_.completed, (std::vector<std::string>{"move", "move"}));
+
+    // Tracks made before an animator of theirs was replaced are made anew.
+    TimelineProperties::registerAnimator(
+        "position", {[](Node* node, const json11::Json& v) {
+                         node->setPosition(Vec2(static_cast<float>(v[0].number_value()), 50));
+                     },
+                     [](const json11::Json&, const json11::Json& to, float d) -> ActionInterval* {
+                         return MoveTo::create(d, Vec2(static_cast<float>(to[0].number_value()), 50));
+                     }});
+    const auto replaced = play(&again);
+    EXPECT_GT(again, 0u);
+    EXPECT_EQ(replaced.back().first, Vec2(100, 50));
+}
+
+// An action that moves the file's root is not kept past its end: it would keep the root, and
+// with it the manager the root holds.
+TEST_F(AnimationManagerTest, NoActionThatMovesTheRootIsKeptPastItsEnd) {
+    write("root.ccbi", layout(R"({"class": "Node", "keyframes": {"spin": {
+        "rotation": [{"time": 0, "value": 0}, {"time": 0.5, "value": 30}]}}})",
+                              R"([{"name": "spin", "duration": 0.5}])"));
+    read("root");
+    frames(1);  // the autorelease pool lets the read go
+    const unsigned held = root_->getReferenceCount();
+    manager_->playTimeline("spin");
+    frames(11);
+    EXPECT_EQ(root_->getRotation(), 30);
+    EXPECT_EQ(recorder_.completed, std::vector<std::string>{"spin"});
+    EXPECT_EQ(root_->getReferenceCount(), held);
+}
+
 // Every property a file animates starts each play from its first keyframe in the timeline, or
 // else from the node's own value in the file, however the node was changed in between.
 TEST_F(AnimationManagerTest, EveryBuiltInPropertyStartsFromItsFirstKeyframeOrItsBaseValue) {
@@ -467,22 +521,6 @@ TEST_F(AnimationManagerTest, AnAnimatorReplacedAfterTheFirstPlaySetsTheStartValu
     manager_->playTimeline("still");
     EXPECT_EQ(xs, std::vector<double>{7});
     EXPECT_EQ(a_->getPosition(), Vec2(1, 1));
-
-    // One that reads its values its own way, once.
-    TimelinePropertyAnimator doubled;
-    doubled.set = [](Node* node, const json11::Json& v) {
-        node->setPosition(Vec2(2 * v[0].number_value(), 2 * v[1].number_value()));
-    };
-    doubled.decode = [](const json11::Json& v) {
-        TimelineDecodedValue decoded;
-        decoded.x = static_cast<float>(2 * v[0].number_value());
-        decoded.y = static_cast<float>(2 * v[1].number_value());
-        return decoded;
-    };
-    doubled.setDecoded = [](Node* node, const TimelineDecodedValue& v) { node->setPosition(Vec2(v.x, v.y)); };
-    TimelineProperties::registerAnimator("position", doubled);
-    manager_->playTimeline("still");
-    EXPECT_EQ(a_->getPosition(), Vec2(14, 14));
 }
 
 TEST_F(AnimationManagerTest, GetNodeAniByNameReplaysOneNodesTrackMovedByTheOffset) {
