@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench asan clean
+.PHONY: setup configure build profile run test bench asan clean
 
 setup:
 	@scripts/setup.sh
@@ -11,8 +11,19 @@ setup:
 configure: setup
 	@cmake --preset $(PRESET) >/dev/null
 
+# The default build is optimised by the profile of the sample levels played by an instrumented
+# build of the program (build/pgo-train); PGO=off leaves the profile as it is.
+PGO ?= on
 build: configure
+ifeq ($(PRESET)$(PGO),defaulton)
+	@$(MAKE) --no-print-directory profile
+endif
 	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+profile: setup
+	@cmake --preset pgo-train >/dev/null
+	@cmake --build --preset pgo-train -j $(JOBS) --target marlowen
+	@scripts/train-profile.sh build/pgo-train/app/marlowen build/profile
 
 run: build
 	@$(BUILD_DIR)/app/marlowen
