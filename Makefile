@@ -8,12 +8,15 @@ JOBS ?= $(shell nproc)
 setup:
 	@scripts/setup.sh
 
-configure: setup
-	@cmake --preset $(PRESET) >/dev/null
-
 # The default build is optimised by the profile of the sample levels played by an instrumented
-# build of the program (build/pgo-train); PGO=off leaves the profile as it is.
+# build of the program (build/pgo-train); PGO=off builds without a profile, which the compiler
+# cache can serve.
 PGO ?= on
+NO_PROFILE := $(if $(filter off,$(PGO)),-DMARLOWEN_PGO=,)
+
+configure: setup
+	@cmake --preset $(PRESET) $(NO_PROFILE) >/dev/null
+
 build: configure
 ifeq ($(PRESET)$(PGO),defaulton)
 	@$(MAKE) --no-print-directory profile
