@@ -124,7 +124,6 @@ LevelActionStatistics::Statement LevelActionStatistics::_formatSqlString() const
 bool LevelActionStatistics::_insertRecordToDataBase(const LevelAction& action, const Statement& statement) {
     if (!_checkIsCanInsert(action)) return false;
     SQLiteManager* db = SQLiteManager::getInstance();
-    emptyTablePath_.clear();
     const bool ownConnection = !db->isOpen();
     if (ownConnection) db->initDB(databasePath());
     const int code = db->isOpen() ? db->insertData(statement.sql, statement.values) : db->getErrorCode();
@@ -166,9 +165,8 @@ void LevelActionStatistics::_saveDataToUserDefault(const LevelAction& action) {
 
 void LevelActionStatistics::_saveLastGameNoSaveData() {
     SQLiteManager* db = SQLiteManager::getInstance();
-    const std::string path = databasePath();
-    db->initDB(path);
-    if (!db->tableIsExist(kTableName) && db->createTable(kCreateTableSql, kTableName) == 0) emptyTablePath_ = path;
+    db->initDB(databasePath());
+    if (!db->tableIsExist(kTableName)) db->createTable(kCreateTableSql, kTableName);
 
     const std::vector<json11::Json> staged = _parseDataToUserDefault();
     if (!staged.empty()) {
@@ -200,13 +198,8 @@ int LevelActionStatistics::queryFunction(void* context, int columnCount, char** 
     return 0;
 }
 
-bool LevelActionStatistics::tableKnownEmpty() const {
-    return !emptyTablePath_.empty() && emptyTablePath_ == databasePath();
-}
-
 std::vector<LevelAction> LevelActionStatistics::getLastLevelAction(int n) {
     std::vector<LevelAction> rows;
-    if (tableKnownEmpty()) return rows;
     SQLiteManager* db = SQLiteManager::getInstance();
     db->initDB(databasePath());
     if (db->isOpen()) db->getDataInfo(kLatestSql, {int64_t{n}}, queryFunction, &rows);

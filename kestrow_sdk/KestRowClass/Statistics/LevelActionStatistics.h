@@ -71,12 +71,7 @@ private:
     void _saveLastGameNoSaveData();
     static std::string databasePath();
     static void writeStaged(const std::vector<json11::Json>& records);
-    // Whether the table of the current database path holds no row, as far as this recorder knows.
-    bool tableKnownEmpty() const;
 
     LevelAction current_;
     bool inStartupPass_ = false;
-    // The database whose table this recorder made and has stored nothing in since (the recorder is
-    // the table's only writer); empty when there is none. Such a table is not asked for rows.
-    std::string emptyTablePath_;
 };

@@ -201,31 +201,6 @@ TEST_F(LevelActionStatisticsTest, TheAverageCountsMissingAttemptsAsFiftySeconds)
     EXPECT_EQ(latest[1].play_time, 30);
 }
 
-// The table a recorder makes starts empty; what is stored in it afterwards, at the start or
-// later, and the table of another data folder all count.
-TEST_F(LevelActionStatisticsTest, TheAverageReadsWhatIsStoredAfterTheTableIsMade) {
-    const int start = static_cast<int>(now()) - 100;
-    const json11::Json record = json11::Json::object{
-        {"start_time", start}, {"end_time", start + 20}, {"end_state", kWin}, {"play_time", 20}, {"level_id", "6_1"}};
-    engine::UserDefault::getInstance().setStringForKey(LevelActionStatistics::kStagedKey,
-                                                       json11::Json(json11::Json::array{record}).dump());
-    EXPECT_FLOAT_EQ(recorder()->getLastLevelAverageTime(1), 20.0f) << "stored by the start-up pass";
-
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string folder = files.getWritablePath();
-    forget();
-    files.setWritablePath(folder + "other");
-    play(2, 30);
-    forget();
-    files.setWritablePath(folder + "fresh");
-    EXPECT_FLOAT_EQ(recorder()->getLastLevelAverageTime(1), 50.0f) << "a table made now";
-    files.setWritablePath(folder + "other");
-    EXPECT_FLOAT_EQ(recorder()->getLastLevelAverageTime(1), 30.0f) << "the table of the folder now in use";
-    files.setWritablePath(folder + "fresh");
-    play(3, 40);
-    EXPECT_FLOAT_EQ(recorder()->getLastLevelAverageTime(1), 40.0f);
-}
-
 TEST_F(LevelActionStatisticsTest, AnAttemptStartingInAStoredSecondIsReportedStagedAndDroppedLater) {
     const int64_t start = now();
     play(1, 30);
