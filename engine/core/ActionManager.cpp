@@ -35,7 +35,7 @@ constexpr size_t kCollectRemovedAt = 16;
 //
 // When a walk finds every action of the target resting with the pass's frame time, the target
 // falls asleep (see fallAsleep) and later passes do not visit it until the shortest rest is over.
-struct ActionManager::Element {
+struct ActionElement {
     struct Entry {
         // A hole's addedTick: no pass has that tick, and a hole is never a plain step.
         static constexpr uint64_t kHole = UINT64_MAX;
@@ -76,6 +76,7 @@ struct ActionManager::Element {
     uint32_t sleepGen = 0;    // bumped whenever it falls asleep: older wake calls are void
     uint64_t sleepStart = 0;  // the pass it fell asleep in
     size_t slot = 0;          // its place in the order list
+    const ActionManager* manager = nullptr;
     Node* target = nullptr;
     size_t live = 0;  // entries that hold an action
     int stepping = 0;
@@ -124,16 +125,25 @@ ActionManager::~ActionManager() {
 }
 
 ActionManager::Element* ActionManager::findElement(const Node* target) const {
+    if (target == nullptr) return nullptr;
+    Element* element = target->actionElement_;
+    if (element != nullptr && element->manager == this) return element;
+    if (elements_.empty()) return nullptr;
     auto it = elements_.find(target);
     return it == elements_.end() ? nullptr : it->second;
 }
 
 ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
     Element* element = takeSpareOrNew(spare_);
+    element->manager = this;
     element->target = target;
     element->setPaused(paused);
     target->retain();
-    spareNodes_.insert(elements_, target, element);
+    if (target->actionElement_ == nullptr) {
+        target->actionElement_ = element;
+    } else {
+        spareNodes_.insert(elements_, target, element);
+    }
     element->slot = order_.size();
     order_.push_back(element);
     if (awake_.size() * 64 < order_.size()) awake_.push_back(0);
@@ -181,8 +191,11 @@ void ActionManager::dropElementIfEmpty(Element& element) {
         --sleepers_;
     }
     ++removedInOrder_;
-    auto it = elements_.find(element.target);
-    if (it != elements_.end() && it->second == &element) spareNodes_.erase(elements_, it);
+    if (element.target->actionElement_ == &element) {
+        element.target->actionElement_ = nullptr;
+    } else if (auto it = elements_.find(element.target); it != elements_.end() && it->second == &element) {
+        spareNodes_.erase(elements_, it);
+    }
     if (element.stepping > 0) {
         element.afterWalk |= Element::kReleaseTarget;  // the walk still uses it
         return;
@@ -317,7 +330,7 @@ bool ActionManager::isOnlyActionOf(const Action* action, const Node* target) con
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const auto& [target, element] : elements_) count += element->live;
+    for (const Element* element : order_) count += element->live;
     return count;
 }
 

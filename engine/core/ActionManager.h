@@ -23,6 +23,7 @@ namespace engine {
 
 class Action;
 class Node;
+struct ActionElement;
 
 class ActionManager : public Ref {
 public:
@@ -55,7 +56,7 @@ public:
     void update(float dt);
 
 private:
-    struct Element;
+    using Element = ActionElement;
     class Busy;
 
     Element* findElement(const Node* target) const;
@@ -76,7 +77,8 @@ private:
     void collectRemovedElements();
 
     // An element leaves the order list (and is kept for reuse) only while no call of this manager
-    // is running, so every element a running call points at stays valid.
+    // is running, so every element a running call points at stays valid. A target keeps its
+    // element itself; the map holds those of targets whose place is taken by another manager.
     using ElementMap = std::unordered_map<const Node*, Element*>;
     ElementMap elements_;
     MapNodeStore<ElementMap> spareNodes_;  // map entries kept for new targets

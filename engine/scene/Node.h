@@ -31,6 +31,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+struct ActionElement;
 class EventDispatcher;
 class Renderer;
 class Scene;
@@ -245,6 +246,9 @@ private:
     bool running_ = false;
     Scheduler* scheduler_;
     ActionManager* actionManager_;
+    // The record of its actions in the action manager that took it first; that manager keeps it.
+    ActionElement* actionElement_ = nullptr;
+    friend class ActionManager;
 
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;

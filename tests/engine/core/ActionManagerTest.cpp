@@ -134,6 +134,48 @@ TEST_F(ActionManagerTest, TargetWithActionsStaysAliveUntilItsActionsEnd) {
     EXPECT_EQ(counts.destroyed, 1);
 }
 
+// A target may run actions in two managers at once: each finds, steps and drops only its own,
+// whichever of them took the target first.
+TEST_F(ActionManagerTest, ATargetOfTwoManagersKeepsTheirActionsApart) {
+    RefPtr<ActionManager> other(new ActionManager());
+    other->release();  // the RefPtr holds the one reference
+    for (bool directorFirst : {true, false}) {
+        SCOPED_TRACE(directorFirst ? "the director's manager first" : "the other manager first");
+        auto* node = Node::create();
+        scene_->addChild(node);
+        RefPtr<ProbeAction> own = ProbeAction::create(1.0f);
+        RefPtr<ProbeAction> foreign = ProbeAction::create(1.0f);
+        own->setTag(1);
+        foreign->setTag(2);
+        if (directorFirst) node->runAction(own);
+        other->addAction(foreign, node, false);
+        if (!directorFirst) node->runAction(own);
+
+        EXPECT_EQ(manager()->getNumberOfRunningActionsInTarget(node), 1u);
+        EXPECT_EQ(other->getNumberOfRunningActionsInTarget(node), 1u);
+        EXPECT_EQ(manager()->getActionByTag(2, node), nullptr);
+        EXPECT_EQ(other->getActionByTag(2, node), foreign.get());
+        step(2);
+        other->update(Director::DEFAULT_FRAME);
+        EXPECT_EQ(own->steps, 2);
+        EXPECT_EQ(foreign->steps, 1);
+
+        other->removeAllActionsFromTarget(node);
+        EXPECT_EQ(other->getNumberOfRunningActionsInTarget(node), 0u);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+        step(1);
+        EXPECT_EQ(own->steps, 3);
+        // The target gets actions in the other manager again once it has none there.
+        other->addAction(foreign, node, false);
+        node->stopAllActions();
+        EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
+        other->update(Director::DEFAULT_FRAME);
+        EXPECT_EQ(foreign->steps, 2);
+        other->removeAllActions();
+        node->removeFromParent();
+    }
+}
+
 // Targets step in the order they got their first action, not in an order of their addresses.
 TEST_F(ActionManagerTest, TargetsStepInTheOrderTheyGotActionsWhateverTheirAddresses) {
     std::vector<Node*> nodes;
