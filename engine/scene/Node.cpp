@@ -139,8 +139,15 @@ void Node::insertChild(Node* child, int localZOrder) {
     children_.insert(position, child);
 }
 
+std::vector<Node*>::iterator Node::findChild(const Node* child) {
+    // The children stay sorted by z-order, then arrival, and no two arrive at once: the child's
+    // place is found by halving, which matters on layers of many pieces or effects.
+    auto it = std::lower_bound(children_.begin(), children_.end(), child, drawsBefore);
+    return it != children_.end() && *it == child ? it : children_.end();
+}
+
 void Node::reorderChild(Node* child, int localZOrder) {
-    auto it = std::find(children_.begin(), children_.end(), child);
+    auto it = findChild(child);
     if (it == children_.end()) return;
     children_.erase(it);
     insertChild(child, localZOrder);
@@ -161,7 +168,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    auto it = std::find(children_.begin(), children_.end(), child);
+    auto it = findChild(child);
     if (it == children_.end()) return;  // an exit hook already took it away
     children_.erase(it);
     childrenStamp_ = nextChildrenStamp();

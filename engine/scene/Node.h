@@ -216,6 +216,7 @@ protected:
 
 private:
     void insertChild(Node* child, int localZOrder);
+    std::vector<Node*>::iterator findChild(const Node* child);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty();
 

@@ -16,6 +16,7 @@
 #include "engine/actions/EaseBackIn.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -172,17 +173,26 @@ void GameCandyNormal::showBreakParticles() {
     if (!game || !game->getLyEfxUpOne()) return;
     const EffectNames& names = effectNames();
     const ColourEffectNames& frames = colourEffectNames(color_);
+    QuorParticleSystemQuad* bursts[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
         QuorParticleSystemQuad* particle =
             ParticleTool::getSingleCustomParticle(names.burstFiles[i], frames.burstFrames[i]);
         if (!particle) continue;
         particle->setPosition(cellCentre());
         game->getLyEfxUpOne()->addChild(particle);
-        // The systems never remove themselves; left alone they would pile up on the layer for
-        // the rest of the level.
-        particle->scheduleOnce([particle](float) { particle->removeFromParent(); }, kParticleLife,
-                               names.particleRemoveKey);
+        bursts[i] = particle;
     }
+    // The systems never remove themselves; left alone they would pile up on the layer for the
+    // rest of the level. Both are due at the same moment, so the first one's timer takes both.
+    QuorParticleSystemQuad* first = bursts[0] ? bursts[0] : bursts[1];
+    if (!first) return;
+    engine::RefPtr<QuorParticleSystemQuad> second(first == bursts[0] ? bursts[1] : nullptr);
+    first->scheduleOnce(
+        [first, second](float) {
+            first->removeFromParent();
+            if (second) second->removeFromParent();
+        },
+        kParticleLife, names.particleRemoveKey);
 }
 
 void GameCandyNormal::showMoveEfx() {

@@ -112,6 +112,20 @@ TEST_F(GameCandyNormalTest, AnyOtherCandyBreaksWithParticlesAfterATenthOfASecond
     EXPECT_TRUE(children(game->getLyEfxUpOne()).empty());
 }
 
+TEST_F(GameCandyNormalTest, ALoneBurstStillLeavesAfterFourSeconds) {
+    // The first burst's file cannot be read: the second is shown alone and taken away all the same.
+    putResource("pt_s_candy_3_1.json", "not a particle file");
+    place(3, 3, 2)->beat(false);
+    frames(6);
+    const std::vector<engine::Node*> bursts = children(game->getLyEfxUpOne());
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(dynamic_cast<QuorParticleSystemQuad*>(bursts[0])->getJsonFile(), "pt_s_candy_3_2.json");
+    frames(239);
+    EXPECT_EQ(children(game->getLyEfxUpOne()).size(), 1u);
+    frames(1);
+    EXPECT_TRUE(children(game->getLyEfxUpOne()).empty());
+}
+
 TEST_F(GameCandyNormalTest, CandiesOfTwoColoursDyingTogetherEachShowTheirOwnColour) {
     place(3, 3, 2)->beat(false);
     place(5, 5, 4)->beat(false);
