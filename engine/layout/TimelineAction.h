@@ -13,6 +13,7 @@
 namespace engine {
 
 class AnimationManager;
+class KeyframeTrack;
 class Node;
 
 class TimelineAction final : public ActionInterval {
@@ -21,6 +22,9 @@ public:
         RefPtr<Node> node;
         RefPtr<ActionInterval> action;
         bool done = false;  // at its end and stopped
+        // The action when it plays from keyframes (set by the timeline's action): stepped
+        // without a virtual call.
+        KeyframeTrack* keyframes = nullptr;
     };
 
     // Autoreleased. The timeline is read where it is: a manager's lives in its document, which the
