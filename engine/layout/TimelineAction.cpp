@@ -146,10 +146,13 @@ bool TimelineAction::stepIsDone(float dt) {
 
 void TimelineAction::step(float dt) {
     const float paced = pace(dt);
-    if (!countsTimeOnly_) {
+    if (countsTimeOnly_)
+        stepCountingTime(dt, paced);
+    else
         update(advance(paced));
-        return;
-    }
+}
+
+void TimelineAction::stepCountingTime(float dt, float paced) {
     if (countTime(paced)) {
         // A loop whose last steps had this time, played again on this action from its own
         // completion, rests at once: the time held over the loop's end.

@@ -74,6 +74,8 @@ private:
     const EvenCount* evenCountOf(float paced) const;
     static const EvenCount* keptCount(float pace, float duration);
     float pace(float dt) const;
+    // A step of a timeline that only counts time.
+    void stepCountingTime(float dt, float paced);
     // Counts a step of the time as ActionInterval does; true when the timeline has reached its end.
     bool countTime(float paced);
     // Counts held steps of that time at once, as countTime would one by one; false (nothing
