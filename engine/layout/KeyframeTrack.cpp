@@ -182,20 +182,6 @@ bool KeyframeTrack::finishPart(size_t index, unsigned run) {
     return true;
 }
 
-void KeyframeTrack::update(float t) {
-    const double now = t == 1.0f ? total_ : t * total_;
-    // Most steps fall inside the running part (a tween or a wait): partAt() would find it again.
-    if (currentRunning_ && now >= runningFrom_ && now < runningUntil_ && target_) {
-        if (runningTween_ == nullptr) return;
-        double progress = 1.0;
-        if (!(t == 1.0f && runningLast_))
-            progress = std::min(std::max((now - runningStart_) / runningLength_, runningFloor_), runningCeiling_);
-        tween(*runningTween_, static_cast<float>(progress));
-        return;
-    }
-    updateOtherPart(t, now);
-}
-
 void KeyframeTrack::updateOtherPart(float t, double now) {
     if (count_ == 0 || !target_) return;
     const unsigned run = run_;
@@ -263,7 +249,7 @@ void KeyframeTrack::set(const Value& value) {
     }
 }
 
-inline void KeyframeTrack::tween(const Part& part, float progress) {
+void KeyframeTrack::tween(const Part& part, float progress) {
     using interpolation::lerp;
     using interpolation::lerpByte;
     const Value& end = part.value;

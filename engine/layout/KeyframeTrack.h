@@ -5,6 +5,7 @@
 // by the earlier keyframe's easing or a wait and a jump. Each part starts, runs and ends at the
 // same times and with the same sums as in that sequence, and sets the node as its action would
 // (a tween takes its start value from the node when it starts), without an action per part.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,7 +24,22 @@ public:
     KeyframeTrack* clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    void update(float t) override { updateTo(t); }
+    // The same without a virtual call: a timeline's action drives its keyframe tracks this way.
+    // Most steps fall inside the running part (a tween or a wait), where partAt() would find it
+    // again.
+    void updateTo(float t) {
+        const double now = t == 1.0f ? total_ : t * total_;
+        if (currentRunning_ && now >= runningFrom_ && now < runningUntil_ && target_) [[likely]] {
+            if (runningTween_ == nullptr) return;
+            double progress = 1.0;
+            if (!(t == 1.0f && runningLast_))
+                progress = std::min(std::max((now - runningStart_) / runningLength_, runningFloor_), runningCeiling_);
+            tween(*runningTween_, static_cast<float>(progress));
+            return;
+        }
+        updateOtherPart(t, now);
+    }
 
     size_t getPartCount() const { return count_; }
 

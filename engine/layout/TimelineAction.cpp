@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 #include "engine/layout/AnimationManager.h"
+#include "engine/layout/KeyframeTrack.h"
 #include "engine/particles/SpareParticleStorage.h"
 #include "engine/scene/Node.h"
 
@@ -33,6 +35,11 @@ void TimelineAction::playOf(AnimationManager* manager, const LayoutTimeline& tim
     timeline_ = &timeline;
     document_ = manager != nullptr ? manager->document_ : nullptr;
     tracks_ = std::move(tracks);
+    for (Track& track : tracks_) {
+        ActionInterval* action = track.action;
+        const bool fromKeyframes = action != nullptr && typeid(*action) == typeid(KeyframeTrack);
+        track.keyframes = fromKeyframes ? static_cast<KeyframeTrack*>(action) : nullptr;
+    }
 }
 
 bool TimelineAction::canReplay(const AnimationManager* manager, const LayoutTimeline& timeline,
@@ -139,10 +146,13 @@ bool TimelineAction::stepIsDone(float dt) {
 
 void TimelineAction::step(float dt) {
     const float paced = pace(dt);
-    if (!countsTimeOnly_) {
+    if (countsTimeOnly_)
+        stepCountingTime(dt, paced);
+    else
         update(advance(paced));
-        return;
-    }
+}
+
+void TimelineAction::stepCountingTime(float dt, float paced) {
     if (countTime(paced)) {
         // A loop whose last steps had this time, played again on this action from its own
         // completion, rests at once: the time held over the loop's end.
@@ -255,7 +265,10 @@ void TimelineAction::updateTracks(float time) {
         ActionInterval* action = track.action;
         float length = action->getDuration();
         float local = length <= 0 || time >= length ? 1.f : time / length;
-        action->update(local);
+        if (track.keyframes != nullptr)
+            track.keyframes->updateTo(local);
+        else
+            action->update(local);
         if (local >= 1.f) {
             track.done = true;
             --tracksRunning_;

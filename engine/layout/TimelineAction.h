@@ -13,6 +13,7 @@
 namespace engine {
 
 class AnimationManager;
+class KeyframeTrack;
 class Node;
 
 class TimelineAction final : public ActionInterval {
@@ -21,6 +22,9 @@ public:
         RefPtr<Node> node;
         RefPtr<ActionInterval> action;
         bool done = false;  // at its end and stopped
+        // The action when it plays from keyframes (set by the timeline's action): stepped
+        // without a virtual call.
+        KeyframeTrack* keyframes = nullptr;
     };
 
     // Autoreleased. The timeline is read where it is: a manager's lives in its document, which the
@@ -70,6 +74,8 @@ private:
     const EvenCount* evenCountOf(float paced) const;
     static const EvenCount* keptCount(float pace, float duration);
     float pace(float dt) const;
+    // A step of a timeline that only counts time.
+    void stepCountingTime(float dt, float paced);
     // Counts a step of the time as ActionInterval does; true when the timeline has reached its end.
     bool countTime(float paced);
     // Counts held steps of that time at once, as countTime would one by one; false (nothing

@@ -230,10 +230,7 @@ Scene* Node::getScene() const {
 
 // --- Geometry ------------------------------------------------------------------------------
 
-void Node::markTransformDirty() {
-    transformDirty_ = true;
-    onTransformChanged();
-}
+void Node::markTransformDirty() { transformDirty_ = true; }
 
 void Node::setPosition(const Vec2& position) {
     position_ = position;

@@ -210,10 +210,6 @@ public:
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return userObject_; }
 
-protected:
-    // Hook for subclasses whose draw depends on their geometry.
-    virtual void onTransformChanged() {}
-
 private:
     void insertChild(Node* child, int localZOrder);
     std::vector<Node*>::iterator findChild(const Node* child);
