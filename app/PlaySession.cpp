@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "App-Class/AppBgResourceMgr.h"
 #include "App-Class/AppPlatform.h"
 #include "DataFolder.h"
 #include "App-Class/GameApplication.h"
@@ -46,7 +47,12 @@
 #include "engine/core/Director.h"
 #include "engine/layout/AnimationManager.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Statistics/GTUser.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowAdStatistics.h"
+#include "kestrow_sdk/KestRowClass/Statistics/KestrowRetained.h"
 #include "kestrow_sdk/KestRowClass/Statistics/LevelActionStatistics.h"
+#include "kestrow_sdk/KestRowClass/Statistics/ServerSendController.h"
+#include "kestrow_sdk/KestRowClass/Statistics/UserBehaviorData.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
 #include "kestrow_sdk/KestRowClass/Net/RaveVeriNet.h"
@@ -104,6 +110,15 @@ PlaySession::~PlaySession() {
 }
 
 void PlaySession::resetProcessState() {
+    // The statistics and the analytics read their counters and the day's state from the data
+    // folder when they are made, once per process: a fresh session makes them again. The daily
+    // counter takes its listeners off the director's dispatcher, so it goes before the director.
+    zelAnalytics::ZelGoogleAnalytics::destroyInstance();
+    gtuser2::GTUser::destroyInstance();
+    UserBehaviorData::destroyInstance();
+    KestrowRetained::destroyInstance();
+    KestrowAdStatistics::destroyInstance();
+    ServerSendController::destroyInstance();
     engine::Director::getInstance()->reset();
     // The triggers and tutorials are read once per process; the session is the process.
     TriggerManager::getInstance()->reset();
@@ -116,6 +131,8 @@ void PlaySession::resetProcessState() {
     CtlGamePool::getInstance()->reset();
     // The launch load fills those pools once per process: a fresh session loads again.
     LaunchResourceMgr::destroyInstance();
+    // The background preloads count as done once per process, as the caches they fill.
+    AppBgResourceMgr::getInstance()->reset();
     engine::UserDefault::getInstance().reset();
     PlayerData::destroyInstance();
     engine::FileUtils::getInstance().reset();

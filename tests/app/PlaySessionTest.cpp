@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "kestrow_sdk/KestRowClass/Tool/KestrowFile.h"
 #include "platform/FakeJavaBackend.h"
 
 namespace {
@@ -245,6 +249,80 @@ TEST_F(PlaySessionTest, EachSessionOfTheProcessStoresItsAttemptInItsDataFolder) 
         ASSERT_EQ(PlaySession(optionsFor(1)).run().result, "win");
         EXPECT_EQ(storedAttempts(data_ / "database.db"), std::vector<std::string>{"24_1 2"}) << "session " << run;
     }
+}
+
+// What a session left that others can see: the Java calls made while it played (from its first
+// frame on), answered and missed; the log lines; the files of its data folder with their bytes;
+// the summary. Two things differ from one fresh process to the next and are masked: the device's
+// random id (drawn from a generator seeded with the clock and heap addresses) and the processor
+// time the loading steps log.
+struct SessionTrace {
+    std::vector<std::string> javaCalls;
+    std::vector<std::string> logLines;
+    std::map<std::string, std::string> files;
+    std::string summary;
+};
+
+std::string callText(const platform::JavaCall& call) {
+    std::string text = call.method.describe();
+    for (const platform::JavaValue& argument : call.arguments) text += " | " + argument.toString();
+    return text;
+}
+
+std::string masked(std::string text, const std::string& deviceId) {
+    for (size_t at = text.find(deviceId); !deviceId.empty() && at != std::string::npos; at = text.find(deviceId, at)) {
+        text.replace(at, deviceId.size(), "<device id>");
+    }
+    static const std::regex processorTime(": [0-9]+ \xE6\xAF\xAB\xE7\xA7\x92");  // ": 504 ms" in the load log
+    return std::regex_replace(text, processorTime, ": <ms>");
+}
+
+SessionTrace traceOfASession(const PlayOptions& options) {
+    SessionTrace trace;
+    std::string deviceId;
+    fs::remove_all(options.data);
+    engine::CapturingLog log;
+    platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
+    marlowen::PlayObserver observer;
+    observer.onFrame = [&java] { java.setRecording(true); };  // the session turns it off to play
+    {
+        PlaySession session(options);
+        trace.summary = marlowen::summaryJson(session.run(observer));
+        deviceId = KestrowFile::getInstance()->getRandomUUID();
+        for (const platform::JavaCall& call : java.calls()) trace.javaCalls.push_back(masked(callText(call), deviceId));
+        for (const platform::JavaCall& call : java.missedCalls()) {
+            trace.javaCalls.push_back("missed " + masked(callText(call), deviceId));
+        }
+    }
+    for (const engine::LogRecord& line : log.records()) trace.logLines.push_back(masked(line.tag + ": " + line.text, deviceId));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.data)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        trace.files[fs::relative(entry.path(), options.data).string()] =
+            masked(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), deviceId);
+    }
+    return trace;
+}
+
+// A later session of the process does what a one-level run does, with nothing carried over from
+// the session before it: the same calls to the Java side, the same log, the same files written
+// byte for byte, the same game.
+TEST_F(PlaySessionTest, ALaterSessionOfTheProcessDoesWhatTheFirstDid) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    PlaySession::resetProcessState();
+    const SessionTrace first = traceOfASession(optionsFor(3));
+    const SessionTrace later = traceOfASession(optionsFor(3));
+    EXPECT_EQ(later.summary, first.summary);
+    EXPECT_FALSE(first.javaCalls.empty());
+    EXPECT_EQ(later.javaCalls, first.javaCalls);
+    EXPECT_EQ(later.logLines, first.logLines);
+    auto namesOf = [](const SessionTrace& trace) {
+        std::vector<std::string> names;
+        for (const auto& entry : trace.files) names.push_back(entry.first);
+        return names;
+    };
+    ASSERT_EQ(namesOf(later), namesOf(first));
+    for (const auto& [name, bytes] : first.files) EXPECT_TRUE(later.files.at(name) == bytes) << name << ": the bytes differ";
 }
 
 TEST_F(PlaySessionTest, TheRandomBotDrawsTheSameSwapsFromTheSameSeed) {
