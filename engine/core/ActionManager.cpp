@@ -505,6 +505,8 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
     // this tick), removed ones leave holes until the walk ends.
     const size_t targetCount = order_.size();
     const uint64_t tick = tick_;
+    // No target sleeps while a pass runs inside another: only the outermost pass's place counts.
+    const size_t outerWalked = walkedBelow_;
     if (outermost) {
         ++passes_;
         walkedBelow_ = 0;
@@ -521,7 +523,7 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
             t = word * 64 + static_cast<size_t>(std::countr_zero(bits));
             if (t >= targetCount) break;
             Element& element = *order_[t];
-            if (outermost) walkedBelow_ = t;
+            walkedBelow_ = t;
             if (element.halt != 0) continue;
             ++element.stepping;
             const uint64_t wakes = wakes_;
@@ -572,7 +574,7 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
                 if (element.afterWalk != 0) endWalk(element);
                 // Asleep only after a whole walk that nothing else (an addition, a wake-up, a nested
                 // pass) reached into.
-                if (outermost && shortestRest != 0 && shortestRest != UINT32_MAX && element.halt == 0 &&
+                if (shortestRest != 0 && shortestRest != UINT32_MAX && outermost && element.halt == 0 &&
                     tick_ == tick && wakes_ == wakes && element.entries.size() == count) {
                     walkedBelow_ = t + 1;
                     fallAsleep(element, shortestRest, dt);
@@ -585,6 +587,8 @@ STEP_PASS_WITHOUT_SPECULATION void ActionManager::update(float dt) {
     if (outermost) {
         updating_ = false;
         walkedBelow_ = SIZE_MAX;
+    } else {
+        walkedBelow_ = outerWalked;
     }
     if (--busy_ == 0 && removedInOrder_ >= kCollectRemovedAt) collectRemovedElements();
 }
