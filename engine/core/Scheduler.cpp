@@ -792,9 +792,7 @@ void Scheduler::runDueTimer(Timer& timer) {
             walkingRecord_ = &record;
             ++record.walking;
         }
-        size_t index = 0;
-        while (record.timers[index].get() != &timer) ++index;
-        fireDueTimer(record, index, timer);
+        fireDueTimer(record, timer);
         if (timer.cancelled) return;
     }
     plan(record, timer);
@@ -807,8 +805,12 @@ void Scheduler::endRecordWalk() {
 }
 
 // Fires the timer as often as its elapsed time covers, the frame's time already added.
-void Scheduler::fireDueTimer(TargetRecord& record, size_t index, Timer& timer) {
-    auto remove = [&] { cancelTimer(record, index); };
+void Scheduler::fireDueTimer(TargetRecord& record, Timer& timer) {
+    auto remove = [&] {
+        size_t index = 0;
+        while (record.timers[index].get() != &timer) ++index;
+        cancelTimer(record, index);
+    };
     while (!timer.cancelled && !record.paused) {
         if (timer.inDelay) {
             if (timer.elapsed + TIME_TOLERANCE < timer.delay) break;

@@ -159,7 +159,7 @@ private:
     void runTimers();
     void runDueTimer(Timer& timer);
     void endRecordWalk();
-    void fireDueTimer(TargetRecord& record, size_t index, Timer& timer);
+    void fireDueTimer(TargetRecord& record, Timer& timer);
     void compact();
 
     // Timers are accounted lazily: a timer holds its elapsed time as of one tick and adds the frame
