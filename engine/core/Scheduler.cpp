@@ -49,15 +49,19 @@ struct Scheduler::UpdateEntry {
         bool cancelled = false;
         bool paused = false;
         bool fresh = false;  // made during the current tick
-        bool unused = false;
+        bool resting = false;
     };
     static_assert(sizeof(Skips) == sizeof(uint32_t));
+    enum class Place : uint8_t { listed, pending, away };  // in updates_, in pendingUpdates_, in neither
 
     void* target = nullptr;
     UpdateCall call = nullptr;         // when set, called instead of the callback
     uint64_t* restingCount = nullptr;  // set while the update rests
     Skips skips;
+    Place place = Place::listed;
     int priority = 0;
+    uint64_t seq = 0;       // arrival: the place among the updates of its priority
+    uint64_t restBase = 0;  // the passes that had reached its place when the rest last counted
     Callback callback;
 
     bool skipped() const {
@@ -66,6 +70,16 @@ struct Scheduler::UpdateEntry {
         return word != 0;
     }
 };
+
+namespace {
+
+// The order of the update pass: by priority, then arrival.
+template <class Entry>
+bool updateBefore(const Entry* a, const Entry* b) {
+    return a->priority != b->priority ? a->priority < b->priority : a->seq < b->seq;
+}
+
+}  // namespace
 
 // While the timer pass walks a record's timers (walking > 0), a cancelled timer stays in the list
 // until the walk ends.
@@ -92,6 +106,7 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() {
     for (TargetRecord* record : recordOrder_) {
         for (auto& timer : record->timers) timer->cancelled = true;
+        if (record->update && record->update->place == UpdateEntry::Place::away) delete record->update;
         record->removed = true;
     }
     for (TargetRecord* record : recordOrder_) delete record;
@@ -194,10 +209,16 @@ void Scheduler::removeCancelledTimers(TargetRecord& record) {
     destroyTimersFrom(first);
 }
 
-// The entry stays where it is while the update pass runs, and goes when the pass ends.
+// The entry stays where it is while the update pass runs, and goes when the pass ends. One away
+// resting is not running (it would be in the list), so it goes now.
 void Scheduler::cancelUpdate(TargetRecord& record) {
     UpdateEntry* entry = std::exchange(record.update, nullptr);
+    addRestedPasses(*entry);
     entry->skips.cancelled = true;
+    if (entry->place == UpdateEntry::Place::away) {
+        recycleUpdate(entry);
+        return;
+    }
     if (updateDepth_ > 0) {
         updateHoles_ = true;
         return;
@@ -216,24 +237,32 @@ void Scheduler::recycleUpdate(UpdateEntry* entry) {
 }
 
 void Scheduler::insertUpdate(UpdateEntry* entry) {
-    auto position = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
-                                     [](int p, const UpdateEntry* e) { return p < e->priority; });
-    updates_.insert(position, entry);
+    updates_.insert(std::upper_bound(updates_.begin(), updates_.end(), entry, updateBefore<UpdateEntry>), entry);
+    entry->place = UpdateEntry::Place::listed;
 }
 
-// After the update pass: cancelled entries go, and those added meanwhile take their places in
-// the order they came. The lists are whole again before any entry is destroyed.
+// After the update pass: cancelled entries go, resting ones step aside, and those added meanwhile
+// take their places in the order they came. The lists are whole again before any entry is
+// destroyed.
 void Scheduler::settleUpdates() {
     const size_t first = dyingUpdates_.size();
     if (updateHoles_) {
         updateHoles_ = false;
-        for (UpdateEntry* entry : updates_)
-            if (entry->skips.cancelled) dyingUpdates_.push_back(entry);
-        std::erase_if(updates_, [](const UpdateEntry* entry) { return entry->skips.cancelled; });
+        for (UpdateEntry* entry : updates_) {
+            if (entry->skips.cancelled) {
+                dyingUpdates_.push_back(entry);
+            } else if (entry->skips.resting) {
+                entry->place = UpdateEntry::Place::away;
+            }
+        }
+        std::erase_if(updates_, [](const UpdateEntry* entry) { return entry->skips.cancelled || entry->skips.resting; });
     }
     for (UpdateEntry* entry : pendingUpdates_) {
         if (entry->skips.cancelled) {
             dyingUpdates_.push_back(entry);
+        } else if (entry->skips.resting) {
+            entry->place = UpdateEntry::Place::away;
+            startRestCount(*entry);
         } else {
             insertUpdate(entry);
         }
@@ -335,6 +364,7 @@ Scheduler::UpdateEntry& Scheduler::addUpdate(void* target, int priority, bool pa
     entry->restingCount = nullptr;  // an entry let go while it rested
     entry->target = target;
     entry->priority = priority;
+    entry->seq = ++updateSeq_;
     entry->skips = {};
     entry->skips.paused = record.paused;
     // Made during an update, it first runs in the next one.
@@ -344,6 +374,7 @@ Scheduler::UpdateEntry& Scheduler::addUpdate(void* target, int priority, bool pa
     }
     record.update = entry;
     if (updateDepth_ > 0) {
+        entry->place = UpdateEntry::Place::pending;
         pendingUpdates_.push_back(entry);
     } else {
         insertUpdate(entry);
@@ -363,20 +394,82 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
     return record && record->update;
 }
 
+// A resting entry leaves the list at once outside the update pass; during it, it stays in place,
+// skipped, until the pass ends.
 bool Scheduler::restUpdate(const void* target, uint64_t* skipped) {
     TargetRecord* record = findRecord(target);
     if (!record || !record->update || skipped == nullptr) return false;
-    record->update->restingCount = skipped;
+    UpdateEntry& entry = *record->update;
+    addRestedPasses(entry);  // a rest already running counts into its own counter up to here
+    entry.restingCount = skipped;
+    entry.skips.resting = true;
+    if (entry.place == UpdateEntry::Place::listed) {
+        if (updateDepth_ > 0) {
+            updateHoles_ = true;
+        } else {
+            updates_.erase(std::lower_bound(updates_.begin(), updates_.end(), &entry, updateBefore<UpdateEntry>));
+            entry.place = UpdateEntry::Place::away;
+        }
+    }
+    startRestCount(entry);
     return true;
 }
 
 void Scheduler::wakeUpdate(const void* target) {
-    if (TargetRecord* record = findRecord(target); record && record->update) record->update->restingCount = nullptr;
+    if (TargetRecord* record = findRecord(target); record && record->update && record->update->restingCount)
+        returnFromRest(*record->update);
 }
 
 bool Scheduler::isUpdateResting(const void* target) const {
     const TargetRecord* record = findRecord(target);
     return record && record->update && record->update->restingCount;
+}
+
+uint64_t Scheduler::restedPasses(const void* target) const {
+    const TargetRecord* record = findRecord(target);
+    if (!record || !record->update || !record->update->restingCount) return 0;
+    const UpdateEntry& entry = *record->update;
+    return *entry.restingCount + (restCounts(entry) ? passesReached(entry) - entry.restBase : 0);
+}
+
+// A pass reaches an entry's place when it calls the entry or one after it, and has reached every
+// place once it ends. While the pass calls an entry, the other passes in progress are inside calls
+// of theirs, so each one's place is its current entry.
+uint64_t Scheduler::passesReached(const UpdateEntry& entry) const {
+    uint64_t reached = passesEnded_;
+    for (const UpdateWalk* walk = walk_; walk != nullptr; walk = walk->outer)
+        if (walk->current != nullptr && !updateBefore(walk->current, &entry)) ++reached;
+    return reached;
+}
+
+// A rest counts the passes that would have called the entry: not while the target is paused,
+// and not those that began before the entry was in the list.
+bool Scheduler::restCounts(const UpdateEntry& entry) const {
+    return entry.restingCount != nullptr && !entry.skips.paused && !entry.skips.cancelled &&
+           entry.place != UpdateEntry::Place::pending;
+}
+
+void Scheduler::startRestCount(UpdateEntry& entry) {
+    if (restCounts(entry)) entry.restBase = passesReached(entry);
+}
+
+void Scheduler::addRestedPasses(UpdateEntry& entry) {
+    if (!restCounts(entry)) return;
+    const uint64_t reached = passesReached(entry);
+    *entry.restingCount += reached - entry.restBase;
+    entry.restBase = reached;
+}
+
+// Back at its place. A pass in progress that is beyond it steps over it; one before it will call
+// it.
+void Scheduler::returnFromRest(UpdateEntry& entry) {
+    addRestedPasses(entry);
+    entry.restingCount = nullptr;
+    entry.skips.resting = false;
+    if (entry.place != UpdateEntry::Place::away) return;
+    insertUpdate(&entry);
+    for (UpdateWalk* walk = walk_; walk != nullptr; walk = walk->outer)
+        if (walk->current != nullptr && updateBefore(&entry, walk->current)) ++walk->next;
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
@@ -414,7 +507,10 @@ void Scheduler::pauseTarget(const void* target) {
             }
         }
         record->paused = true;
-        if (record->update) record->update->skips.paused = true;
+        if (record->update) {
+            addRestedPasses(*record->update);
+            record->update->skips.paused = true;
+        }
     }
 }
 
@@ -430,7 +526,10 @@ void Scheduler::resumeTarget(const void* target) {
             }
         }
         record->paused = false;
-        if (record->update) record->update->skips.paused = false;
+        if (record->update && record->update->skips.paused) {
+            record->update->skips.paused = false;
+            startRestCount(*record->update);
+        }
     }
 }
 
@@ -469,22 +568,23 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::runUpdates(float dt) {
-    // The updates as they stand now; one added meanwhile waits for the next update.
+    // The updates as they stand now; one added meanwhile waits for the next update. The list grows
+    // during the pass only by updates coming back from rest.
     ++updateDepth_;
-    const size_t count = updates_.size();
-    for (size_t i = 0; i < count; ++i) {
-        UpdateEntry& entry = *updates_[i];
+    UpdateWalk walk;
+    walk.outer = std::exchange(walk_, &walk);
+    while (walk.next < updates_.size()) {
+        UpdateEntry& entry = *updates_[walk.next++];
         if (entry.skipped()) continue;
-        if (entry.restingCount) {
-            ++*entry.restingCount;
-            continue;
-        }
+        walk.current = &entry;
         if (entry.call) {
             entry.call(entry.target, dt);
         } else {
             entry.callback(dt);
         }
     }
+    walk_ = walk.outer;
+    ++passesEnded_;
     if (--updateDepth_ == 0) settleUpdates();
 }
 
@@ -692,9 +792,7 @@ void Scheduler::runDueTimer(Timer& timer) {
             walkingRecord_ = &record;
             ++record.walking;
         }
-        size_t index = 0;
-        while (record.timers[index].get() != &timer) ++index;
-        fireDueTimer(record, index, timer);
+        fireDueTimer(record, timer);
         if (timer.cancelled) return;
     }
     plan(record, timer);
@@ -707,8 +805,12 @@ void Scheduler::endRecordWalk() {
 }
 
 // Fires the timer as often as its elapsed time covers, the frame's time already added.
-void Scheduler::fireDueTimer(TargetRecord& record, size_t index, Timer& timer) {
-    auto remove = [&] { cancelTimer(record, index); };
+void Scheduler::fireDueTimer(TargetRecord& record, Timer& timer) {
+    auto remove = [&] {
+        size_t index = 0;
+        while (record.timers[index].get() != &timer) ++index;
+        cancelTimer(record, index);
+    };
     while (!timer.cancelled && !record.paused) {
         if (timer.inDelay) {
             if (timer.elapsed + TIME_TOLERANCE < timer.delay) break;

@@ -75,13 +75,18 @@ public:
     }
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
-    // A per-frame update with nothing to do for a while rests: the pass skips it in its place and
-    // adds one to *skipped for each pass that would have called it (not paused), until
-    // wakeUpdate or until the update is unscheduled. The counter belongs to the target. False for
-    // a target without an update.
+    // A per-frame update with nothing to do for a while rests: it leaves the pass, and comes back
+    // at its place when woken (during a pass before its place, it runs in that pass). The passes
+    // that would have called it (not paused) count: they are added to *skipped when the rest ends
+    // (wakeUpdate, the update unscheduled or replaced) or the target is paused; restedPasses gives
+    // the figure meanwhile. The counter belongs to the target. False for a target without an
+    // update.
     bool restUpdate(const void* target, uint64_t* skipped);
     void wakeUpdate(const void* target);
     bool isUpdateResting(const void* target) const;
+    // What the counter of a resting update holds with the passes of the running rest; 0 for a
+    // target whose update does not rest.
+    uint64_t restedPasses(const void* target) const;
 
     // Timers and the update of one target.
     void unscheduleAllForTarget(const void* target);
@@ -112,6 +117,13 @@ private:
     struct Timer;
     struct UpdateEntry;
     struct TargetRecord;
+    // An update pass in progress: `next` is the place in updates_ it takes next, `current` the
+    // entry it is calling. Passes nest when an update runs from inside a callback.
+    struct UpdateWalk {
+        size_t next = 0;
+        const UpdateEntry* current = nullptr;
+        UpdateWalk* outer = nullptr;
+    };
     // A timer's next due tick among the due timers, ordered as the timer pass runs them: by tick,
     // then target order, then the timer's place on its target. An entry whose timer has been
     // planned again, cancelled or paused since (its generation moved on) is skipped.
@@ -136,11 +148,18 @@ private:
     void cancelUpdate(TargetRecord& record);
     void insertUpdate(UpdateEntry* entry);
     void settleUpdates();
+    // The passes that have reached the entry's place so far: those ended, and those in progress
+    // that have called it or something after it.
+    uint64_t passesReached(const UpdateEntry& entry) const;
+    bool restCounts(const UpdateEntry& entry) const;
+    void startRestCount(UpdateEntry& entry);
+    void addRestedPasses(UpdateEntry& entry);
+    void returnFromRest(UpdateEntry& entry);
     void runUpdates(float dt);
     void runTimers();
     void runDueTimer(Timer& timer);
     void endRecordWalk();
-    void fireDueTimer(TargetRecord& record, size_t index, Timer& timer);
+    void fireDueTimer(TargetRecord& record, Timer& timer);
     void compact();
 
     // Timers are accounted lazily: a timer holds its elapsed time as of one tick and adds the frame
@@ -169,8 +188,13 @@ private:
     RecordMap records_;
     std::vector<TargetRecord*> recordOrder_;     // owned; first-scheduled order
     size_t removedRecords_ = 0;                  // removed records still in recordOrder_
+    // The entries of a resting update are in neither list (the target's record holds them), unless
+    // they began resting during a pass: then they stay in place, skipped, until it ends.
     std::vector<UpdateEntry*> updates_;          // owned; by priority, then arrival
     std::vector<UpdateEntry*> pendingUpdates_;   // owned; added during the update pass
+    UpdateWalk* walk_ = nullptr;                 // the innermost pass in progress
+    uint64_t passesEnded_ = 0;
+    uint64_t updateSeq_ = 0;
     std::vector<UpdateEntry*> freshUpdates_;     // made during the current tick
     // Timers and updates on their way out, stacks shared by nested calls.
     std::vector<std::unique_ptr<Timer>> dyingTimers_;
@@ -210,7 +234,7 @@ private:
     uint64_t timerSeq_ = 0;
     float timeScale_ = 1.0f;
     bool updating_ = false;
-    bool updateHoles_ = false;  // updates_ holds cancelled entries
+    bool updateHoles_ = false;  // updates_ holds cancelled or resting entries
     int updateDepth_ = 0;
     uint64_t tick_ = 0;
 };

@@ -419,6 +419,13 @@ void ParticleSystem::restUpdates() {
     updatesResting_ = getScheduler()->restUpdate(static_cast<Node*>(this), &restedFrames_);
 }
 
+uint64_t ParticleSystem::restedFrames() const {
+    // The scheduler adds the frames of a rest to the counter when the rest ends.
+    const Scheduler* scheduler = getScheduler();
+    const Node* self = this;
+    return scheduler->isUpdateResting(self) ? scheduler->restedPasses(self) : restedFrames_;
+}
+
 void ParticleSystem::endRest() {
     updatesResting_ = false;
     getScheduler()->wakeUpdate(static_cast<Node*>(this));

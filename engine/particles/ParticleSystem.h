@@ -264,7 +264,7 @@ protected:
         if (updatesResting_) endRest();
     }
     // Frames skipped so far in the running rest.
-    uint64_t restedFrames() const { return restedFrames_; }
+    uint64_t restedFrames() const;
     virtual void catchUpRestedFrames(uint64_t /*frames*/) {}
 
     ParticleData particleData_;
@@ -310,7 +310,7 @@ private:
 
     uint32_t randomSeed_ = 0;
     bool updatesResting_ = false;
-    uint64_t restedFrames_ = 0;  // counted by the scheduler while resting
+    uint64_t restedFrames_ = 0;  // the scheduler's counter of the frames skipped while resting
 
     // Displayed-opacity mode keeps the colours and blend function as they were first seen.
     bool coloursSaved_ = false;

@@ -495,7 +495,7 @@ TEST_F(SchedulerTest, ARestingUpdateKeepsItsPlaceAndCountsThePassesItMisses) {
     ASSERT_TRUE(scheduler.restUpdate(&b, &skipped));
     EXPECT_TRUE(scheduler.isUpdateResting(&b));
     frames(3);
-    EXPECT_EQ(skipped, 3u);
+    EXPECT_EQ(scheduler.restedPasses(&b), 3u);
     scheduler.pauseTarget(&b);
     frames(2);
     scheduler.resumeTarget(&b);
@@ -523,6 +523,115 @@ TEST_F(SchedulerTest, ARestingUpdateKeepsItsPlaceAndCountsThePassesItMisses) {
     frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "d"}));
     EXPECT_EQ(skipped, 5u);
+}
+
+// A rest begun or ended during a pass takes effect at the update's place as the pass stands
+// there: a pass that has not reached the place yet calls the woken update and skips (and counts)
+// the resting one; a pass beyond it has called it, or counted it, already. Passes nest when an
+// update runs the scheduler from inside its callback; each one goes by its own place.
+TEST_F(SchedulerTest, ARestOrWakeDuringAPassTakesEffectAtTheUpdatesPlaceInThatPass) {
+    enum class By { a, b, c, timer, passInsideA, passInsideC };
+    struct Case {
+        const char* name;
+        bool wake;  // else rest
+        By by;
+        const char* secondFrame;
+        const char* thirdFrame;
+        uint64_t counted;
+    };
+    const Case cases[] = {
+        {"woken before its place", true, By::a, "abc", "abc", 1},
+        {"woken behind its place", true, By::c, "ac", "abc", 2},
+        {"woken by a timer", true, By::timer, "ac", "abc", 2},
+        {"woken inside a pass run from before its place, behind it", true, By::passInsideA, "aacbc", "abc", 2},
+        {"woken inside a pass run from behind its place, before it", true, By::passInsideC, "acabc", "abc", 2},
+        {"rested before its place", false, By::a, "ac", "ac", 2},
+        {"rested behind its place", false, By::c, "abc", "ac", 1},
+        {"rested by a timer", false, By::timer, "abc", "ac", 1},
+        {"rested by itself, woken behind its place", false, By::b, "abc", "abc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scheduler fresh;
+        int a = 0, b = 0, cc = 0, frame = 0;
+        bool inside = false;  // in the pass run from an update
+        auto passInside = [&] {
+            inside = true;
+            fresh.update(kFrame);
+            inside = false;
+        };
+        uint64_t skipped = 0;
+        std::string order;
+        auto change = [&] {
+            if (c.wake) {
+                fresh.wakeUpdate(&b);
+            } else {
+                fresh.restUpdate(&b, &skipped);
+            }
+        };
+        fresh.scheduleUpdate(&a, 1, false, [&](float) {
+            order += 'a';
+            if (frame != 2) return;
+            if (c.by == By::a || (c.by == By::passInsideC && inside)) change();
+            if (c.by == By::passInsideA && !inside) passInside();
+        });
+        fresh.scheduleUpdate(&b, 1, false, [&](float) {
+            order += 'b';
+            if (frame == 2 && c.by == By::b) fresh.restUpdate(&b, &skipped);
+        });
+        fresh.scheduleUpdate(&cc, 1, false, [&](float) {
+            order += 'c';
+            if (frame != 2) return;
+            if (c.by == By::c || (c.by == By::passInsideA && inside)) change();
+            if (c.by == By::passInsideC && !inside) passInside();
+            if (c.by == By::b) fresh.wakeUpdate(&b);
+        });
+        fresh.schedule([&](float) { if (frame == 2 && c.by == By::timer) change(); }, &a, 0.0f, false, "change");
+        if (c.wake) {
+            ASSERT_TRUE(fresh.restUpdate(&b, &skipped));
+        }
+        std::vector<std::string> frames;
+        for (frame = 1; frame <= 3; ++frame) {
+            order.clear();
+            fresh.update(kFrame);
+            frames.push_back(order);
+        }
+        EXPECT_EQ(frames[1], c.secondFrame);
+        EXPECT_EQ(frames[2], c.thirdFrame);
+        fresh.wakeUpdate(&b);
+        EXPECT_EQ(skipped, c.counted);
+    }
+}
+
+// An update back from rest takes its old place among the others, whatever came and went while it
+// rested; the pass's other rules hold around it.
+TEST_F(SchedulerTest, AnUpdateBackFromRestTakesItsOldPlaceAmongTheOthers) {
+    int targets[5] = {};
+    std::string order;
+    uint64_t skipped = 0;
+    auto note = [&](char name) { return [&order, name](float) { order += name; }; };
+    scheduler.scheduleUpdate(&targets[0], 0, false, note('a'));
+    scheduler.scheduleUpdate(&targets[1], 1, false, note('b'));
+    scheduler.scheduleUpdate(&targets[2], 1, false, note('c'));
+    scheduler.scheduleUpdate(&targets[3], 2, false, note('d'));
+    ASSERT_TRUE(scheduler.restUpdate(&targets[1], &skipped));
+    frames(1);
+    EXPECT_EQ(order, "acd");
+    // Meanwhile: one more of b's priority, c made again (so now last of its priority), a gone.
+    scheduler.scheduleUpdate(&targets[4], 1, false, note('e'));
+    scheduler.unscheduleUpdate(&targets[2]);
+    scheduler.scheduleUpdate(&targets[2], 1, false, note('c'));
+    scheduler.unscheduleUpdate(&targets[0]);
+    scheduler.pauseTarget(&targets[1]);
+    scheduler.wakeUpdate(&targets[1]);
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, "ecd") << "paused, it keeps its place skipped";
+    scheduler.resumeTarget(&targets[1]);
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, "becd");
+    EXPECT_EQ(skipped, 1u);
 }
 
 // Timers due every frame and timers due now and then, on interleaved targets, with timers made by
