@@ -34,20 +34,28 @@ bool drawsBefore(const Node* a, const Node* b) {
 // The children of a node as they stood when a walk over them began: a hook called on one child
 // may add or remove others. Every walk keeps its copy in one shared stack, above the copies of the
 // walks it runs inside, and gives the space back when it ends, so walks allocate nothing once the
-// stack has grown to the deepest nesting.
+// stack has grown to the deepest nesting. A lone child (a piece's view, a layer's one sprite) is
+// kept in the snapshot itself.
 class ChildrenSnapshot {
 public:
-    explicit ChildrenSnapshot(const std::vector<Node*>& children)
-        : stack_(stack()), base_(stack_.size()), count_(children.size()) {
-        stack_.insert(stack_.end(), children.begin(), children.end());
+    explicit ChildrenSnapshot(const std::vector<Node*>& children) : count_(children.size()) {
+        if (count_ <= 1) {
+            only_ = count_ == 1 ? children.front() : nullptr;
+            return;
+        }
+        stack_ = &stack();
+        base_ = stack_->size();
+        stack_->insert(stack_->end(), children.begin(), children.end());
     }
-    ~ChildrenSnapshot() { stack_.resize(base_); }
+    ~ChildrenSnapshot() {
+        if (stack_ != nullptr) stack_->resize(base_);
+    }
     ChildrenSnapshot(const ChildrenSnapshot&) = delete;
     ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
 
     size_t size() const { return count_; }
     // By index: a nested walk may grow the stack and move it.
-    Node* operator[](size_t i) const { return stack_[base_ + i]; }
+    Node* operator[](size_t i) const { return stack_ != nullptr ? (*stack_)[base_ + i] : only_; }
 
 private:
     static std::vector<Node*>& stack() {
@@ -55,8 +63,9 @@ private:
         return shared;
     }
 
-    std::vector<Node*>& stack_;
-    const size_t base_;
+    std::vector<Node*>* stack_ = nullptr;
+    size_t base_ = 0;
+    Node* only_ = nullptr;
     const size_t count_;
 };
 

@@ -59,10 +59,12 @@ struct ColourEffectNames {
     std::string breakLayers[2];  // "Candy_Die_1_<colour>_0.ccbi", "..._1.ccbi"
     std::string burstFrames[2];  // "pt_s_candy_<colour>_1.png", "..._2.png"
     std::string mergeLayer;      // "Candy_he_1_<colour>.ccbi"
+    // The pools of those layers, found by name once while the pools stand.
+    CtlGamePool::LayerPoolRef restPool, breakPools[2], mergePool;
 };
 
 // The file names spell the colour by its number, as GameCandyNormal::colorName does.
-const ColourEffectNames& colourEffectNames(CANDY_COLOR colour) {
+ColourEffectNames& colourEffectNames(CANDY_COLOR colour) {
     static std::map<int, ColourEffectNames> made;
     const int key = static_cast<int>(colour);
     auto found = made.find(key);
@@ -96,7 +98,8 @@ void GameCandyNormal::initUI() {
     setCascadeOpacityEnabled(true);
     setVisible(true);
     setOpacity(255);
-    view_ = CtlGamePool::getInstance()->getLayoutLayer(colourEffectNames(color_).restLayer, false);
+    ColourEffectNames& colour = colourEffectNames(color_);
+    view_ = CtlGamePool::getInstance()->getLayoutLayer(colour.restLayer, false, colour.restPool);
     if (!view_) return;
     const EffectNames& names = effectNames();
     view_->iPlayAnim(names.restTimeline);
@@ -156,11 +159,11 @@ void GameCandyNormal::showBreakLayers(bool pooledOnly) {
     LyGame* game = M3GVar::_lyGame;
     if (!game) return;
     const std::string& timeline = goalCounted_ ? effectNames().collectTimeline : effectNames().impactTimeline;
-    const ColourEffectNames& names = colourEffectNames(color_);
+    ColourEffectNames& names = colourEffectNames(color_);
     CtlGamePool* pool = CtlGamePool::getInstance();
     engine::Node* layers[] = {game->getLyEfxDown(), game->getLyEfxDownOne()};
     for (int i = 0; i < 2; ++i) {
-        QCoreLayer* layer = pool->getLayoutLayer(names.breakLayers[i], pooledOnly);
+        QCoreLayer* layer = pool->getLayoutLayer(names.breakLayers[i], pooledOnly, names.breakPools[i]);
         if (!layer || !layers[i]) continue;
         layers[i]->addChild(layer);
         layer->setPosition(cellCentre());
@@ -199,7 +202,8 @@ void GameCandyNormal::showMoveEfx() {
     LyGame* game = M3GVar::_lyGame;
     if (!game || !game->getLyEfxUpOne()) return;
     const std::string& timeline = effectNames().mergeTimeline;
-    QCoreLayer* layer = CtlGamePool::getInstance()->getLayoutLayer(colourEffectNames(color_).mergeLayer, false);
+    ColourEffectNames& names = colourEffectNames(color_);
+    QCoreLayer* layer = CtlGamePool::getInstance()->getLayoutLayer(names.mergeLayer, false, names.mergePool);
     if (!layer) return;
     // Candies nearer the new special draw above those farther away.
     const int distance = static_cast<int>(std::abs(moveTarPos_.x - logicPos_.x) + std::abs(moveTarPos_.y - logicPos_.y));

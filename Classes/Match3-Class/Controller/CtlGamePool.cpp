@@ -195,7 +195,7 @@ T* CtlGamePool::takeNode(poolItem<T>& pool, bool pooledOnly) {
     return node;
 }
 
-QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly) {
+CtlGamePool::poolItem<QCoreLayer>& CtlGamePool::layerPoolFor(const std::string& file) {
     poolItem<QCoreLayer>* found = findLayerPool(file);
     if (found == nullptr) {
         poolItem<QCoreLayer> pool;
@@ -206,7 +206,23 @@ QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly
         found = &registered->second;
         layerIndex_.emplace(registered->first, found);
     }
-    QCoreLayer* layer = takeNode(*found, pooledOnly);
+    return *found;
+}
+
+QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly) {
+    return lendLayer(layerPoolFor(file), pooledOnly);
+}
+
+QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly, LayerPoolRef& kept) {
+    if (kept.pool == nullptr || kept.generation != layerPoolsGeneration_) {
+        kept.pool = &layerPoolFor(file);
+        kept.generation = layerPoolsGeneration_;
+    }
+    return lendLayer(*kept.pool, pooledOnly);
+}
+
+QCoreLayer* CtlGamePool::lendLayer(poolItem<QCoreLayer>& pool, bool pooledOnly) {
+    QCoreLayer* layer = takeNode(pool, pooledOnly);
     if (layer == nullptr) return nullptr;
     layer->stopAllActions();
     // Timers and the completion callback belong to the last borrower, which may be gone.
@@ -376,6 +392,7 @@ void CtlGamePool::cleanLevelSpec() {
         discard(found->second);
         layerIndex_.erase(found->first);
         layers_.erase(found);
+        ++layerPoolsGeneration_;
     }
 }
 
@@ -437,6 +454,7 @@ const CtlGamePool::poolItem<engine::ParticleSystem>* CtlGamePool::particlePool(c
 void CtlGamePool::reset() {
     auto layers = std::move(layers_);
     layerIndex_.clear();
+    ++layerPoolsGeneration_;
     auto spines = std::move(spines_);
     auto particles = std::move(particles_);
     layers_.clear();

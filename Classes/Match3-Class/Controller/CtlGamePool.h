@@ -87,6 +87,15 @@ public:
     // (0, 0), scale 1, visible, with no actions, timers or completion callback left from its last
     // borrower. pooledOnly: null instead of building when the pool is empty.
     QCoreLayer* getLayoutLayer(const std::string& file, bool pooledOnly);
+    // A layer pool found once by file name, for a borrower that lends from the same file again
+    // and again (a plain candy's view, its break layers). It holds until pools are dropped (reset,
+    // a level's flight pools going); the next lending through it then looks the name up again.
+    struct LayerPoolRef {
+        poolItem<QCoreLayer>* pool = nullptr;
+        uint64_t generation = 0;
+    };
+    // As above, through `kept`, which it fills or renews when needed.
+    QCoreLayer* getLayoutLayer(const std::string& file, bool pooledOnly, LayerPoolRef& kept);
     // From "<skeletonName>.skel" and "<atlasName>.atlas"; reset: no actions, no tracks, visible.
     QCoreSpine* getSpine(const std::string& skeletonName, const std::string& atlasName);
     // Not reset; null when the node is not a quad particle system.
@@ -150,6 +159,9 @@ private:
     static void giveBack(poolItem<T>* pool, T* node);
     // The layer pool of a file name, through the index; null when there is none.
     poolItem<QCoreLayer>* findLayerPool(const std::string& name);
+    // The layer pool of a file name, registered on demand when there is none.
+    poolItem<QCoreLayer>& layerPoolFor(const std::string& file);
+    QCoreLayer* lendLayer(poolItem<QCoreLayer>& pool, bool pooledOnly);
     template <class T>
     void checkOne(poolItem<T>& pool);
     template <class T>
@@ -164,6 +176,8 @@ private:
     // The pools of layers_ by name (keys view layers_' own), for the lendings and returns;
     // layers_ keeps the name order the refills go in.
     std::unordered_map<std::string_view, poolItem<QCoreLayer>*> layerIndex_;
+    // Counts the times layer pools were dropped: a LayerPoolRef of an older count is stale.
+    uint64_t layerPoolsGeneration_ = 1;
     std::map<std::string, poolItem<QCoreSpine>> spines_;
     std::map<std::string, poolItem<engine::ParticleSystem>> particles_;
     Creator<QCoreLayer> layerCreator_;

@@ -311,6 +311,23 @@ TEST_F(CtlGamePoolLevelTest, APoolRegisteredAgainUnderADiscardedPoolsNameLendsAn
     EXPECT_EQ(idle(name), 0u);
 }
 
+TEST_F(CtlGamePoolLevelTest, AKeptPoolReferenceFindsThePoolAgainOncePoolsAreDropped) {
+    loadGoals({json11::Json::array{0, 3}, json11::Json::array{6, 5}});
+    const std::string name = FLY_MATCH_LAYOUT[0];
+    pool()->initWithLevelSpec();
+    Pool::LayerPoolRef kept;
+    ASSERT_NE(pool()->getLayoutLayer(name, false, kept), nullptr);
+    EXPECT_EQ(idle(name), 2u);
+    // The level's flight pools go, then every pool; a new pool of the name lends after each drop.
+    for (void (*drop)() : {+[] { pool()->cleanLevelSpec(); }, +[] { pool()->reset(); }}) {
+        drop();
+        fill(name, 2, 3);
+        ASSERT_NE(pool()->getLayoutLayer(name, false, kept), nullptr);
+        EXPECT_EQ(idle(name), 1u);
+        EXPECT_EQ(pool()->layerPool(name)->lent.size(), 1u);
+    }
+}
+
 TEST_F(CtlGamePoolTest, ThePreloadListHoldsFifteenRecordsPerColourAndSixMore) {
     const auto& list = pool()->getPreloadLayout();
     ASSERT_EQ(list.size(), 96u);
