@@ -33,6 +33,7 @@ void TimelineAction::playOf(AnimationManager* manager, const LayoutTimeline& tim
     initWithDuration(timeline.duration);
     manager_ = manager;
     timeline_ = &timeline;
+    hasKeyframes_ = !timeline.callbacks.empty() || !timeline.sounds.empty();
     document_ = manager != nullptr ? manager->document_ : nullptr;
     tracks_ = std::move(tracks);
     for (Track& track : tracks_) {
@@ -79,7 +80,7 @@ void TimelineAction::startWithTarget(Node* target) {
     stopped_ = false;
     nextCallback_ = nextSound_ = 0;
     tracksRunning_ = tracks_.size();
-    countsTimeOnly_ = tracks_.empty() && timeline_->callbacks.empty() && timeline_->sounds.empty();
+    countsTimeOnly_ = tracks_.empty() && !hasKeyframes_;
     timeCounted_ = 0;
     stepsCounted_ = 0;
     evenPace_ = true;

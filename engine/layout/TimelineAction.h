@@ -65,7 +65,8 @@ private:
     TimelineAction() = default;
     void updateTracks(float time);
     bool hasKeyframesLeft() const {
-        return nextCallback_ < timeline_->callbacks.size() || nextSound_ < timeline_->sounds.size();
+        return hasKeyframes_ &&
+               (nextCallback_ < timeline_->callbacks.size() || nextSound_ < timeline_->sounds.size());
     }
     void playOf(AnimationManager* manager, const LayoutTimeline& timeline, std::vector<Track> tracks);
     // False when something the keyframe ran stopped this action.
@@ -94,6 +95,8 @@ private:
     size_t nextCallback_ = 0;
     size_t nextSound_ = 0;
     bool stopped_ = false;
+    // Whether the timeline has callback or sound keyframes (most have neither).
+    bool hasKeyframes_ = false;
     // Without tracks or keyframes there is nothing to do before the end.
     bool countsTimeOnly_ = false;
     // Counting time only: the elapsed time summed as ActionInterval sums it, the steps since the
