@@ -214,6 +214,10 @@ protected:
     virtual void onTransformChanged() {}
 
 private:
+    // They mark the nodes they come to hold (below).
+    friend class ActionManager;
+    friend class EventDispatcher;
+
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty();
@@ -243,6 +247,11 @@ private:
     bool cascadeOpacityEnabled_ = false, cascadeColorEnabled_ = false;
 
     bool running_ = false;
+    // Set when an action manager first takes an action for the node, or the event dispatcher a
+    // listener bound to it, and never cleared: most nodes never have either, and their pauses,
+    // resumes and cleanups spare those registries a look-up.
+    bool mayHaveActions_ = false;
+    bool mayHaveListeners_ = false;
     Scheduler* scheduler_;
     ActionManager* actionManager_;
 
