@@ -46,6 +46,7 @@
 #include "engine/core/Director.h"
 #include "engine/layout/AnimationManager.h"
 #include "json/Json.h"
+#include "kestrow_sdk/KestRowClass/Statistics/LevelActionStatistics.h"
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/Net/KestrowNet.h"
 #include "kestrow_sdk/KestRowClass/Net/RaveVeriNet.h"
@@ -126,6 +127,9 @@ void PlaySession::resetProcessState() {
     engine::AnimationManager::setRecordingPlays(true);
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
+    // The play-time recorder makes its table in the data folder when it is created: once per
+    // process, so once per session.
+    LevelActionStatistics::destroyInstance();
     resetProgramSettings();
 }
 

@@ -100,13 +100,43 @@ std::optional<JavaValue> FakeJavaBackend::callStatic(const JavaCall& call, const
 
 std::optional<JavaValue> FakeJavaBackend::callKept(const JavaCall& call, const JavaSignature& signature,
                                                    uint64_t methodKey) {
-    if (methodKey == 0 || methodKey != keptKey_) {
-        Handlers::iterator found = findHandler(call.method);
-        if (found == handlers_.end()) return callFound(found, call, signature);
+    return callFound(keptHandler(call, methodKey), call, signature);
+}
+
+void FakeJavaBackend::callKeptVoid(const JavaCall& call, const JavaSignature& signature, uint64_t methodKey) {
+    const Handlers::iterator found = keptHandler(call, methodKey);
+    if (found == handlers_.end() || signature.result() != JavaValue::Kind::Void) {
+        callFound(found, call, signature);
+        return;
+    }
+    if (recording_) engine::appendRecord(calls_, call);
+    runVoid(found, call);
+}
+
+FakeJavaBackend::Handlers::iterator FakeJavaBackend::keptHandler(const JavaCall& call, uint64_t methodKey) {
+    if (methodKey != 0 && methodKey == keptKey_) return keptFound_;
+    Handlers::iterator found = findHandler(call.method);
+    if (found != handlers_.end()) {
         keptKey_ = methodKey;
         keptFound_ = found;
     }
-    return callFound(keptFound_, call, signature);
+    return found;
+}
+
+void FakeJavaBackend::releaseRetired() {
+    std::vector<Handlers::node_type> retired = std::move(retired_);
+    retired_.clear();
+}
+
+bool FakeJavaBackend::runVoid(Handlers::iterator found, const JavaCall& call) {
+    const Running running(*this);
+    try {
+        found->second(call);  // a void method's answer is neither kept nor fitted
+    } catch (const JavaThrow& thrown) {
+        diagnose("Static method " + call.method.describe() + " threw: " + thrown.description);
+        return false;
+    }
+    return true;
 }
 
 std::optional<JavaValue> FakeJavaBackend::callFound(Handlers::iterator found, const JavaCall& call,
@@ -118,31 +148,20 @@ std::optional<JavaValue> FakeJavaBackend::callFound(Handlers::iterator found, co
         return std::nullopt;
     }
     if (recording_) engine::appendRecord(calls_, call);
-    // The handler's node outlives the call even when the handler replaces or forgets its entry.
-    struct Running {
-        FakeJavaBackend& backend;
-        explicit Running(FakeJavaBackend& b) : backend(b) { ++backend.running_; }
-        ~Running() {
-            if (--backend.running_ == 0 && !backend.retired_.empty()) {
-                std::vector<Handlers::node_type> retired = std::move(backend.retired_);
-                backend.retired_.clear();
-            }
-        }
-    } running(*this);
-    // A void method's answer is neither kept nor fitted (a log line per frame).
-    const bool voidMethod = signature.result() == JavaValue::Kind::Void;
-    std::optional<JavaValue> answer;
-    try {
-        if (voidMethod) {
-            found->second(call);
-        } else {
-            answer.emplace(found->second(call));
-        }
-    } catch (const JavaThrow& thrown) {
-        diagnose("Static method " + call.method.describe() + " threw: " + thrown.description);
-        return std::nullopt;
+    if (signature.result() == JavaValue::Kind::Void) {
+        if (!runVoid(found, call)) return std::nullopt;
+        return JavaValue();
     }
-    if (voidMethod) return JavaValue();
+    std::optional<JavaValue> answer;
+    {
+        const Running running(*this);
+        try {
+            answer.emplace(found->second(call));
+        } catch (const JavaThrow& thrown) {
+            diagnose("Static method " + call.method.describe() + " threw: " + thrown.description);
+            return std::nullopt;
+        }
+    }
     const JavaValue::Kind answered = answer->kind();
     auto fitted = fitAnswer(*answer, signature.result());
     if (!fitted) {

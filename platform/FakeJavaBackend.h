@@ -55,6 +55,7 @@ public:
 
     std::optional<JavaValue> callStatic(const JavaCall& call, const JavaSignature& signature) override;
     std::optional<JavaValue> callKept(const JavaCall& call, const JavaSignature& signature, uint64_t methodKey) override;
+    void callKeptVoid(const JavaCall& call, const JavaSignature& signature, uint64_t methodKey) override;
 
 private:
     bool knowsClass(const std::string& classPath) const;
@@ -63,11 +64,30 @@ private:
     // The handler found last (a method called again and again, a log line per frame, is then
     // found without a search); end() when none.
     Handlers::iterator findHandler(const JavaMethod& method);
+    // The handler of a kept method: the one it found last while the handlers stay as they were.
+    Handlers::iterator keptHandler(const JavaCall& call, uint64_t methodKey);
     std::optional<JavaValue> callFound(Handlers::iterator found, const JavaCall& call, const JavaSignature& signature);
+    // Runs a void method's handler: false when it threw (told on the diagnostic line).
+    bool runVoid(Handlers::iterator found, const JavaCall& call);
+    // Counts a handler call while it runs; the outermost one lets the retired handlers go (the
+    // handler's node outlives the call even when the handler replaces or forgets its entry).
+    class Running {
+    public:
+        explicit Running(FakeJavaBackend& backend) : backend_(backend) { ++backend_.running_; }
+        ~Running() {
+            if (--backend_.running_ == 0 && !backend_.retired_.empty()) backend_.releaseRetired();
+        }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        FakeJavaBackend& backend_;
+    };
     // Every change of the handlers: the iterators kept are of no use after it.
     void noteHandlersChanged();
     // Takes the entry out of the map; while a call runs it is kept until the outermost one returns.
     void retire(Handlers::iterator entry);
+    void releaseRetired();
 
     Handlers handlers_;
     Handlers::iterator lastFound_ = handlers_.end();

@@ -24,6 +24,10 @@ public:
         (void)methodKey;
         return callStatic(call, signature);
     }
+    // The same for a kept void method, whose caller takes nothing back (a log line per frame).
+    virtual void callKeptVoid(const JavaCall& call, const JavaSignature& signature, uint64_t methodKey) {
+        callKept(call, signature, methodKey);
+    }
 };
 
 }  // namespace platform

@@ -53,9 +53,18 @@ thread_local size_t callDepth = 0;
 std::atomic<uint64_t> lastMethodSerial{0};
 
 template <typename Slot>
+using CallPool = std::vector<std::unique_ptr<Slot>>;
+
+// Out of the way of the lease of a level the thread has reached before.
+template <typename Slot>
+[[gnu::noinline]] void addCallLevel(CallPool<Slot>& pool) {
+    pool.push_back(std::make_unique<Slot>());
+}
+
+template <typename Slot>
 Slot& leaseCall() {
-    thread_local std::vector<std::unique_ptr<Slot>> callPool;
-    if (callDepth == callPool.size()) callPool.push_back(std::make_unique<Slot>());
+    thread_local CallPool<Slot> callPool;
+    if (callDepth == callPool.size()) addCallLevel(callPool);
     return *callPool[callDepth++];
 }
 
@@ -85,7 +94,8 @@ void assignIfOther(std::string& held, std::string_view text) {
 StaticMethod::StaticMethod(std::string_view classPath, std::string_view name, std::string_view signature)
     : method_{std::string(classPath), std::string(name), std::string(signature)},
       signature_(JavaSignature::parse(signature)),
-      wellFormed_(!hasZeroByte(classPath) && !hasZeroByte(name)),
+      voidCallable_(!hasZeroByte(classPath) && !hasZeroByte(name) && signature_ &&
+                    signature_->result() == JavaValue::Kind::Void),
       serial_(++lastMethodSerial) {}
 
 JniHelper::CallLease::CallLease() : slot_(leaseCall<CallSlot>()) {}
@@ -101,9 +111,7 @@ JavaValue JniHelper::callStatic(std::string_view classPath, std::string_view met
 
 void JniHelper::callPreparedVoid(const StaticMethod& prepared, CallSlot& slot) {
     JavaCall& call = slot.call;
-    const JavaSignature* signature = prepared.signature_ ? &*prepared.signature_ : nullptr;
-    if (!prepared.wellFormed_ || signature == nullptr || signature->result() != JavaValue::Kind::Void ||
-        !signature->accepts(call.arguments)) {
+    if (!prepared.voidCallable_ || !prepared.signature_->accepts(call.arguments)) {
         // Not a call to make: the call by names says why.
         const JavaMethod& what = prepared.method_;
         callLeased(what.classPath, what.name, what.signature, JavaValue::Kind::Void, slot);
@@ -113,7 +121,7 @@ void JniHelper::callPreparedVoid(const StaticMethod& prepared, CallSlot& slot) {
         call.method = prepared.method_;
         slot.heldMethod = prepared.serial_;
     }
-    backend().callKept(call, *signature, prepared.serial_);
+    backend().callKeptVoid(call, *prepared.signature_, prepared.serial_);
 }
 
 JavaValue JniHelper::callLeased(std::string_view classPath, std::string_view method, std::string_view signature,

@@ -39,7 +39,9 @@ private:
 
     JavaMethod method_;
     std::optional<JavaSignature> signature_;
-    bool wellFormed_;  // no zero byte in the class path or the name
+    // Well-formed names and a supported signature of a void method: a void call that fits its
+    // arguments goes straight to the back end.
+    bool voidCallable_;
     uint64_t serial_;  // never reused: whether a call storage holds these names
 };
 

@@ -47,6 +47,7 @@ AnimationManager* AnimationManager::create(std::shared_ptr<const LayoutDocument>
     manager->file_ = file;
     manager->root_ = root;
     manager->nodes_ = nodes;
+    manager->retainedNodes_.reserve(nodes.size());
     for (const auto& [nodeSpec, node] : nodes)
         if (node != root) manager->retainedNodes_.emplace_back(node);
     manager->autorelease();

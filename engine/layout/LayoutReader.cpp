@@ -40,11 +40,27 @@ struct ContentCache {
         LayoutDocument::Result result;
     };
     std::map<std::string, Parse> parses;
+    // The document handed out last and its name, one of documents: reads come in runs of one
+    // file (a pool fills with layers of one file), which this serves without hashing the name.
+    std::string lastFile;
+    std::shared_ptr<const LayoutDocument> lastDocument;
+
+    void forgetDocuments() {
+        documents.clear();
+        lastDocument.reset();
+    }
 };
 
 ContentCache& contentCache() {
     static ContentCache cache;
     return cache;
+}
+
+const std::shared_ptr<const LayoutDocument>& remembered(
+    ContentCache& cache, const std::pair<const std::string, std::shared_ptr<const LayoutDocument>>& entry) {
+    cache.lastFile = entry.first;
+    cache.lastDocument = entry.second;
+    return entry.second;
 }
 
 const std::string kExtension = std::string(".") + LayoutReader::FILE_EXTENSION;
@@ -97,6 +113,7 @@ struct LayoutReader::FileContext {
     std::shared_ptr<const LayoutDocument> document;
     const std::string& file;  // outlives the read of the file
     Node* root = nullptr;
+    LayoutMemberAssigner* rootAssigner = nullptr;  // the root's own, found once for the file's members
     AnimationManager::AnimatedNodes& animated;  // the reader's storage for this depth of nesting
     // The cascade switches, as they stand when the read of the file begins.
     bool cascadeOpacity = false;
@@ -154,6 +171,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, c
     std::string storage;
     const std::string& name = withExtension(file, storage);
     owner_ = owner;
+    ownerAssigner_ = asMemberAssigner(owner);
     // A fresh map for every read; the one of a reader that has not read yet serves if nobody holds it.
     if (!managers_ || !managers_->empty() || managers_.use_count() != 1) managers_ = std::make_shared<AnimationManagerMap>();
     topManager_ = nullptr;
@@ -163,6 +181,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner, c
     if (root == nullptr) root = makeFallbackRoot(name, fallbackClass);
     topManager_ = (*managers_)[root];
     owner_ = nullptr;
+    ownerAssigner_ = nullptr;
     return root;
 }
 
@@ -183,7 +202,7 @@ Node* LayoutReader::readFile(const std::shared_ptr<const LayoutDocument>& docume
     AnimationManager::AnimatedNodes& animated = animatedByDepth_[depth];
     animated.clear();
     const LayoutSwitches& switches = LayoutSwitches::shared();
-    FileContext context{document, file, nullptr, animated, LayoutSwitches::on(switches.cascadeOpacity),
+    FileContext context{document, file, nullptr, nullptr, animated, LayoutSwitches::on(switches.cascadeOpacity),
                         LayoutSwitches::on(switches.cascadeColor)};
     contexts_.push_back(&context);
     Node* root = readNode(context, document->root(), parent);
@@ -226,7 +245,10 @@ Node* LayoutReader::readNode(FileContext& context, const LayoutNodeSpec& nodeSpe
         return nullptr;
     }
     RefPtr<Node> keepAlive(node);
-    if (context.root == nullptr) context.root = node;
+    if (context.root == nullptr) {
+        context.root = node;
+        context.rootAssigner = asMemberAssigner(node);
+    }
     if (!nodeSpec.name.empty()) node->setName(nodeSpec.name);
     if (!nodeSpec.keyframes.empty()) context.animated.emplace_back(&nodeSpec, node);
     deliverCustomProperties(node, loader, nodeSpec);
@@ -281,14 +303,15 @@ void LayoutReader::deliverCustomProperties(Node* node, NodeLoader* loader, const
 
 void LayoutReader::bindMember(FileContext& context, const LayoutNodeSpec& nodeSpec, Node* node) {
     if (nodeSpec.member.empty()) return;
-    Ref* target = nodeSpec.memberTarget == LayoutTarget::Owner ? owner_ : static_cast<Ref*>(context.root);
+    const bool toOwner = nodeSpec.memberTarget == LayoutTarget::Owner;
+    Ref* target = toOwner ? owner_ : static_cast<Ref*>(context.root);
     if (target == nullptr) {
         Log::format(LogLevel::Warning, kTag, "%s: member \"%s\" is for the owner, and the read has none",
                     context.file.c_str(), nodeSpec.member.c_str());
         return;
     }
     bool handled = false;
-    if (LayoutMemberAssigner* assigner = asMemberAssigner(target))
+    if (LayoutMemberAssigner* assigner = toOwner ? ownerAssigner_ : context.rootAssigner)
         handled = assigner->onAssignLayoutMember(target, nodeSpec.member, node);
     if (!handled && assigner_ != nullptr) handled = assigner_->onAssignLayoutMember(target, nodeSpec.member, node);
     if (!handled)
@@ -334,10 +357,11 @@ void LayoutReader::setCacheBypass(std::vector<std::string> names) {
     for (const std::string& name : names) cache.bypass.emplace(stemOf(name));
     if (!cache.bypass.empty())
         std::erase_if(cache.documents, [&](const auto& entry) { return cache.bypass.contains(stemOf(entry.first)); });
+    cache.lastDocument.reset();
 }
 
 void LayoutReader::clearCache() {
-    contentCache().documents.clear();
+    contentCache().forgetDocuments();
     contentCache().loggedMissing.clear();
     contentCache().parses.clear();
 }
@@ -349,11 +373,12 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
     // Names are only unique under one resource root.
     const uint64_t generation = FileUtils::getInstance().getRootGeneration();
     if (cache.rootGeneration != generation) {
-        cache.documents.clear();
+        cache.forgetDocuments();
         cache.loggedMissing.clear();
         cache.rootGeneration = generation;
     }
-    if (auto it = cache.documents.find(file); it != cache.documents.end()) return it->second;
+    if (cache.lastDocument && cache.lastFile == file) return cache.lastDocument;
+    if (auto it = cache.documents.find(file); it != cache.documents.end()) return remembered(cache, *it);
     const bool cached = cache.bypass.empty() || cache.bypass.find(stemOf(file)) == cache.bypass.end();
     Data data = FileUtils::getInstance().getDataFromFile(file, kMaxDocumentBytes);
     if (data.isNull()) {
@@ -375,7 +400,7 @@ std::shared_ptr<const LayoutDocument> LayoutReader::loadDocument(const std::stri
     // it is parsed (once, unless it bypasses the cache).
     if (result.document || cache.loggedMissing.insert(file).second)
         for (const LayoutError& error : result.errors) Log::write(LogLevel::Error, kTag, formatLayoutError(file, error));
-    if (result.document && cached) cache.documents[file] = result.document;
+    if (result.document && cached) return remembered(cache, *cache.documents.insert_or_assign(file, result.document).first);
     return result.document;
 }
 

@@ -117,6 +117,7 @@ private:
     ControlSelectorResolver* resolver_ = nullptr;
     LayoutNodeLoadedListener* listener_ = nullptr;
     Ref* owner_ = nullptr;
+    LayoutMemberAssigner* ownerAssigner_ = nullptr;  // the owner's own, found once per read
     std::string rootPath_;
     std::shared_ptr<AnimationManagerMap> managers_ = std::make_shared<AnimationManagerMap>();
     AnimationManager* topManager_ = nullptr;

@@ -1,8 +1,21 @@
 #include "engine/layout/SpriteLoader.h"
 
+#include <typeinfo>
+
 #include "engine/scene/Sprite.h"
 
 namespace engine {
+
+namespace {
+
+// The node as a sprite, as dynamic_cast gives it. Most nodes are the plain sprites this loader
+// makes, and those need no walk of the class tree.
+Sprite* asSprite(Node* node) {
+    if (node != nullptr && typeid(*node) == typeid(Sprite)) return static_cast<Sprite*>(node);
+    return dynamic_cast<Sprite*>(node);
+}
+
+}  // namespace
 
 SpriteLoader* SpriteLoader::create() {
     auto* loader = new SpriteLoader();
@@ -14,7 +27,7 @@ Node* SpriteLoader::createNode(Node*, LayoutReader*) { return Sprite::create(); 
 
 void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, SpriteFrame* frame,
                                                LayoutReader* reader) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    Sprite* sprite = asSprite(node);
     if (sprite != nullptr && name == "displayFrame") {
         if (frame != nullptr) sprite->setSpriteFrame(frame);
     } else {
@@ -24,7 +37,7 @@ void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const s
 
 void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::string& name, bool flipX, bool flipY,
                                         LayoutReader* reader) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    Sprite* sprite = asSprite(node);
     if (sprite != nullptr && name == "flip") {
         sprite->setFlippedX(flipX);
         sprite->setFlippedY(flipY);
@@ -35,7 +48,7 @@ void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::str
 
 void SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const std::string& name,
                                              const BlendFunc& blendFunc, LayoutReader* reader) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    Sprite* sprite = asSprite(node);
     if (sprite != nullptr && name == "blendFunc")
         sprite->setBlendFunc(blendFunc);
     else

@@ -2,10 +2,13 @@
 #include "PlaySession.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "App-Class/AppPlatform.h"
 #include "BoardText.h"
@@ -28,6 +31,26 @@ using marlowen::PlaySession;
 using marlowen::PlaySummary;
 
 constexpr int kSampleLevels = 27;
+
+// "<level id> <end state>" of every row of the play-time table, in start order; empty when the
+// file or the table is missing.
+std::vector<std::string> storedAttempts(const fs::path& database) {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT level_id, end_state FROM level_action ORDER BY start_time;", -1, &query,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(query) == SQLITE_ROW) {
+                rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, 0))) + " " +
+                               std::to_string(sqlite3_column_int(query, 1)));
+            }
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return rows;
+}
 
 class PlaySessionTest : public ::testing::Test {
 protected:
@@ -210,6 +233,17 @@ TEST_F(PlaySessionTest, EachSessionOfTheProcessRunsTheLaunchLoad) {
         fs::remove_all(data_);
         PlaySession(optionsFor(10)).run();
         EXPECT_EQ(log.count("M3loadResources---START"), static_cast<size_t>(run + 1)) << "session " << run;
+    }
+}
+
+// The play-time table lives in the data folder: a later session with a fresh folder makes the
+// table there and stores its attempt, as a one-level run does.
+TEST_F(PlaySessionTest, EachSessionOfTheProcessStoresItsAttemptInItsDataFolder) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(data_);
+        ASSERT_EQ(PlaySession(optionsFor(1)).run().result, "win");
+        EXPECT_EQ(storedAttempts(data_ / "database.db"), std::vector<std::string>{"24_1 2"}) << "session " << run;
     }
 }
 

@@ -123,11 +123,12 @@ void CtlGamePool::installDefaultCreators() {
 // --- Registering ------------------------------------------------------------------------------
 
 template <class T>
-void CtlGamePool::registerPool(std::map<std::string, poolItem<T>>& pools, const std::string& name,
-                               const std::string& secondName, poolItem<T> pool) {
+typename std::map<std::string, CtlGamePool::poolItem<T>>::iterator CtlGamePool::registerPool(
+    std::map<std::string, poolItem<T>>& pools, const std::string& name, const std::string& secondName,
+    poolItem<T> pool) {
     // In place before the first node is built: every node's exit callback points at its pool.
     auto [registered, added] = pools.try_emplace(name, std::move(pool));
-    if (!added) return;
+    if (!added) return pools.end();
     poolItem<T>& placed = registered->second;
     placed.fileName = name;
     placed.secondName = secondName;
@@ -137,6 +138,7 @@ void CtlGamePool::registerPool(std::map<std::string, poolItem<T>>& pools, const 
         placed.idle.push_back(node);
         ++placed.idleCount;
     }
+    return registered;
 }
 
 void CtlGamePool::initLayoutPoolByUpdate(const s_layout_preload& record) {
@@ -148,11 +150,8 @@ void CtlGamePool::initLayoutPoolByUpdate(const s_layout_preload& record) {
 }
 
 void CtlGamePool::initQCoreLayers(const std::string& name, poolItem<QCoreLayer> pool) {
-    registerPool(layers_, name, name, std::move(pool));
-    if (layerIndex_.find(name) == layerIndex_.end()) {
-        auto registered = layers_.find(name);
-        layerIndex_.emplace(registered->first, &registered->second);
-    }
+    auto registered = registerPool(layers_, name, name, std::move(pool));
+    if (registered != layers_.end()) layerIndex_.emplace(registered->first, &registered->second);
 }
 
 CtlGamePool::poolItem<QCoreLayer>* CtlGamePool::findLayerPool(const std::string& name) {
@@ -203,8 +202,9 @@ QCoreLayer* CtlGamePool::getLayoutLayer(const std::string& file, bool pooledOnly
         pool.initCount = kOnDemandInit;
         pool.maxCount = kOnDemandCap;
         pool.creator = layerCreator_;
-        initQCoreLayers(file, std::move(pool));
-        found = findLayerPool(file);
+        auto registered = registerPool(layers_, file, file, std::move(pool));
+        found = &registered->second;
+        layerIndex_.emplace(registered->first, found);
     }
     QCoreLayer* layer = takeNode(*found, pooledOnly);
     if (layer == nullptr) return nullptr;

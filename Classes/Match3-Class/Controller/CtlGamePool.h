@@ -133,9 +133,11 @@ private:
     void buildPreloadList();
     void installDefaultCreators();
 
+    // The new pool's entry; the end of the map when the name has a pool already.
     template <class T>
-    void registerPool(std::map<std::string, poolItem<T>>& pools, const std::string& name,
-                      const std::string& secondName, poolItem<T> pool);
+    typename std::map<std::string, poolItem<T>>::iterator registerPool(std::map<std::string, poolItem<T>>& pools,
+                                                                      const std::string& name,
+                                                                      const std::string& secondName, poolItem<T> pool);
     // A new node of the pool, carrying the exit callback that brings it back whenever it is lent;
     // null when none can be built.
     template <class T>

@@ -268,9 +268,12 @@ void CtlLevelRecord::recordLevel() {
         count = noteLiveCells();
         goalsRead = readLiveGoalsIfChanged();
     }
-    readings_.resize(count);
-    statuses_.resize(count);
-    prefixTexts_.resize(count);
+    // Only a new reading of a whole board changes the number of slots.
+    if (readings_.size() != count) {
+        readings_.resize(count);
+        statuses_.resize(count);
+        prefixTexts_.resize(count);
+    }
 
     if (!recordOpened_) {
         writeFirstSnapshot(board_);

@@ -107,7 +107,23 @@ void clearBit(Bits& bits, int index) {
 
 }  // namespace
 
-CtlGridMap::CtlGridMap() : levelTiles_(CtlLevelData::getInstance()->getTileMap()) {}
+CtlGridMap::CtlGridMap() : levelTiles_(CtlLevelData::getInstance()->getTileMap()) { computeCellCentres(); }
+
+void CtlGridMap::setMergePt(const engine::Vec2& offset) {
+    offset_ = offset;
+    computeCellCentres();
+}
+
+void CtlGridMap::computeCellCentres() {
+    for (int index = 0; index < COLUMNS * ROWS; ++index) {
+        const engine::Vec2 pos(static_cast<float>(index % COLUMNS), static_cast<float>(index / COLUMNS));
+        cellCentres_[static_cast<size_t>(index)] = getGridPosition(pos);
+    }
+}
+
+inline const engine::Vec2& CtlGridMap::cellCentre(const CtlGrid* grid) const {
+    return cellCentres_[static_cast<size_t>(grid->boardIndex())];
+}
 
 CtlGridMap::UsedRect CtlGridMap::usedRect() {
     if (IG_TileMap* view = M3GVar::_IG_TileMap) {
@@ -367,9 +383,9 @@ void CtlGridMap::updateCells(float dt) {
         CtlGrid* grid = cells_[static_cast<size_t>(index)];
         const engine::Vec2& pos = grid->getLogicPos();
         // Each step needs its bit in the cell's mask, read again after the step before it.
-        if ((grid->getMask() & GridMask::JUMP_MOVE) != 0) checkJumpMove(grid, pos);
+        if ((grid->getMask() & GridMask::JUMP_MOVE) != 0) checkJumpMove(grid);
         if ((grid->getMask() & GridMask::CHECK_FILL) != 0) checkNeedFill(grid, pos);
-        if ((grid->getMask() & GridMask::DROP_MOVE) != 0) checkDropPosition(grid, pos, dt);
+        if ((grid->getMask() & GridMask::DROP_MOVE) != 0) checkDropPosition(grid, dt);
         if ((levelTiles_[index] & kAttrCollect) != 0) checkFilbertCollect(grid, pos);
     }
 }
@@ -485,10 +501,10 @@ void CtlGridMap::takePieceFrom(CtlGrid* grid, CtlGrid* source) {
     grid->setLendGrid(source);
 }
 
-void CtlGridMap::checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float dt) {
+void CtlGridMap::checkDropPosition(CtlGrid* grid, float dt) {
     if (!grid->needChangeDopPosition() || grid->getCandy() == nullptr) return;
     GameCandy* candy = grid->getCandy();
-    const engine::Vec2 target = getGridPosition(pos);
+    const engine::Vec2 target = cellCentre(grid);
 
     if (candy->getInitSpeed() == 0) candy->setInitSpeed(kStartSpeed);
     const float speed = candy->getInitSpeed() + kGravity * candy->getDropTotalTime();
@@ -517,7 +533,7 @@ void CtlGridMap::checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float
     candy->setPosition(next);
 
     CtlGrid* lent = grid->getLendGrid();
-    if (lent != nullptr && std::fabs(candy->getPositionY() - getGridPosition(lent->getLogicPos()).y) > kReleaseDistance) {
+    if (lent != nullptr && std::fabs(candy->getPositionY() - cellCentre(lent).y) > kReleaseDistance) {
         lent->setState(GRID_STATE_EMPTY);
         grid->setLendGrid(nullptr);
     }
@@ -527,7 +543,7 @@ void CtlGridMap::checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float
 // reappears half a cell above the exit and grows back while it falls into it.
 void CtlGridMap::moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine::Vec2& next) {
     GameCandy* candy = grid->getCandy();
-    const engine::Vec2 target = getGridPosition(grid->getLogicPos());
+    const engine::Vec2 target = cellCentre(grid);
     if (!grid->getDropingUp()) {
         const engine::Vec2 entrance = getGridPosition(entranceOf(portal));
         next.x = entrance.x;
@@ -550,7 +566,7 @@ void CtlGridMap::moveThroughPortal(CtlGrid* grid, const s_portal& portal, engine
     }
 }
 
-void CtlGridMap::checkJumpMove(CtlGrid* grid, const engine::Vec2& pos) {
+void CtlGridMap::checkJumpMove(CtlGrid* grid) {
     if (!grid->needJumpMove() || grid->getCandy() == nullptr) return;
     GameCandy* candy = grid->getCandy();
     const int frame = candy->getJumpCount();
@@ -563,7 +579,7 @@ void CtlGridMap::checkJumpMove(CtlGrid* grid, const engine::Vec2& pos) {
     }
     const s_drop_jump_conf& entry = frames[frame];
     const engine::Vec2 offset(entry.offsetX, entry.offsetY * 10.0f * static_cast<float>(frame + 1) / 9.0f);
-    candy->setPosition(getGridPosition(pos) + offset);
+    candy->setPosition(cellCentre(grid) + offset);
     candy->setScale(entry.scaleX, entry.scaleY);
     candy->addJumpCount();
 }

@@ -62,7 +62,7 @@ public:
     engine::Vec2 getGridPosition(const engine::Vec2& pos) const {
         return {(pos.x + 0.5f) * CELL_SIZE + offset_.x, (ROWS - pos.y - 0.5f) * CELL_SIZE + offset_.y};
     }
-    void setMergePt(const engine::Vec2& offset) { offset_ = offset; }
+    void setMergePt(const engine::Vec2& offset);
     const engine::Vec2& getMergePt() const { return offset_; }
     // The portal whose entrance (exit) is the tile at pos, or null.
     const s_portal* isPortalBegin(const engine::Vec2& pos) const;
@@ -113,10 +113,10 @@ public:
         if (CtlGrid* grid = getCtlGrid(pos)) checkNeedFill(grid, pos);
     }
     void checkDropPosition(const engine::Vec2& pos, float dt) {
-        if (CtlGrid* grid = getCtlGrid(pos)) checkDropPosition(grid, pos, dt);
+        if (CtlGrid* grid = getCtlGrid(pos)) checkDropPosition(grid, dt);
     }
     void checkJumpMove(const engine::Vec2& pos) {
-        if (CtlGrid* grid = getCtlGrid(pos)) checkJumpMove(grid, pos);
+        if (CtlGrid* grid = getCtlGrid(pos)) checkJumpMove(grid);
     }
     void checkFilbertCollect(const engine::Vec2& pos) {
         if (CtlGrid* grid = getCtlGrid(pos)) checkFilbertCollect(grid, pos);
@@ -143,6 +143,9 @@ private:
     static int cellIndex(const engine::Vec2& pos) {
         return static_cast<int>(pos.y) * COLUMNS + static_cast<int>(pos.x);
     }
+    // getGridPosition of a board cell's logic position, as kept in cellCentres_.
+    const engine::Vec2& cellCentre(const CtlGrid* grid) const;
+    void computeCellCentres();
     void deleteCells();
     bool endFlowTookOver() const;
     void rampTimeScale(float dt);
@@ -155,13 +158,13 @@ private:
     bool anyUnsettledIn(const CellBits& inRect) const;
     // The first cell after `index` (row-major) of the rectangle's cells the fall checks visit, or -1.
     int nextCellToVisit(int index, const CellBits& inRect) const;
-    // The four steps of a visit, on the board's cell at pos.
+    // The four steps of a visit, on a board cell; pos is its logic position.
     void checkNeedFill(CtlGrid* grid, const engine::Vec2& pos);
     // The end of a fill check that takes no piece: the cell is given `state`, and the check is
     // kept as settled unless that changed the cell or the cell is a portal exit.
     void endFillCheck(CtlGrid* grid, GRID_STATE state, const s_portal* portal);
-    void checkDropPosition(CtlGrid* grid, const engine::Vec2& pos, float dt);
-    void checkJumpMove(CtlGrid* grid, const engine::Vec2& pos);
+    void checkDropPosition(CtlGrid* grid, float dt);
+    void checkJumpMove(CtlGrid* grid);
     void checkFilbertCollect(const CtlGrid* grid, const engine::Vec2& pos) const;
     void runPerMoveHooksOnceSettled();
     // The board's cell dx columns right and dy rows down of a board cell, or null.
@@ -191,6 +194,9 @@ private:
     // The swaps being settled by the frame's check, kept so that a running swap does not allocate.
     std::vector<s_grid_exchange> pendingExchanges_;
     engine::Vec2 offset_;
+    // getGridPosition of every board cell (row-major), for the offset in offset_: the fall and the
+    // bounce read their cell's centre every frame.
+    std::array<engine::Vec2, COLUMNS * ROWS> cellCentres_{};
     // The queued cell of each board index (row-major), the first one queued for its position.
     std::array<CtlGrid*, COLUMNS * ROWS> mergeQueue_{};
     CellBits mergeQueued_{};

@@ -57,11 +57,12 @@ private:
     static void logLabel(const std::string& label);
 
     bool started_ = false;
-    std::vector<std::string> plists_;
-    std::vector<std::string> images_;
-    std::vector<std::string> sounds_;
+    // The fixed lists of the match-three side and the pool's preload list, all kept for the process.
+    const std::vector<std::string>& plists_;
+    const std::vector<std::string>& images_;
+    const std::vector<std::string>& sounds_;
     std::vector<std::function<void()>> functions_;
-    std::vector<s_layout_preload> layouts_;
+    const std::vector<s_layout_preload>& layouts_;
     int32_t plistsDone_ = 0;
     int32_t imagesDone_ = 0;
     int32_t soundsDone_ = 0;
