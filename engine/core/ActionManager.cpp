@@ -153,6 +153,7 @@ ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) return;
+    target->mayHaveActions_ = true;
     Element* element = findElement(target);
     if (!element) {
         element = &elementFor(target, paused);

@@ -82,6 +82,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         listener->paused_ = !node->isRunning();
     }
     if (!addListener(listener)) return;
+    node->mayHaveListeners_ = true;
     nodeListeners_[node].push_back(listener);
 }
 
@@ -149,10 +150,14 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     for (EventListener* listener : matching) removeEventListener(listener);
 }
 
+// Most nodes never had a listener: they are known without a look-up.
+EventDispatcher::NodeListeners::iterator EventDispatcher::findNodeListeners(const Node* node) {
+    return node != nullptr && node->mayHaveListeners_ ? nodeListeners_.find(node) : nodeListeners_.end();
+}
+
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (node == nullptr) return;
-    auto it = nodeListeners_.find(node);
-    if (it != nodeListeners_.end()) {
+    if (auto it = findNodeListeners(node); it != nodeListeners_.end()) {
         // Taken out whole: each removal then finds no list of the node to update.
         const std::vector<EventListener*> listeners = std::move(it->second);
         nodeListeners_.erase(it);
@@ -169,16 +174,14 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    auto it = nodeListeners_.find(node);
-    if (it != nodeListeners_.end())
+    if (auto it = findNodeListeners(node); it != nodeListeners_.end())
         for (EventListener* listener : it->second) listener->paused_ = true;
     if (recursive && node)
         for (Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    auto it = nodeListeners_.find(node);
-    if (it != nodeListeners_.end())
+    if (auto it = findNodeListeners(node); it != nodeListeners_.end())
         for (EventListener* listener : it->second) listener->paused_ = false;
     if (recursive && node)
         for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);

@@ -111,9 +111,11 @@ private:
     void dispatchTouch(EventTouch& event, Touch* touch);
     void finishTouch(int id, const Vec2& worldPoint, bool cancelled);
     static bool isAvailable(const EventListener* listener);
+    using NodeListeners = std::unordered_map<const Node*, std::vector<EventListener*>>;
+    NodeListeners::iterator findNodeListeners(const Node* node);
 
     std::vector<EventListener*> listeners_;  // retained, in order of registration
-    std::unordered_map<const Node*, std::vector<EventListener*>> nodeListeners_;
+    NodeListeners nodeListeners_;
     std::unordered_map<EventListener::ListenerID, ListenersOfId> listenersById_;
     std::vector<std::unique_ptr<std::vector<EventListener*>>> dispatchLists_;  // one per nesting depth
     size_t dispatchDepth_ = 0;

@@ -91,7 +91,7 @@ Node::~Node() {
     }
     children_.clear();
     scheduler_->unscheduleAllForTarget(this);
-    actionManager_->removeAllActionsFromTarget(this);
+    if (mayHaveActions_) actionManager_->removeAllActionsFromTarget(this);
     getEventDispatcher()->removeEventListenersForTarget(this);
     if (userObject_) userObject_->release();
 }
@@ -467,7 +467,9 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAction(Action* action) { actionManager_->removeAction(action); }
-void Node::stopAllActions() { actionManager_->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    if (mayHaveActions_) actionManager_->removeAllActionsFromTarget(this);
+}
 void Node::stopActionByTag(int tag) { actionManager_->removeActionByTag(tag, this); }
 void Node::stopAllActionsByTag(int tag) { actionManager_->removeAllActionsByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return actionManager_->getActionByTag(tag, this); }
@@ -518,13 +520,13 @@ void Node::setScheduler(Scheduler* scheduler) {
 
 void Node::pause() {
     scheduler_->pauseTarget(this);
-    actionManager_->pauseTarget(this);
+    if (mayHaveActions_) actionManager_->pauseTarget(this);
     getEventDispatcher()->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
     scheduler_->resumeTarget(this);
-    actionManager_->resumeTarget(this);
+    if (mayHaveActions_) actionManager_->resumeTarget(this);
     getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 

@@ -211,6 +211,10 @@ public:
     Ref* getUserObject() const { return userObject_; }
 
 private:
+    // They mark the nodes they come to hold (below).
+    friend class ActionManager;
+    friend class EventDispatcher;
+
     void insertChild(Node* child, int localZOrder);
     std::vector<Node*>::iterator findChild(const Node* child);
     void detachChild(Node* child, bool cleanup);
@@ -241,6 +245,11 @@ private:
     bool cascadeOpacityEnabled_ = false, cascadeColorEnabled_ = false;
 
     bool running_ = false;
+    // Set when an action manager first takes an action for the node, or the event dispatcher a
+    // listener bound to it, and never cleared: most nodes never have either, and their pauses,
+    // resumes and cleanups spare those registries a look-up.
+    bool mayHaveActions_ = false;
+    bool mayHaveListeners_ = false;
     Scheduler* scheduler_;
     ActionManager* actionManager_;
     // The record of its actions in the action manager that took it first; that manager keeps it.
