@@ -254,7 +254,6 @@ private:
     ActionManager* actionManager_;
     // The record of its actions in the action manager that took it first; that manager keeps it.
     ActionElement* actionElement_ = nullptr;
-    friend class ActionManager;
 
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;
