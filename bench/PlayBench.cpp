@@ -49,8 +49,13 @@ marlowen::PlayOptions optionsFor(int level, const fs::path& data) {
     return options;
 }
 
-marlowen::PlaySummary play(int level, const fs::path& data, const marlowen::PlayObserver& observer = {}) {
+// Each session starts from an empty data folder. Clearing the last session's files is setup, not
+// the game, so it stays out of the timed part.
+marlowen::PlaySummary play(benchmark::State& state, int level, const fs::path& data,
+                           const marlowen::PlayObserver& observer = {}) {
+    state.PauseTiming();
     fs::remove_all(data);
+    state.ResumeTiming();
     return marlowen::PlaySession(optionsFor(level, data)).run(observer);
 }
 
@@ -62,7 +67,7 @@ void BM_PlayLevelWithTheHintBot(benchmark::State& state) {
     double gameSeconds = 0;
     uint64_t frames = 0;
     for (auto _ : state) {
-        const marlowen::PlaySummary summary = play(static_cast<int>(state.range(0)), data);
+        const marlowen::PlaySummary summary = play(state, static_cast<int>(state.range(0)), data);
         gameSeconds += summary.gameSeconds;
         frames += summary.frames;
         benchmark::DoNotOptimize(summary.score);
@@ -87,7 +92,7 @@ void BM_PlayTheSampleSetWithTheHintBot(benchmark::State& state) {
     const int levels = sampleLevelCount();
     double gameSeconds = 0;
     for (auto _ : state) {
-        for (int level = 1; level <= levels; ++level) gameSeconds += play(level, data).gameSeconds;
+        for (int level = 1; level <= levels; ++level) gameSeconds += play(state, level, data).gameSeconds;
     }
     fs::remove_all(data);
     state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
@@ -140,7 +145,7 @@ void BM_FramesOfALevel(benchmark::State& state) {
             lastAllocations = bench::allocationCount();
             return hold;
         };
-        const marlowen::PlaySummary summary = play(1, data, observer);
+        const marlowen::PlaySummary summary = play(state, 1, data, observer);
         if (!summary.fault.empty()) state.SkipWithError(summary.fault.c_str());
     }
     fs::remove_all(data);
