@@ -8,6 +8,13 @@
 
 namespace {
 
+// The connection takes the file's lock once, when it first reads, and holds it until it closes,
+// instead of taking and dropping the lock around every statement; the locks within the process
+// are kept in memory. Another process finds the file busy until the close, which follows each
+// operation at once.
+// The file and its journal are written as with the default locking.
+constexpr const char* kLockingVfs = "unix-excl";
+
 int bindAll(sqlite3_stmt* statement, const SQLiteManager::Values& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
@@ -33,7 +40,8 @@ SQLiteManager* SQLiteManager::getInstance() {
 void SQLiteManager::initDB(const std::string& path) {
     closeDB();
     errorMsg_.clear();
-    errorCode_ = sqlite3_open(path.c_str(), &db_);
+    const char* vfs = sqlite3_vfs_find(kLockingVfs) != nullptr ? kLockingVfs : nullptr;
+    errorCode_ = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     if (errorCode_ != SQLITE_OK) {
         errorMsg_ = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(errorCode_);
         KestrowTool::AdLog("SQLiteManager open failed: %d %s", errorCode_, errorMsg_.c_str());
