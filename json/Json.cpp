@@ -1,5 +1,6 @@
 #include "json/Json.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -76,6 +77,22 @@ const std::shared_ptr<const JsonValue>& boolValue(bool flag) {
     return flag ? trueValue : falseValue;
 }
 
+// So are the small ints, which make up most numbers of the documents read at a level's start
+// (0, 1, 255, offsets and counts): a document then allocates nothing for them.
+constexpr int kSharedIntMin = -256;
+constexpr int kSharedIntMax = 1023;
+
+std::shared_ptr<const JsonValue> intValue(int value) {
+    using Table = std::array<std::shared_ptr<const JsonValue>, kSharedIntMax - kSharedIntMin + 1>;
+    static const Table shared = [] {
+        Table table;
+        for (int i = kSharedIntMin; i <= kSharedIntMax; ++i) table[i - kSharedIntMin] = makeValue(i);
+        return table;
+    }();
+    if (value < kSharedIntMin || value > kSharedIntMax) return makeValue(value);
+    return shared[value - kSharedIntMin];
+}
+
 int saturatingInt(double value) {
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -137,7 +154,7 @@ void dumpString(const std::string& value, std::string& out) {
 Json::Json() noexcept : m_ptr(nullValue()) {}
 Json::Json(std::nullptr_t) noexcept : m_ptr(nullValue()) {}
 Json::Json(double value) : m_ptr(makeValue(value)) {}
-Json::Json(int value) : m_ptr(makeValue(value)) {}
+Json::Json(int value) : m_ptr(intValue(value)) {}
 Json::Json(bool value) : m_ptr(boolValue(value)) {}
 Json::Json(const std::string& value) : m_ptr(makeValue(value)) {}
 Json::Json(std::string&& value) : m_ptr(makeValue(std::move(value))) {}
