@@ -72,29 +72,30 @@ private:
     bool staysWaitingAt(double elapsed) const;
     uint32_t waitingStepsAhead(float dt) const;
 
+    // What a step within the running part reads comes first, next to the base's time: while a part
+    // runs, the times at which partAt() still finds it (from runningFrom_ on and before
+    // runningUntil_, the same sums partAt() compares with; none for an instant), and what
+    // updatePart() reads.
+    double total_ = 0.0;
+    double runningFrom_ = 0.0;
+    double runningUntil_ = 0.0;
+    double runningStart_ = 0.0;
+    double runningLength_ = 0.0;  // the part's duration
+    double runningFloor_ = 0.0;   // the bounds of its progress
+    double runningCeiling_ = 0.0;
+    FiniteTimeAction* runningPart_ = nullptr;
+    float lastDt_ = -1.0f;  // the frame time of the last step
+    bool runningLast_ = false;
+    bool runningWaits_ = false;  // the running part is a DelayTime
+    bool currentRunning_ = false;
+    size_t current_ = kNone;
+    size_t count_ = 0;
+    FiniteTimeAction** actions_ = inlineActions_;  // retained
+    double* starts_ = inlineStarts_;               // start time of each part
     FiniteTimeAction* inlineActions_[kInlineParts] = {};
     double inlineStarts_[kInlineParts] = {};
     std::unique_ptr<FiniteTimeAction*[]> heapActions_;
     std::unique_ptr<double[]> heapStarts_;
-    FiniteTimeAction** actions_ = inlineActions_;  // retained
-    double* starts_ = inlineStarts_;               // start time of each part
-    size_t count_ = 0;
-    double total_ = 0.0;
-    // While a part runs, the times at which partAt() still finds it: from runningFrom_ on and
-    // before runningUntil_ (the same sums partAt() compares with; none for an instant), and what
-    // updatePart() reads.
-    double runningFrom_ = 0.0;
-    double runningUntil_ = 0.0;
-    double runningStart_ = 0.0;
-    FiniteTimeAction* runningPart_ = nullptr;
-    double runningLength_ = 0.0;  // the part's duration
-    double runningFloor_ = 0.0;   // the bounds of its progress
-    double runningCeiling_ = 0.0;
-    bool runningLast_ = false;
-    bool runningWaits_ = false;  // the running part is a DelayTime
-    float lastDt_ = -1.0f;       // the frame time of the last step
-    size_t current_ = kNone;
-    bool currentRunning_ = false;
     unsigned run_ = 0;  // bumped by every start and stop
 };
 

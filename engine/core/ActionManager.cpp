@@ -29,13 +29,85 @@ constexpr size_t kCollectRemovedAt = 16;
 #define STEP_PASS_WITHOUT_SPECULATION
 #endif
 
+// The entries of one target's actions, in order. Most targets run one action at a time: a lone
+// entry lives in the list itself, next to what a pass reads of its target. Two or more go to a
+// room on the heap, which is kept for the next time (also while the element is reused).
+template <class Entry>
+class EntryList {
+public:
+    EntryList() = default;
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+    ~EntryList() { delete[] room_; }
+
+    size_t size() const { return size_; }
+    Entry& operator[](size_t index) { return data_[index]; }
+    const Entry& operator[](size_t index) const { return data_[index]; }
+    Entry* begin() { return data_; }
+    Entry* end() { return data_ + size_; }
+    const Entry* begin() const { return data_; }
+    const Entry* end() const { return data_ + size_; }
+
+    // May move every entry.
+    void push_back(const Entry& entry) {
+        if (size_ == 0) {
+            first_ = entry;
+        } else if (data_ == &first_) {
+            if (capacity_ < 2) growRoom(2);
+            room_[0] = first_;
+            data_ = room_;
+        } else if (size_ == capacity_) {
+            growRoom(capacity_ * 2);
+        }
+        data_[size_++] = entry;
+    }
+    void erase(size_t index) {
+        std::copy(begin() + index + 1, end(), begin() + index);
+        --size_;
+        moveInIfLone();
+    }
+    template <class Predicate>
+    void eraseIf(Predicate predicate) {
+        size_ = static_cast<uint32_t>(std::remove_if(begin(), end(), predicate) - begin());
+        moveInIfLone();
+    }
+    void clear() {
+        size_ = 0;
+        data_ = &first_;
+    }
+
+private:
+    void growRoom(uint32_t capacity) {
+        auto* room = new Entry[capacity];
+        const bool inRoom = data_ == room_;
+        if (inRoom) std::copy(begin(), end(), room);
+        delete[] room_;
+        room_ = room;
+        if (inRoom) data_ = room;
+        capacity_ = capacity;
+    }
+    void moveInIfLone() {
+        if (size_ > 1 || data_ == &first_) return;
+        if (size_ == 1) first_ = data_[0];
+        data_ = &first_;
+    }
+
+    Entry* data_ = &first_;  // first_ while there is at most one entry, else room_
+    uint32_t size_ = 0;
+    uint32_t capacity_ = 0;  // of room_
+    Entry first_;
+    Entry* room_ = nullptr;
+};
+
 // The actions of one target. While the pass walks them (stepping > 0) a removed action leaves a
 // hole (a null entry) instead of shifting the others, so the walk goes on by index, and a target
 // that loses its last action is let go only when the walk ends.
 //
 // When a walk finds every action of the target resting with the pass's frame time, the target
 // falls asleep (see fallAsleep) and later passes do not visit it until the shortest rest is over.
-struct ActionElement {
+//
+// What a pass reads of a target (its flags and its first entry) comes first, on one cache line.
+struct alignas(64) ActionElement {
     struct Entry {
         // A hole's addedTick: no pass has that tick, and a hole is never a plain step.
         static constexpr uint64_t kHole = UINT64_MAX;
@@ -73,14 +145,15 @@ struct ActionElement {
     uint8_t halt = 0;       // kPaused | kRemoved: the walk stops
     uint8_t afterWalk = 0;  // kHoles | kReleaseTarget: what the end of the walk owes
     bool asleep = false;
+    int stepping = 0;
+    EntryList<Entry> entries;
+
     uint32_t sleepGen = 0;    // bumped whenever it falls asleep: older wake calls are void
     uint64_t sleepStart = 0;  // the pass it fell asleep in
     size_t slot = 0;          // its place in the order list
     const ActionManager* manager = nullptr;
     Node* target = nullptr;
     size_t live = 0;  // entries that hold an action
-    int stepping = 0;
-    std::vector<Entry> entries;
 
     // Hands the passes slept through to every entry, as held steps of its rest.
     void wakeEntries(uint32_t slept) {
@@ -101,6 +174,7 @@ struct ActionElement {
         return -1;
     }
 };
+static_assert(offsetof(ActionElement, entries) + sizeof(ActionElement::entries) <= 64);
 
 // Marks a call of the manager as running; the last one to end gathers up removed targets.
 class ActionManager::Busy {
@@ -175,7 +249,7 @@ void ActionManager::removeActionAt(Element& element, size_t index) {
         element.entries[index].makeHole();
         element.afterWalk |= Element::kHoles;
     } else {
-        element.entries.erase(element.entries.begin() + static_cast<long>(index));
+        element.entries.erase(index);
     }
     --element.live;
     letGo(action);
@@ -206,7 +280,7 @@ void ActionManager::dropElementIfEmpty(Element& element) {
 
 void ActionManager::endWalk(Element& element) {
     if (element.afterWalk & Element::kHoles)
-        std::erase_if(element.entries, [](const Element::Entry& entry) { return entry.action == nullptr; });
+        element.entries.eraseIf([](const Element::Entry& entry) { return entry.action == nullptr; });
     const bool releaseTarget = element.afterWalk & Element::kReleaseTarget;
     element.afterWalk = 0;
     if (releaseTarget) element.target->release();
