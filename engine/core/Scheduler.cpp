@@ -116,10 +116,7 @@ Scheduler::~Scheduler() {
     for (UpdateEntry* entry : spareUpdates_) delete entry;
 }
 
-Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const {
-    auto it = records_.find(target);
-    return it == records_.end() ? nullptr : it->second;
-}
+Scheduler::TargetRecord* Scheduler::findRecord(const void* target) const { return records_.find(target); }
 
 Scheduler::TargetRecord& Scheduler::recordFor(void* target, bool paused) {
     if (TargetRecord* record = findRecord(target)) return *record;
@@ -127,7 +124,7 @@ Scheduler::TargetRecord& Scheduler::recordFor(void* target, bool paused) {
     record->target = target;
     record->paused = paused;
     record->seq = ++recordSeq_;
-    spareRecordNodes_.insert(records_, target, record);
+    records_.insert(target, record);
     recordOrder_.push_back(record);
     return *record;
 }
@@ -138,8 +135,7 @@ void Scheduler::dropRecordIfEmpty(TargetRecord& record) {
     record.removed = true;
     ++removedRecords_;
     // The order list lets go of it at the next compaction.
-    auto it = records_.find(record.target);
-    if (it != records_.end() && it->second == &record) spareRecordNodes_.erase(records_, it);
+    if (records_.find(record.target) == &record) records_.erase(record.target);
     if (!updating_ && recordOrder_.size() > 2 * records_.size() + 32) compact();
 }
 
@@ -540,7 +536,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 size_t Scheduler::timerCount() const {
     size_t count = 0;
-    for (const auto& [target, record] : records_) count += record->liveTimers;
+    for (const TargetRecord* record : recordOrder_) count += record->liveTimers;
     return count;
 }
 
@@ -563,7 +559,8 @@ void Scheduler::update(float dt) {
     walkingRecord_ = outerWalking;
     if (outermost) {
         updating_ = false;
-        compact();
+        // Compaction reads every record: it waits until the removed ones are a quarter of the list.
+        if (removedRecords_ * 4 >= recordOrder_.size()) compact();
     }
 }
 

@@ -33,10 +33,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/base/MapNodeStore.h"
+#include "engine/base/PointerMap.h"
 
 namespace engine {
 
@@ -184,8 +183,7 @@ private:
     // Nothing is removed from a list while a pass walks it: a cancelled timer or update stays in
     // place, marked, until the walk ends, and an update added meanwhile waits in pendingUpdates_.
     // So the passes walk the lists themselves by index, without copies.
-    using RecordMap = std::unordered_map<const void*, TargetRecord*>;
-    RecordMap records_;
+    PointerMap<TargetRecord> records_;
     std::vector<TargetRecord*> recordOrder_;     // owned; first-scheduled order
     size_t removedRecords_ = 0;                  // removed records still in recordOrder_
     // The entries of a resting update are in neither list (the target's record holds them), unless
@@ -202,7 +200,6 @@ private:
     // Kept for reuse, so that scheduling in a running game need not allocate. A timer object
     // lives as long as the scheduler, so a due entry may point at one that has ended.
     std::vector<TargetRecord*> spareRecords_;  // owned
-    MapNodeStore<RecordMap> spareRecordNodes_;
     std::vector<std::unique_ptr<Timer>> spareTimers_;
     std::vector<UpdateEntry*> spareUpdates_;  // owned
     // The due timers, by tick on a wheel: a plan looks at most kPlanTicks ahead, so the wheel's
