@@ -154,33 +154,29 @@ inline void watchCell(const CtlGridMap& map, const CtlGrid& grid, int32_t index)
     });
 }
 
-// The decimal text of 0 to 999, each followed by '|', in four bytes, and its length.
-struct SmallNumberTexts {
-    std::array<std::array<char, 4>, 1000> text{};
-    std::array<uint8_t, 1000> length{};
-};
-constexpr SmallNumberTexts makeSmallNumberTexts() {
-    SmallNumberTexts texts;
+// The decimal text of 0 to 999, each followed by '|', in four bytes.
+constexpr std::array<std::array<char, 4>, 1000> makeSmallNumberTexts() {
+    std::array<std::array<char, 4>, 1000> texts{};
     for (uint32_t n = 0; n < 1000; ++n) {
-        std::array<char, 4>& text = texts.text[n];
-        uint8_t length = 0;
+        std::array<char, 4>& text = texts[n];
+        size_t length = 0;
         if (n >= 100) text[length++] = static_cast<char>('0' + n / 100);
         if (n >= 10) text[length++] = static_cast<char>('0' + n / 10 % 10);
         text[length++] = static_cast<char>('0' + n % 10);
-        text[length++] = '|';
-        texts.length[n] = length;
+        text[length] = '|';
     }
     return texts;
 }
-constexpr SmallNumberTexts kSmallNumbers = makeSmallNumberTexts();
+constexpr std::array<std::array<char, 4>, 1000> kSmallNumbers = makeSmallNumberTexts();
 
 // Writes the decimal text of `value` followed by '|' at `out` (at most 12 characters, and at least
 // 4 bytes of room), as std::to_chars would write the number; returns the end. A cell's numbers
 // are mostly below 1000.
 inline char* writeField(char* out, int32_t value) {
     if (value >= 0 && value < 1000) {
-        std::memcpy(out, kSmallNumbers.text[static_cast<size_t>(value)].data(), 4);
-        return out + kSmallNumbers.length[static_cast<size_t>(value)];
+        std::memcpy(out, kSmallNumbers[static_cast<size_t>(value)].data(), 4);
+        // Its length is counted rather than looked up: one table line less to fetch.
+        return out + 2 + (value >= 10) + (value >= 100);
     }
     out = std::to_chars(out, out + 11, value).ptr;
     *out++ = '|';
@@ -201,10 +197,7 @@ void CtlLevelRecord::destroyInstance() {
 
 CtlLevelRecord::CtlLevelRecord() {
     // Room for a whole board up front: no frame of play grows these.
-    readings_.reserve(kCells);
-    slotGrids_.reserve(kCells);
-    statuses_.reserve(kCells);
-    prefixTexts_.reserve(kCells);
+    slots_.reserve(kCells);
     changedText_.resize(changedTextRoom(kCells));
     readGoalKinds_.reserve(8);
     readRemaining_.reserve(8);
@@ -226,11 +219,9 @@ void CtlLevelRecord::init(int32_t levelId) {
 void CtlLevelRecord::resetCtlLevelRecord() {
     frame_ = -1;
     levelId_ = 0;
-    readings_.clear();
-    statuses_.clear();
-    prefixTexts_.clear();
+    slots_.clear();
     changedTextLength_ = 0;
-    slotGrids_.clear();
+    liveSlots_ = 0;
     liveReadings_ = false;
     board_ = s_record_board{};
     document_.clear();
@@ -253,7 +244,7 @@ void CtlLevelRecord::recordLevel() {
     ++frame_;
     if (paused_ || stopped_) return;
 
-    const size_t previousCount = readings_.size();
+    const size_t previousCount = slots_.size();
     changedTextLength_ = 0;
     size_t count = 0;
     bool goalsRead = true;
@@ -269,11 +260,7 @@ void CtlLevelRecord::recordLevel() {
         goalsRead = readLiveGoalsIfChanged();
     }
     // Only a new reading of a whole board changes the number of slots.
-    if (readings_.size() != count) {
-        readings_.resize(count);
-        statuses_.resize(count);
-        prefixTexts_.resize(count);
-    }
+    if (slots_.size() != count) slots_.resize(count);
 
     if (!recordOpened_) {
         writeFirstSnapshot(board_);
@@ -289,7 +276,7 @@ size_t CtlLevelRecord::noteLiveCells() {
     // Cells whose stamps did not move since they were last read hold what they held then.
     if (!liveReadings_ || RecordStamp::wholeBoardMarked()) noteWholeLiveBoard();
     else noteMarkedCells();
-    const size_t count = slotGrids_.size();
+    const size_t count = liveSlots_;
     if (crossCheck.on) crossCheckReadings(count);
     return count;
 }
@@ -304,13 +291,12 @@ void CtlLevelRecord::noteWholeLiveBoard() {
         if (grid == nullptr) continue;
         const s_record_cell cell = readCell(*grid, index);
         watchCell(*map, *grid, index);
-        noteChangedCell(slot, cell);
-        if (slot < slotGrids_.size()) slotGrids_[slot] = grid;
-        else slotGrids_.push_back(grid);
+        noteChangedCell(slot, cell);  // the slot exists from here on
+        slots_[slot].grid = grid;
         slotOfIndex_[static_cast<size_t>(index)] = static_cast<int16_t>(slot);
         ++slot;
     }
-    slotGrids_.resize(slot);
+    liveSlots_ = slot;
     liveReadings_ = true;
 }
 
@@ -326,7 +312,7 @@ void CtlLevelRecord::noteMarkedCells() {
             const int bit = std::countr_zero(bits);
             const int32_t index = static_cast<int32_t>(word * 64) + bit;
             const size_t slot = static_cast<size_t>(slotOfIndex_[static_cast<size_t>(index)]);
-            const CtlGrid& grid = *slotGrids_[slot];
+            const CtlGrid& grid = *slots_[slot].grid;
             // A cell whose piece only moved holds the same objects, watched for it already.
             const bool positionOnly = (marks.positionsOnly[word] >> bit & 1) != 0;
             if (positionOnly && notePiecePosition(slot, grid)) continue;
@@ -338,7 +324,7 @@ void CtlLevelRecord::noteMarkedCells() {
 }
 
 inline bool CtlLevelRecord::notePiecePosition(size_t slot, const CtlGrid& grid) {
-    s_record_cell& reading = readings_[slot];
+    s_record_cell& reading = slots_[slot].reading;
     int32_t type = 0;
     const GameCandy* candy = recordedPiece(grid, type);
     if (candy == nullptr || !reading.hasCandy) return false;
@@ -350,11 +336,12 @@ inline bool CtlLevelRecord::notePiecePosition(size_t slot, const CtlGrid& grid) 
 
 inline void CtlLevelRecord::notePieceMoved(size_t slot, s_record_cell& reading, int32_t x, int32_t y) {
     // Its dictionary indexes stand.
-    GridStatus& recorded = statuses_[slot];
+    Slot& kept = slots_[slot];
+    GridStatus& recorded = kept.status;
     const bool newColumn = recorded.x != x;
     reading.x = recorded.x = x;
     reading.y = recorded.y = y;
-    if (newColumn) prefixTexts_[slot] = prefixTextOf(recorded);
+    if (newColumn) kept.prefix = prefixTextOf(recorded);
     writeChangedCell(slot);
 }
 
@@ -364,7 +351,7 @@ void CtlLevelRecord::crossCheckReadings(size_t count) {
     for (int32_t index = 0; index < kCells; ++index) {
         const CtlGrid* grid = map->getCtlGridAt(index);
         if (grid == nullptr) continue;
-        const bool kept = slot < count && slot < readings_.size() && readings_[slot] == readCell(*grid, index);
+        const bool kept = slot < count && slot < slots_.size() && slots_[slot].reading == readCell(*grid, index);
         if (!kept) {
             if (crossCheck.faults++ == 0) {
                 crossCheck.first = "frame " + std::to_string(frame_) + ", cell " + std::to_string(index);
@@ -393,27 +380,29 @@ void CtlLevelRecord::noteChangedCell(size_t slot, const s_record_cell& cell) {
     // A cell read as in the previous frame keeps its recorded form. (A piece that only moved
     // keeps its dictionary indexes in noteCell; the live board's moved pieces mostly come through
     // notePiecePosition.)
-    if (slot < readings_.size() && readings_[slot] == cell) return;
+    if (slot < slots_.size() && slots_[slot].reading == cell) return;
     noteCell(slot, cell);
 }
 
 void CtlLevelRecord::noteCell(size_t slot, const s_record_cell& cell) {
-    if (slot >= readings_.size()) {
-        readings_.push_back(cell);
-        statuses_.push_back(statusOf(cell, nullptr, GridStatus{}));
-        prefixTexts_.push_back(prefixTextOf(statuses_.back()));
+    if (slot >= slots_.size()) {
+        Slot& added = slots_.emplace_back();
+        added.reading = cell;
+        added.status = statusOf(cell, nullptr, GridStatus{});
+        added.prefix = prefixTextOf(added.status);
         writeChangedCell(slot);
         return;
     }
-    s_record_cell& reading = readings_[slot];
-    GridStatus& recorded = statuses_[slot];
+    Slot& kept = slots_[slot];
+    s_record_cell& reading = kept.reading;
+    GridStatus& recorded = kept.status;
     const bool sameCell = reading.index == cell.index;
     const GridStatus status = statusOf(cell, sameCell ? &reading : nullptr, recorded);
     reading = cell;
     if (isAbsoluteEqual(status, recorded)) return;
     if (status.cellIndex != recorded.cellIndex || status.tileIndex != recorded.tileIndex ||
         status.candyIndex != recorded.candyIndex || status.x != recorded.x) {
-        prefixTexts_[slot] = prefixTextOf(status);
+        kept.prefix = prefixTextOf(status);
     }
     recorded = status;
     writeChangedCell(slot);
@@ -452,10 +441,10 @@ CtlLevelRecord::PrefixText CtlLevelRecord::prefixTextOf(const GridStatus& cell) 
 
 inline char* CtlLevelRecord::formatCell(char* out, size_t slot) const {
     // The whole block is copied, but only its length counts: the room for a cell covers it.
-    const PrefixText& prefix = prefixTexts_[slot];
-    std::memcpy(out, prefix.text.data(), prefix.text.size());
-    out += prefix.length;
-    return writeField(out, statuses_[slot].y);
+    const Slot& kept = slots_[slot];
+    std::memcpy(out, kept.prefix.text.data(), kept.prefix.text.size());
+    out += kept.prefix.length;
+    return writeField(out, kept.status.y);
 }
 
 inline void CtlLevelRecord::writeChangedCell(size_t slot) {

@@ -244,10 +244,15 @@ private:
 
     int32_t frame_ = -1;
     int32_t levelId_ = 0;
-    s_record_board board_;                // this frame's goals and moves (and cells, from a reader)
-    std::vector<s_record_cell> readings_;  // the last recorded reading of each slot
-    std::vector<GridStatus> statuses_;     // the last recorded form of each slot
-    std::vector<PrefixText> prefixTexts_;  // the text of each slot's recorded form but its y
+    s_record_board board_;  // this frame's goals and moves (and cells, from a reader)
+    // What the record keeps of a slot, together: a moved piece's frame reads and writes all of it.
+    struct alignas(64) Slot {
+        s_record_cell reading;  // the last recorded reading
+        GridStatus status;      // its recorded form
+        PrefixText prefix;      // the text of that form but its y
+        const CtlGrid* grid = nullptr;  // the live cell it was last read from
+    };
+    std::vector<Slot> slots_;
     // Room in front of the changed cells' text for the frame's key, so that the frame goes onto
     // the document in one piece: ',"' (2), the frame number (at most 11), 'f":"' (4).
     static constexpr size_t kFrameHeadRoom = 2 + 11 + 4;
@@ -259,10 +264,10 @@ private:
     static size_t changedTextRoom(size_t cells) { return kFrameHeadRoom + cells * kCellTextMax + 1; }
     char* changedCellText() { return changedText_.data() + kFrameHeadRoom; }
     size_t changedTextLength_ = 0;
-    std::vector<const CtlGrid*> slotGrids_;  // the live cell each slot was last read from
+    size_t liveSlots_ = 0;                        // the slots of the live board's last whole reading
     std::array<int16_t, kCells> slotOfIndex_{};  // the slot of each cell index, or kNoSlot
-    // readings_, slotGrids_ and slotOfIndex_ hold the last reading of the live board, and the
-    // record stamps watch what it read.
+    // slots_ and slotOfIndex_ hold the last reading of the live board, and the record stamps
+    // watch what it read.
     bool liveReadings_ = false;
     std::string document_;
     bool paused_ = false;

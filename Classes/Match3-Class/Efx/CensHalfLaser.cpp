@@ -115,5 +115,9 @@ void CensHalfLaser::updateParameters(engine::GLProgramState* state) {
     }
     const float scale = getScaleX();
     const float whole = std::floor(scale);
-    setColor(engine::Color3B(static_cast<uint8_t>(whole), static_cast<uint8_t>((scale - whole) * 100), channel_));
+    const engine::Color3B color(static_cast<uint8_t>(whole), static_cast<uint8_t>((scale - whole) * 100), channel_);
+    // Most frames the stretch stands: a half that has the colour and shows it untinted would
+    // only be given the same colour again.
+    if (color == getColor() && color == getDisplayedColor()) return;
+    setColor(color);
 }

@@ -19,6 +19,7 @@ void CtlGrid::init(const engine::Vec2& logicPos) {
 void CtlGrid::setTile(GameTile* tile) {
     tile_ = tile;
     fakeTile_ = tile != nullptr && tile->isFakeTile();
+    tileMayHold_ = tile != nullptr && (tile->isLock() || !tile->canMergeBase());
     CtlGridMap::getInstance()->onCellChanged(this);
 }
 
@@ -54,15 +55,13 @@ void CtlGrid::setPreState(GRID_STATE state) {
     CtlGridMap::getInstance()->onCellChanged(this);
 }
 
-bool CtlGrid::isTileLock() const { return tile_ != nullptr && tile_->isLock(); }
+bool CtlGrid::tileIsLocked() const { return tile_->isLock(); }
+
+bool CtlGrid::tileKeepsOutOfMatches() const { return !tile_->canMergeBase(); }
 
 bool CtlGrid::isTilePuzzle() const { return tile_ != nullptr && tile_->getObjPuzzle() != nullptr; }
 
-bool CtlGrid::openWith(uint32_t bit) const {
-    if (!hasBit(bit)) return false;
-    const GameTile* tile = tile_;
-    return tile == nullptr || (!tile->isFakeTile() && !tile->isLock());
-}
+bool CtlGrid::openWith(uint32_t bit) const { return hasBit(bit) && !isFakeTile() && !isTileLock(); }
 
 bool CtlGrid::canVerDrop() const {
     if (!openWith(GridMask::VER_DROP)) return false;
@@ -90,7 +89,7 @@ CtlGrid::SwapFacts CtlGrid::swapFacts() const {
     facts.locked = isTileLock();
     if (candy_ == nullptr) return facts;
     const bool fake = isFakeTile();
-    facts.merges = hasBit(GridMask::MERGE) && !fake && (tile_ == nullptr || tile_->canMergeBase()) &&
+    facts.merges = hasBit(GridMask::MERGE) && !fake && !(tileMayHold_ && tileKeepsOutOfMatches()) &&
                    candy_->canMergeBase();
     facts.touchable = hasBit(GridMask::TOUCH) && !fake && !facts.locked && candy_->canMoveBase();
     return facts;
@@ -98,16 +97,15 @@ CtlGrid::SwapFacts CtlGrid::swapFacts() const {
 
 bool CtlGrid::canMerge() const {
     if (!hasBit(GridMask::MERGE) || isFakeTile()) return false;
-    if (tile_ != nullptr && !tile_->canMergeBase()) return false;
+    if (tileMayHold_ && tileKeepsOutOfMatches()) return false;
     return candy_ != nullptr && candy_->canMergeBase();
 }
 
 // canMerge() with each field read once; the tests it makes are the same and have no effects.
 int32_t CtlGrid::mergeColorOr(int32_t none) const {
     GameCandy* candy = candy_;
-    if (!hasBit(GridMask::MERGE) || candy == nullptr) return none;
-    const GameTile* tile = tile_;
-    if (tile != nullptr && (tile->isFakeTile() || !tile->canMergeBase())) return none;
+    if (!hasBit(GridMask::MERGE) || candy == nullptr || isFakeTile()) return none;
+    if (tileMayHold_ && tileKeepsOutOfMatches()) return none;
     return candy->canMergeBase() ? candy->getColor() : none;
 }
 

@@ -47,7 +47,7 @@ public:
     // Stores the state without touching the mask.
     void setPreState(GRID_STATE state);
 
-    bool isTileLock() const;
+    bool isTileLock() const { return tileMayHold_ && tileIsLocked(); }
     bool isTilePuzzle() const;
 
     // Predicates; all false on a fake tile unless said otherwise.
@@ -90,6 +90,9 @@ public:
 private:
     bool hasBit(uint32_t bit) const { return (mask_ & bit) != 0; }
     bool isFakeTile() const { return fakeTile_; }
+    // Read the tile; only a cell whose tile may hold it (tileMayHold_) needs to ask.
+    bool tileIsLocked() const;
+    bool tileKeepsOutOfMatches() const;
     // The bit is set, the tile is real and not locked.
     bool openWith(uint32_t bit) const;
 
@@ -104,6 +107,10 @@ private:
     // The tile's fake mark, read when the tile is set: a tile is marked by its init, before the
     // board is given it, and keeps the mark.
     bool fakeTile_ = false;
+    // The tile held a lock or an object that keeps the cell out of matches when it was set. A tile
+    // gets those at its init, before the board is given it, and later only loses them: a cell
+    // whose tile held none never has to look at the tile for them.
+    bool tileMayHold_ = false;
     CtlGrid* lendGrid_ = nullptr;
     bool dropingUp_ = true;
 };

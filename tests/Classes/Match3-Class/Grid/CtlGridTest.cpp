@@ -81,6 +81,20 @@ TEST_F(CtlGridTest, ALockShieldsItsCellButTakesHitsEvenWhenEmpty) {
     EXPECT_FALSE(grid(2, 0)->canFakeBeat());
 }
 
+TEST_F(CtlGridTest, ACellWhoseLockBreaksIsOpenAgain) {
+    build({"1L"});
+    CtlGrid* cell = grid(0, 0);
+    ASSERT_TRUE(cell->isTileLock());
+    ASSERT_TRUE(map()->beat(pos(0, 0), false));
+    ASSERT_FALSE(cell->getTile()->isLock());
+    frames(60);  // the break runs out and the cell rests again
+    ASSERT_EQ(cell->getState(), GRID_STATE_STAND);
+    EXPECT_FALSE(cell->isTileLock());
+    EXPECT_FALSE(cell->swapFacts().locked);
+    EXPECT_TRUE(cell->canDrop());
+    EXPECT_TRUE(cell->canTouchMove());
+}
+
 TEST_F(CtlGridTest, APuzzleCellRefusesHitsInEveryState) {
     build({"1P .P"});
     for (int state = 0; state <= 12; ++state) {

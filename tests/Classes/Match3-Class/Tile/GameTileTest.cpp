@@ -98,6 +98,10 @@ TEST_F(GameTileTest, ALoneCurtainKeepsItsCellOutOfMatchesUntilItBreaks) {
     tile->beat();
     EXPECT_EQ(tile->getObjCurtain(), nullptr);
     EXPECT_TRUE(tile->canMergeBase());
+    // The cell reads its tile again once the curtain is gone.
+    EXPECT_TRUE(grid(0, 0)->canMerge());
+    EXPECT_TRUE(grid(0, 0)->swapFacts().merges);
+    EXPECT_NE(grid(0, 0)->mergeColorOr(-1), -1);
 }
 
 TEST_F(GameTileTest, ObjectsAreMadeInHitOrder) {
