@@ -106,7 +106,8 @@ private:
 // When a walk finds every action of the target resting with the pass's frame time, the target
 // falls asleep (see fallAsleep) and later passes do not visit it until the shortest rest is over.
 //
-// What a pass reads of a target (its flags and its first entry) comes first, on one cache line.
+// What a pass reads of a target (its flags and its first entry) comes first, on one cache line,
+// with its place, which the gathering up of removed targets rewrites.
 struct alignas(64) ActionElement {
     struct Entry {
         // A hole's addedTick: no pass has that tick, and a hole is never a plain step.
@@ -144,13 +145,14 @@ struct alignas(64) ActionElement {
 
     uint8_t halt = 0;       // kPaused | kRemoved: the walk stops
     uint8_t afterWalk = 0;  // kHoles | kReleaseTarget: what the end of the walk owes
-    bool asleep = false;
-    int stepping = 0;
+    uint16_t stepping = 0;  // walks of it running now, nested (the stack bounds them far lower)
+    uint32_t slot = 0;      // its place in the order list
     EntryList<Entry> entries;
 
+    // What a wake call reads, together (passes do not read it: they leave sleepers out).
+    bool asleep = false;
     uint32_t sleepGen = 0;    // bumped whenever it falls asleep: older wake calls are void
     uint64_t sleepStart = 0;  // the pass it fell asleep in
-    size_t slot = 0;          // its place in the order list
     const ActionManager* manager = nullptr;
     Node* target = nullptr;
     size_t live = 0;  // entries that hold an action
@@ -218,7 +220,7 @@ ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
     } else {
         spareNodes_.insert(elements_, target, element);
     }
-    element->slot = order_.size();
+    element->slot = static_cast<uint32_t>(order_.size());
     order_.push_back(element);
     if (awake_.size() * 64 < order_.size()) awake_.push_back(0);
     markAwake(element->slot);
@@ -260,7 +262,7 @@ void ActionManager::dropElementIfEmpty(Element& element) {
     if (element.live != 0 || element.removed()) return;
     element.halt |= Element::kRemoved;
     markAwake(element.slot, false);
-    firstRemoved_ = std::min(firstRemoved_, element.slot);
+    firstRemoved_ = std::min(firstRemoved_, size_t{element.slot});
     if (element.asleep) {  // no pass visits it again; its wake call is void
         element.asleep = false;
         --sleepers_;
@@ -301,8 +303,8 @@ void ActionManager::collectRemovedElements() {
             spare_.push_back(element);
             continue;
         }
-        element->slot = kept;
-        markAwake(kept, !element->asleep);
+        element->slot = static_cast<uint32_t>(kept);
+        markAwake(kept, isAwake(slot));  // a kept target's bit is clear while it sleeps
         order_[kept++] = element;
     }
     for (size_t slot = kept; slot < count; ++slot) markAwake(slot, false);
@@ -552,6 +554,8 @@ void ActionManager::wakeDue() {
         if (call.element->asleep && call.element->sleepGen == call.gen) wake(*call.element);
     }
 }
+
+bool ActionManager::isAwake(size_t slot) const { return (awake_[slot >> 6] >> (slot & 63)) & 1; }
 
 void ActionManager::markAwake(size_t slot, bool awake) {
     const uint64_t bit = uint64_t{1} << (slot & 63);

@@ -70,6 +70,7 @@ private:
     void wakeAll();
     void wakeDue();
     void wakeEntry(Element& element, size_t index);
+    bool isAwake(size_t slot) const;
     void markAwake(size_t slot, bool awake = true);
     void endWalk(Element& element);
     void removeActionAt(Element& element, size_t index);

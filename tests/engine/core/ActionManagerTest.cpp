@@ -439,3 +439,28 @@ TEST_F(ActionManagerTest, ASleepingTargetCountsThePassesThatReachedItsPlace) {
                        "after step 10", "|", "|", "|", "|", "before catch up 5 of 10", "before step 10", "|",
                        "|", "after catch up 5 of 10", "after step 10", "|", "|"}));
 }
+
+// Gathering up emptied targets moves the later ones to new places: a target asleep there stays
+// asleep, and one awake stays awake, each with its own count of held steps.
+TEST_F(ActionManagerTest, TargetsMovedByTheGatheringUpOfEmptiedOnesKeepSleepingOrSteppingAsBefore) {
+    constexpr int kEmptied = 20;  // enough to be gathered up at once
+    std::vector<std::string> log;
+    std::vector<Node*> emptied;
+    for (int i = 0; i < kEmptied; ++i) {
+        emptied.push_back(Node::create());
+        scene_->addChild(emptied.back());
+        emptied.back()->runAction(ProbeAction::create(100.0f));
+    }
+    auto* sleeper = Node::create();
+    auto* stepper = Node::create();
+    scene_->addChild(sleeper);
+    scene_->addChild(stepper);
+    sleeper->runAction(new RestingProbe(log, 4, "sleeper "));
+    stepper->runAction(ProbeAction::create(100.0f, [&](ProbeAction*) { log.push_back("|"); }));
+
+    step(2, 0.01f);  // the sleeper steps, then sleeps
+    for (Node* node : emptied) node->stopAllActions();
+    step(5, 0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"sleeper step 10", "|", "|", "|", "|", "|",
+                                             "sleeper catch up 4 of 10", "sleeper step 10", "|", "|"}));
+}
