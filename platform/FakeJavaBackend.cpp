@@ -31,13 +31,18 @@ void FakeJavaBackend::answer(const JavaMethod& method, JavaValue value) {
 }
 
 void FakeJavaBackend::handle(const JavaMethod& method, Handler handler) {
-    auto entry = handlers_.find(method);
-    if (entry != handlers_.end() && running_ == 0) {
-        entry->second = std::move(handler);
+    // One search: the place found serves as the hint of the insertion.
+    auto place = handlers_.lower_bound(method);
+    const bool known = place != handlers_.end() && place->first == method;
+    if (known && running_ == 0) {
+        place->second = std::move(handler);
         return;  // the entry stays where it was, and so do the iterators kept
     }
-    if (entry != handlers_.end()) retire(entry);
-    handlers_.emplace(method, std::move(handler));
+    if (known) {
+        auto entry = place++;
+        retire(entry);
+    }
+    handlers_.emplace_hint(place, method, std::move(handler));
     noteHandlersChanged();
 }
 

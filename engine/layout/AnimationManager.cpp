@@ -133,13 +133,12 @@ std::vector<TimelineAction::Track> AnimationManager::keptTracksFor(const LayoutT
     return std::move(kept_.tracks);
 }
 
-void AnimationManager::keepTracksOf(TimelineAction* action, const std::string& name) {
+void AnimationManager::keepTracksOf(TimelineAction* action, const LayoutTimeline& timeline) {
     if (action != keepable_ || keepableRevision_ != TimelineProperties::revision()) return;
-    const LayoutTimeline* timeline = timelineNamed(name);
     // Not when its completion played it again on its tracks, or stopped it.
-    if (timeline == nullptr || !action->canReplay(this, *timeline, planOf(*timeline).tracks.size())) return;
+    if (!action->canReplay(this, timeline, planOf(timeline).tracks.size())) return;
     keepable_ = nullptr;
-    kept_.timeline = timeline;
+    kept_.timeline = &timeline;
     kept_.revision = keepableRevision_;
     kept_.tracks = action->takeTracks();
 }
@@ -323,13 +322,13 @@ void AnimationManager::reportCompletionNextFrame(const std::string& name) {
                         "layout-missing-timeline-" + std::to_string(++missingCount_));
 }
 
-void AnimationManager::onTimelineFinished(TimelineAction* action, const std::string& name) {
+void AnimationManager::onTimelineFinished(TimelineAction* action, const LayoutTimeline& timeline) {
     if (running_ == action) running_ = nullptr;
     TimelineAction* outer = finishing_;
     finishing_ = action;
-    notifyCompleted(name);
+    notifyCompleted(timeline.name);
     finishing_ = outer;
-    if (action == keepable_) keepTracksOf(action, name);
+    if (action == keepable_) keepTracksOf(action, timeline);
 }
 
 void AnimationManager::onTimelineStopped(TimelineAction* action) {

@@ -154,7 +154,8 @@ private:
     void reportCompletionNextFrame(const std::string& name);
     void notifyCompleted(const std::string& name);
     // From the driving action.
-    void onTimelineFinished(TimelineAction* action, const std::string& name);
+    // The timeline is one of this manager's document.
+    void onTimelineFinished(TimelineAction* action, const LayoutTimeline& timeline);
     void onTimelineStopped(TimelineAction* action);
     // A stopped action without tracks is kept for the next play; it holds no node and no
     // reference to this manager meanwhile.
@@ -162,7 +163,7 @@ private:
     // The tracks of a timeline that played to its end without being played again are kept for
     // its next play (a pooled layer plays one timeline over and over): with the animators they
     // were made with, when they move no root (a kept root would keep its own manager).
-    void keepTracksOf(TimelineAction* action, const std::string& name);
+    void keepTracksOf(TimelineAction* action, const LayoutTimeline& timeline);
     // The kept tracks when they play the timeline as new ones would; none otherwise.
     std::vector<TimelineAction::Track> keptTracksFor(const LayoutTimeline& timeline, const TimelinePlan& plan);
     std::vector<TimelineAction::Track> buildTracks(const TimelinePlan& plan) const;

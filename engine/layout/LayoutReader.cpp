@@ -39,7 +39,7 @@ struct ContentCache {
         std::string text;
         LayoutDocument::Result result;
     };
-    std::map<std::string, Parse> parses;
+    std::unordered_map<std::string, Parse> parses;
     // The document handed out last and its name, one of documents: reads come in runs of one
     // file (a pool fills with layers of one file), which this serves without hashing the name.
     std::string lastFile;

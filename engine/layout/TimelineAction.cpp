@@ -254,7 +254,7 @@ void TimelineAction::update(float t) {
     if (hasKeyframesLeft() && !fireKeyframesUpTo(time)) return;
     if (t >= 1.f && manager_) {
         RefPtr<AnimationManager> manager = manager_;
-        manager->onTimelineFinished(this, timeline_->name);
+        manager->onTimelineFinished(this, *timeline_);
     }
 }
 
