@@ -92,7 +92,7 @@ Node::~Node() {
     children_.clear();
     scheduler_->unscheduleAllForTarget(this);
     if (mayHaveActions_) actionManager_->removeAllActionsFromTarget(this);
-    getEventDispatcher()->removeEventListenersForTarget(this);
+    if (mayHaveListeners_) getEventDispatcher()->removeEventListenersForTarget(this);
     if (userObject_) userObject_->release();
 }
 
@@ -521,13 +521,13 @@ void Node::setScheduler(Scheduler* scheduler) {
 void Node::pause() {
     scheduler_->pauseTarget(this);
     if (mayHaveActions_) actionManager_->pauseTarget(this);
-    getEventDispatcher()->pauseEventListenersForTarget(this);
+    if (mayHaveListeners_) getEventDispatcher()->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
     scheduler_->resumeTarget(this);
     if (mayHaveActions_) actionManager_->resumeTarget(this);
-    getEventDispatcher()->resumeEventListenersForTarget(this);
+    if (mayHaveListeners_) getEventDispatcher()->resumeEventListenersForTarget(this);
 }
 
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }

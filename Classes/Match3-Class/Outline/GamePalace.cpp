@@ -11,7 +11,9 @@ float GamePalace::flashFract_ = 0;
 
 GamePalace::GamePalace() : id_(nextId_++) {}
 
-GamePalace::~GamePalace() { engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+GamePalace::~GamePalace() {
+    if (flashing_) engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
 
 GamePalace* GamePalace::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect) {
     if (texture == nullptr) return nullptr;
@@ -30,6 +32,7 @@ void GamePalace::startFlashLight() {
     engine::GLProgramState* state = engine::GLProgramState::getOrCreateWithGLProgramName("light");
     if (state == nullptr) return;
     setGLProgramState(state);
+    flashing_ = true;
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(
         this, 0, false, [this](float) { getGLProgramState()->setUniformFloat("u_flash_time", flashFract_); });
 }

@@ -29,4 +29,5 @@ private:
     static float flashFract_;
     int64_t id_;
     PALACES_POS palacePosition_ = PALACES_IN_TOP_LEFT;
+    bool flashing_ = false;  // its update feeds the light program; only then is there one to cancel
 };
