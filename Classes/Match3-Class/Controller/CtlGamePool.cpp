@@ -22,7 +22,7 @@ std::string layoutFile(const std::string& stem) {
 }
 
 template <class T>
-bool contains(const std::list<T*>& nodes, T* node) {
+bool contains(const std::vector<T*>& nodes, T* node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
 
@@ -182,7 +182,7 @@ T* CtlGamePool::takeNode(poolItem<T>& pool, bool pooledOnly) {
     T* node = nullptr;
     if (!pool.idle.empty()) {
         node = pool.idle.front();
-        pool.idle.pop_front();
+        pool.idle.erase(pool.idle.begin());
         --pool.idleCount;
         // A node given back while its old tree was leaving the scene may still hang there; it is
         // no longer idle, so the exit this removal may cause changes nothing. Without cleanup:
@@ -319,14 +319,14 @@ void CtlGamePool::autoReleasePartSys(const std::string& name, engine::ParticleSy
 
 template <class T>
 void CtlGamePool::checkOne(poolItem<T>& pool) {
-    const std::list<T*> idle = pool.idle;
+    const std::vector<T*> idle = pool.idle;
     for (T* node : idle)
         if (node->getParent() != nullptr) node->removeFromParentAndCleanup(false);
     const size_t cap = static_cast<size_t>(std::max(pool.maxCount, 0));
     if (pool.idleCount > cap) {
-        auto keepEnd = std::next(pool.idle.begin(), static_cast<std::ptrdiff_t>(cap));
-        std::list<T*> dropped;
-        dropped.splice(dropped.begin(), pool.idle, keepEnd, pool.idle.end());
+        const auto keepEnd = std::next(pool.idle.begin(), static_cast<std::ptrdiff_t>(cap));
+        const std::vector<T*> dropped(keepEnd, pool.idle.end());
+        pool.idle.erase(keepEnd, pool.idle.end());
         pool.idleCount = cap;
         for (T* node : dropped) {
             clearExitCallback(node);
@@ -352,7 +352,7 @@ void CtlGamePool::checkPool() {
 
 template <class T>
 void CtlGamePool::discard(poolItem<T>& pool) {
-    std::list<T*> idle = std::move(pool.idle);
+    std::vector<T*> idle = std::move(pool.idle);
     std::vector<T*> lent = std::move(pool.lent);
     pool.idle.clear();
     pool.lent.clear();

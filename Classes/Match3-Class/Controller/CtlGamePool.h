@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,7 +50,7 @@ public:
     // One pool of nodes of one file.
     template <class T>
     struct poolItem {
-        std::list<T*> idle;     // lent from the front; new and returned nodes go to the back
+        std::vector<T*> idle;   // lent from the front; new and returned nodes go to the back
         size_t idleCount = 0;   // the size of `idle`
         int32_t initCount = 0;  // nodes built when the pool is registered
         int32_t maxCount = 0;   // idle nodes kept after a trim
