@@ -38,6 +38,7 @@
 #include "Match3-Class/UI/IG_TileMap.h"
 #include "Match3-Class/UI/TutorialNode.h"
 #include "WindowSize.h"
+#include "engine/assets/AudioEngine.h"
 #include "engine/assets/DeploymentSettings.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
@@ -142,6 +143,7 @@ void PlaySession::resetProcessState() {
     engine::RandomEngine::shared().seed(std::mt19937::default_seed);
     platform::FakeJavaBackend::shared().reset();
     engine::AnimationManager::setRecordingPlays(true);
+    engine::AudioEngine::setRecordingCalls(true);
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
     // The play-time recorder makes its table in the data folder when it is created: once per
@@ -301,14 +303,16 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     BoardSwap lastSwap;
     std::string result = "unfinished";
     std::string fault;
-    // Nothing reads the Java side's record of calls or the record of timeline plays while the
-    // level plays; they would only cost a copy per call and loop.
+    // Nothing reads the Java side's record of calls, the record of timeline plays or that of
+    // sounds while the level plays; they would only cost a copy per call, loop and sound.
     platform::FakeJavaBackend& java = platform::FakeJavaBackend::shared();
     java.clearCalls();
     const bool javaWasRecording = java.isRecording();
     const bool playsWereRecorded = engine::AnimationManager::isRecordingPlays();
     java.setRecording(false);
     engine::AnimationManager::setRecordingPlays(false);
+    const bool soundsWereRecorded = engine::AudioEngine::isRecordingCalls();
+    engine::AudioEngine::setRecordingCalls(false);
     while (director->getTotalFrames() < static_cast<uint64_t>(bound)) {
         director->mainLoop(kFrame);
         // The game was quit (its exit dialog ends the director).
@@ -374,6 +378,7 @@ PlaySummary PlaySession::run(const PlayObserver& observer) {
     }
     java.setRecording(javaWasRecording);
     engine::AnimationManager::setRecordingPlays(playsWereRecorded);
+    engine::AudioEngine::setRecordingCalls(soundsWereRecorded);
     if (moveInFlight && observer.onMoveSettled) observer.onMoveSettled(move, lastSwap, summarise(result));
     const bool bounded = options_.maxFrames > 0 || (options_.maxMoves > 0 && move >= options_.maxMoves);
     if (result == "unfinished" && fault.empty() && !bounded && !director->hasEnded()) {

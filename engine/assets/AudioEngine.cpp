@@ -17,6 +17,7 @@ struct AudioRegistry {
     std::optional<bool> decodedCache;  // the hook's answer, once asked
     std::map<int, AudioEngine::Instance> instances;
     std::vector<AudioEngine::Call> calls;
+    bool recording = true;
     int nextId = 0;
 };
 
@@ -38,6 +39,7 @@ AudioEngine::Instance* find(int audioId) {
 
 void record(const char* operation, int audioId, const std::string& file, const std::string& resolved, bool loop,
             float volume) {
+    if (!state().recording) return;
     appendRecord(state().calls, AudioEngine::Call{operation, audioId, file, resolved, loop, volume});
 }
 
@@ -70,17 +72,18 @@ bool AudioEngine::usesDecodedCache() {
 int AudioEngine::play2d(const std::string& file, bool loop, float volume, const AudioProfile* profile) {
     (void)profile;
     volume = std::clamp(volume, 0.0f, 1.0f);
-    const std::string resolved = substitute(file);
-    const std::string fullPath = resolved.empty() ? "" : FileUtils::getInstance().fullPathForFilename(resolved);
+    std::string resolved = substitute(file);
+    std::string fullPath = resolved.empty() ? "" : FileUtils::getInstance().fullPathForFilename(resolved);
     if (fullPath.empty()) {
         Log::format(LogLevel::Warning, "AudioEngine", "sound not found: %s", resolved.c_str());
         record("play2d", INVALID_AUDIO_ID, file, resolved, loop, volume);
         return INVALID_AUDIO_ID;
     }
     const int audioId = state().nextId++;
-    state().instances[audioId] =
-        Instance{file, resolved, fullPath, loop, volume, AudioState::PLAYING, !usesDecodedCache()};
-    record("play2d", audioId, file, resolved, loop, volume);
+    Instance instance{file, std::move(resolved), std::move(fullPath), loop, volume, AudioState::PLAYING,
+                      !usesDecodedCache()};
+    const auto placed = state().instances.insert_or_assign(audioId, std::move(instance)).first;
+    record("play2d", audioId, file, placed->second.resolvedFile, loop, volume);
     return audioId;
 }
 
@@ -183,6 +186,10 @@ std::vector<int> AudioEngine::liveIds() {
 }
 
 void AudioEngine::clearCalls() { state().calls.clear(); }
+
+void AudioEngine::setRecordingCalls(bool recording) { state().recording = recording; }
+
+bool AudioEngine::isRecordingCalls() { return state().recording; }
 
 void AudioEngine::reset() { state() = AudioRegistry(); }
 

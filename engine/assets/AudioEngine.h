@@ -94,7 +94,11 @@ public:
     static const Instance* instance(int audioId);
     static std::vector<int> liveIds();
     static void clearCalls();
-    // Forgets ids, the record and the hook; ids start again at 0.
+    // Whether calls are recorded (they are by default). A long run that reads no record turns
+    // it off, so that a sound costs no copy of its names.
+    static void setRecordingCalls(bool recording);
+    static bool isRecordingCalls();
+    // Forgets ids, the record and the hook, and records again; ids start again at 0.
     static void reset();
 };
 

@@ -47,14 +47,16 @@ AnimationManager* AnimationManager::create(std::shared_ptr<const LayoutDocument>
     manager->file_ = file;
     manager->root_ = root;
     manager->nodes_ = nodes;
-    manager->retainedNodes_.reserve(nodes.size());
     for (const auto& [nodeSpec, node] : nodes)
-        if (node != root) manager->retainedNodes_.emplace_back(node);
+        if (node != root) node->retain();
     manager->autorelease();
     return manager;
 }
 
-AnimationManager::~AnimationManager() = default;
+AnimationManager::~AnimationManager() {
+    for (const auto& [nodeSpec, node] : nodes_)
+        if (node != root_) node->release();
+}
 
 const std::string& AnimationManager::getRunningTimelineName() const {
     // The running action holds its own copy of the timeline; it tells this manager when it stops.

@@ -174,8 +174,7 @@ private:
     std::shared_ptr<const LayoutDocument> document_;
     std::string file_;
     Node* root_ = nullptr;
-    AnimatedNodes nodes_;
-    std::vector<RefPtr<Node>> retainedNodes_;  // every animated node but the root
+    AnimatedNodes nodes_;  // retained, but for the root
     std::map<std::string, std::function<void()>> callFuncs_;
     AnimationManagerDelegate* delegate_ = nullptr;
     std::function<void(const std::string&)> completedCallback_;

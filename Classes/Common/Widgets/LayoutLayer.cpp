@@ -130,8 +130,12 @@ void LayoutLayer::finishPlay(bool removeAfter, bool clearAfter) {
 
 void LayoutLayer::iPlayAnimOnce(const std::string& name) {
     iPlayAnim(name);
-    registerCompletedAniCallBack([this, name](const std::string& completed) {
-        if (completed == name) removeFromParent();
+    // The name waits in the layer rather than in the callback, which then needs no allocation of
+    // its own (a pooled layer plays one timeline once over and over); a later registration
+    // replaces the callback, so only the last name is ever looked at.
+    onceTimeline_ = name;
+    registerCompletedAniCallBack([this](const std::string& completed) {
+        if (completed == onceTimeline_) removeFromParent();
     });
 }
 

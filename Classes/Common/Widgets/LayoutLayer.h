@@ -154,6 +154,7 @@ private:
     uint64_t exitCallbackSets_ = 0;  // how often setExitCallback was called
     std::string layoutName_;
     std::function<void()> pendingCallback_;
+    std::string onceTimeline_;  // the timeline whose completion removes this layer (iPlayAnimOnce)
 };
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 // Hears a layout file's animation manager report completed timelines and hands each name to the
 // one completion callback registered last.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,7 @@ protected:
 
 private:
     CompletedCallback completedCallback_;
+    uint64_t registrations_ = 0;  // how often a callback was registered
 };
 
 }  // namespace common

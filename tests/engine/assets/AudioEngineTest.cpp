@@ -66,6 +66,24 @@ TEST_F(AudioEngineTest, KeepsPerIdStateUntilStopped) {
     EXPECT_FLOAT_EQ(volumes[0].volume, 0.3f);
 }
 
+TEST_F(AudioEngineTest, WhileRecordingIsOffSoundsPlayAsEverButLeaveNoRecord) {
+    writeFile("tap.mp3", "mp3");
+    AudioEngine::setRecordingCalls(false);
+    const int id = AudioEngine::play2d("tap.mp3", false, 0.5f);
+    AudioEngine::stop(AudioEngine::play2d("tap.mp3"));
+    EXPECT_TRUE(AudioEngine::calls().empty());
+    AudioEngine::setRecordingCalls(true);
+
+    AudioEngine::pause(id);
+    EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PAUSED);
+    EXPECT_EQ(AudioEngine::instance(id)->resolvedFile, "tap.mp3");
+    EXPECT_EQ(AudioEngine::instance(id)->fullPath, fullPath("tap.mp3"));
+    ASSERT_EQ(AudioEngine::calls().size(), 1u);
+    EXPECT_EQ(AudioEngine::calls()[0].operation, "pause");
+    EXPECT_EQ(AudioEngine::calls()[0].file, "tap.mp3");
+    EXPECT_FLOAT_EQ(AudioEngine::calls()[0].volume, 0.5f);
+}
+
 TEST_F(AudioEngineTest, PreloadCompletesOnALaterFrameWithWhetherTheFileExists) {
     writeFile("fx/boom.mp3", "mp3");
     std::optional<bool> present, absent;

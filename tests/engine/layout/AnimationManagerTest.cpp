@@ -452,6 +452,19 @@ TEST_F(AnimationManagerTest, NoActionThatMovesTheRootIsKeptPastItsEnd) {
     EXPECT_EQ(root_->getReferenceCount(), held);
 }
 
+// The manager holds the nodes it animates, so that a timeline can still play on one taken out of
+// the tree, but not the file's root, which holds the manager.
+TEST_F(AnimationManagerTest, TheManagerHoldsItsAnimatedNodesButNotItsRoot) {
+    frames(1);  // the autorelease pool lets the read go
+    RefPtr<Node> animated(a_);
+    RefPtr<Node> plain(root_->getChildByName("plain"));
+    const unsigned rootHeld = root_->getReferenceCount();
+    EXPECT_EQ(animated->getReferenceCount(), plain->getReferenceCount() + 1);
+    manager_ = nullptr;
+    EXPECT_EQ(animated->getReferenceCount(), plain->getReferenceCount());
+    EXPECT_EQ(root_->getReferenceCount(), rootHeld);
+}
+
 // Every property a file animates starts each play from its first keyframe in the timeline, or
 // else from the node's own value in the file, however the node was changed in between.
 TEST_F(AnimationManagerTest, EveryBuiltInPropertyStartsFromItsFirstKeyframeOrItsBaseValue) {

@@ -220,6 +220,24 @@ TEST_F(QCoreLayerTest, ALaterCompletionCallbackCancelsTheRemoval) {
     layer->registerCompletedAniCallBack(nullptr);
 }
 
+TEST_F(QCoreLayerTest, ACompletionCallbackStaysUnlessItRegistersAnotherWhileItRuns) {
+    QCoreLayer* layer = outer();
+    std::vector<std::string> completed;
+    layer->registerCompletedAniCallBack([&](const std::string& name) {
+        completed.push_back(name);
+        if (name == "in")
+            layer->registerCompletedAniCallBack([&](const std::string& next) { completed.push_back("then " + next); });
+    });
+    layer->iPlayAnim("out");
+    step(16);
+    layer->iPlayAnim("in");
+    step(31);
+    layer->iPlayAnim("out");
+    step(16);
+    EXPECT_EQ(completed, (std::vector<std::string>{"out", "in", "then out"}));
+    layer->registerCompletedAniCallBack(nullptr);
+}
+
 TEST_F(QCoreLayerTest, NodeActionOfAMemberReplaysItsTrackWithTheOffset) {
     QCoreLayer* layer = outer();
     engine::Action* action = layer->getNodeAniByName("in", "nd_move", Vec2(10, 20));
