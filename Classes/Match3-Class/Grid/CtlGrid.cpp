@@ -20,7 +20,14 @@ void CtlGrid::setTile(GameTile* tile) {
     tile_ = tile;
     fakeTile_ = tile != nullptr && tile->isFakeTile();
     tileMayHold_ = tile != nullptr && (tile->isLock() || !tile->canMergeBase());
+    readTilePortals();
     CtlGridMap::getInstance()->onCellChanged(this);
+}
+
+void CtlGrid::readTilePortals() {
+    const GameTile* tile = tile_;
+    portalBegin_ = tile != nullptr ? tile->isPortalBegin() : nullptr;
+    portalEnd_ = tile != nullptr ? tile->isPortalEnd() : nullptr;
 }
 
 void CtlGrid::setCandy(GameCandy* candy) {

@@ -11,6 +11,7 @@
 
 class GameCandy;
 class GameTile;
+struct s_portal;
 
 class CtlGrid {
 public:
@@ -27,6 +28,12 @@ public:
     GRID_STATE getPreState() const { return preState_; }
     uint32_t getMask() const { return mask_; }
     GameTile* getTile() const { return tile_; }
+    // The portal whose entrance (exit) is the cell's tile, or null: the tile's own, kept here for
+    // the fall, which asks on every step.
+    const s_portal* portalBegin() const { return portalBegin_; }
+    const s_portal* portalEnd() const { return portalEnd_; }
+    // Takes the tile's portals again; its tile calls it when it is given a portal.
+    void readTilePortals();
     // Setting the tile, the piece or the pre-state tells the board the cell has changed.
     void setTile(GameTile* tile);
     GameCandy* getCandy() const { return candy_; }
@@ -111,6 +118,8 @@ private:
     // gets those at its init, before the board is given it, and later only loses them: a cell
     // whose tile held none never has to look at the tile for them.
     bool tileMayHold_ = false;
+    const s_portal* portalBegin_ = nullptr;
+    const s_portal* portalEnd_ = nullptr;
     CtlGrid* lendGrid_ = nullptr;
     bool dropingUp_ = true;
 };

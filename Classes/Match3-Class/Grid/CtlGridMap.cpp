@@ -81,11 +81,6 @@ float winTimeScale(float elapsed) {
     return 1.6f;
 }
 
-const s_portal* portalEndOf(const CtlGrid* grid) {
-    const GameTile* tile = grid->getTile();
-    return tile != nullptr ? tile->isPortalEnd() : nullptr;
-}
-
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 // Board indices are never negative.
@@ -444,7 +439,7 @@ void CtlGridMap::checkNeedFill(CtlGrid* grid, const engine::Vec2& pos) {
     }
 
     // A portal exit is fed from its entrance instead of from the cell above.
-    const s_portal* portal = portalEndOf(grid);
+    const s_portal* portal = grid->portalEnd();
     CtlGrid* upper = portal != nullptr ? getCtlGrid(entranceOf(*portal)) : neighbourOf(grid, 0, -1);
     if (upper != nullptr && upper->canVerDrop()) {
         if (!upper->canDrop()) {
@@ -513,12 +508,11 @@ void CtlGridMap::checkDropPosition(CtlGrid* grid, float dt) {
 
     const engine::Vec2 current = candy->getPosition();
     engine::Vec2 next(moveToward(current.x, target.x, step), current.y - step);
-    const s_portal* portal = portalEndOf(grid);
+    const s_portal* portal = grid->portalEnd();
     if (portal != nullptr && portal->teleport) moveThroughPortal(grid, *portal, next);
 
     if (next.y <= target.y && grid->getDropingUp()) {
-        const GameTile* tile = grid->getTile();
-        const s_portal* entrance = tile != nullptr ? tile->isPortalBegin() : nullptr;
+        const s_portal* entrance = grid->portalBegin();
         CtlGrid* lower = entrance != nullptr ? getCtlGrid(exitOf(*entrance)) : neighbourOf(grid, 0, 1);
         if (lower != nullptr && lower->needCheckFill()) {
             // The cell below wants the piece: it passes through without stopping.

@@ -6,6 +6,7 @@
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
 #include "Match3-Class/Common/Utils/ZelUtil.h"
+#include "Match3-Class/Grid/CtlGrid.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Controller/CtlTileObjHoney.h"
@@ -202,6 +203,9 @@ void GameTile::initPortal(const s_portal* portal) {
         portalEnd_ = portal;
         if (portal->teleport) portalNodeB_ = addStaticEffect("efx_portal_B");
     }
+    // The board's cell keeps its tile's portals.
+    CtlGrid* grid = CtlGridMap::getInstance()->getCtlGrid(logicPos_);
+    if (grid != nullptr && grid->getTile() == this) grid->readTilePortals();
 }
 
 void GameTile::initSpawnNd(int n) {
