@@ -2,9 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <variant>
+
+#include "json/JsonNumbers.h"
 
 namespace json11 {
 
@@ -93,13 +94,6 @@ std::shared_ptr<const JsonValue> intValue(int value) {
     return shared[value - kSharedIntMin];
 }
 
-int saturatingInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 void dumpInt(int value, std::string& out) {
     char buffer[16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -175,7 +169,7 @@ double Json::number_value() const {
 
 int Json::int_value() const {
     if (const int* value = m_ptr->get<int>()) return *value;
-    if (const double* value = m_ptr->get<double>()) return saturatingInt(*value);
+    if (const double* value = m_ptr->get<double>()) return numbers::saturatingInt(*value);
     return 0;
 }
 

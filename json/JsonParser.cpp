@@ -6,22 +6,12 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
+
+#include "json/JsonNumbers.h"
+#include "json/JsonView.h"
 
 namespace json11 {
 namespace {
-
-// Numbers written with at most this many characters and no '.', 'e' or 'E' are ints.
-constexpr int kMaxIntChars = 9;
-
-int decimalDigits(uint64_t value) {
-    int digits = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++digits;
-    }
-    return digits;
-}
 
 // Receives the parser's events and assembles the value bottom-up on an explicit stack, so
 // deep input cannot exhaust the call stack; depth is bounded as well.
@@ -34,14 +24,13 @@ public:
 
     // The parser reports non-negative integers here.
     bool number_unsigned(Sax::number_unsigned_t value) {
-        if (decimalDigits(value) <= kMaxIntChars) return add(Json(static_cast<int>(value)));
+        if (numbers::decimalDigits(value) <= numbers::kMaxIntChars) return add(Json(static_cast<int>(value)));
         return add(Json(static_cast<double>(value)));
     }
 
     // ... and negative ones (and "-0") here; the sign counts as a character.
     bool number_integer(Sax::number_integer_t value) {
-        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-        if (1 + decimalDigits(magnitude) <= kMaxIntChars) return add(Json(static_cast<int>(value)));
+        if (numbers::isWrittenAsInt(value)) return add(Json(static_cast<int>(value)));
         return add(Json(static_cast<double>(value)));
     }
 
@@ -126,86 +115,6 @@ private:
     std::string error_;
 };
 
-// Reads standard text through simdjson, which checks and indexes the whole text in bulk at a
-// fraction of the SAX parser's cost, and builds the value from its tape by the same rules. It
-// gives nothing for text simdjson rejects or that nests too deep: the SAX parser then reads the
-// text and names the fault, or takes what simdjson leaves to it (a byte-order mark, integers
-// beyond 64 bits).
-class TapeReader {
-public:
-    static std::optional<Json> read(std::string_view text) {
-        simdjson::dom::parser& parser = keptParser();
-        if (parser.capacity() > kKeptCapacity && text.size() <= kKeptCapacity) parser = simdjson::dom::parser();
-        simdjson::dom::element root;
-        if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
-        TapeReader reader;
-        Json value = reader.build(root, 0);
-        if (reader.tooDeep_) return std::nullopt;
-        return value;
-    }
-
-private:
-    // A parser's buffers grow to the largest text it read; past this they are let go before a
-    // smaller text is read.
-    static constexpr size_t kKeptCapacity = size_t(1) << 20;
-
-    // The parser keeps its buffers from one text to the next: a fresh one per text costs more
-    // than the parse.
-    static simdjson::dom::parser& keptParser() {
-        thread_local simdjson::dom::parser kept;
-        return kept;
-    }
-
-    // `depth` counts the arrays and objects around `element`.
-    Json build(simdjson::dom::element element, int depth) {
-        using simdjson::dom::element_type;
-        switch (element.type()) {
-        case element_type::ARRAY: return buildArray(element.get_array().value_unsafe(), depth);
-        case element_type::OBJECT: return buildObject(element.get_object().value_unsafe(), depth);
-        case element_type::INT64: return integer(element.get_int64().value_unsafe());
-        // Integers above the signed 64-bit range, all longer than an int may be written.
-        case element_type::UINT64: return Json(static_cast<double>(element.get_uint64().value_unsafe()));
-        case element_type::DOUBLE: return Json(element.get_double().value_unsafe());
-        case element_type::STRING: return Json(std::string(element.get_string().value_unsafe()));
-        case element_type::BOOL: return Json(element.get_bool().value_unsafe());
-        case element_type::NULL_VALUE: return Json();
-        }
-        return Json();
-    }
-
-    Json buildArray(simdjson::dom::array array, int depth) {
-        if (depth >= Json::kMaxDepth) {
-            tooDeep_ = true;
-            return Json();
-        }
-        Json::array items;
-        items.reserve(array.size());
-        for (simdjson::dom::element element : array) items.push_back(build(element, depth + 1));
-        return Json(std::move(items));
-    }
-
-    Json buildObject(simdjson::dom::object object, int depth) {
-        if (depth >= Json::kMaxDepth) {
-            tooDeep_ = true;
-            return Json();
-        }
-        Json::object members;
-        // A repeated key replaces the earlier value.
-        for (simdjson::dom::key_value_pair member : object)
-            members.insert_or_assign(std::string(member.key), build(member.value, depth + 1));
-        return Json(std::move(members));
-    }
-
-    // The sign counts as a character, as in the SAX path.
-    static Json integer(int64_t value) {
-        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-        if ((value < 0) + decimalDigits(magnitude) <= kMaxIntChars) return Json(static_cast<int>(value));
-        return Json(static_cast<double>(value));
-    }
-
-    bool tooDeep_ = false;
-};
-
 }  // namespace
 
 Json JsonParser::parse(std::string_view text, std::string& err, JsonParse strategy) {
@@ -217,9 +126,13 @@ Json JsonParser::parse(std::string_view text, std::string& err, JsonParse strate
         return Json();
     }
     if (strategy == STANDARD) {
-        if (std::optional<Json> value = TapeReader::read(text)) {
+        // simdjson checks and indexes the whole text in bulk at a fraction of the SAX parser's
+        // cost. Text it refuses is left to the SAX parser, which names the fault or reads what
+        // simdjson does not (a byte-order mark, integers beyond 64 bits).
+        const JsonText parsed(text);
+        if (parsed.ok()) {
             err.clear();
-            return std::move(*value);
+            return parsed.root().toJson();
         }
     }
     SaxBuilder builder;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "json/Json.h"
+#include "json/JsonView.h"
 
 namespace engine {
 
@@ -19,6 +20,21 @@ void parseJsonDocument(const std::string& text, std::vector<Fault>& faults, Docu
     }
     DocumentParser parser(faults);
     document = parser.parse(json);
+}
+
+// The same for a parser that reads any value with Json's reading interface
+// (DocumentParser<json11::JsonView> and DocumentParser<json11::Json>): standard text is read in
+// place, without building a Json of the whole text first; the rest (faults, a byte-order mark,
+// numbers simdjson does not take) goes through Json::parse as above.
+template <template <typename> typename DocumentParser, typename Fault, typename Document>
+void parseJsonDocument(const std::string& text, std::vector<Fault>& faults, Document& document) {
+    const json11::JsonText parsed(text);
+    if (parsed.ok()) {
+        DocumentParser<json11::JsonView> parser(faults);
+        document = parser.parse(parsed.root());
+        return;
+    }
+    parseJsonDocument<DocumentParser<json11::Json>>(text, faults, document);
 }
 
 }  // namespace engine

@@ -91,31 +91,43 @@ constexpr NamedControlEvent kControlEvents[] = {
     {"valueChanged", kLayoutValueChanged},
 };
 
-bool isIntegral(const Json& value) {
+// The readers below take a value of the text as either a json11::JsonView (standard text, read
+// in place) or a json11::Json (text only Json::parse reads); both read alike.
+
+template <class Value>
+bool isIntegral(const Value& value) {
     return value.is_number() && std::nearbyint(value.number_value()) == value.number_value();
 }
 
-bool isNumberArray(const Json& value, size_t count) {
+template <class Value>
+bool isNumberArray(const Value& value, size_t count) {
     if (!value.is_array() || value.array_items().size() != count) return false;
-    return std::all_of(value.array_items().begin(), value.array_items().end(),
-                       [](const Json& item) { return item.is_number(); });
+    for (const auto& item : value.array_items())
+        if (!item.is_number()) return false;
+    return true;
 }
 
-bool isByte(const Json& value) {
+template <class Value>
+bool isByte(const Value& value) {
     return isIntegral(value) && value.number_value() >= 0 && value.number_value() <= 255;
 }
 
-bool isColor3(const Json& value) {
+template <class Value>
+bool isColor3(const Value& value) {
     if (!value.is_array() || value.array_items().size() != 3) return false;
-    return std::all_of(value.array_items().begin(), value.array_items().end(), isByte);
+    for (const auto& item : value.array_items())
+        if (!isByte(item)) return false;
+    return true;
 }
 
-bool isSpriteFrameRef(const Json& value) {
+template <class Value>
+bool isSpriteFrameRef(const Value& value) {
     return value.is_object() && value["frame"].is_string() &&
            (value["sheet"].is_null() || value["sheet"].is_string());
 }
 
-bool parseTarget(const Json& value, LayoutTarget& target) {
+template <class Value>
+bool parseTarget(const Value& value, LayoutTarget& target) {
     if (value.is_null() || value.string_value() == "root") {
         target = LayoutTarget::DocumentRoot;
         return true;
@@ -127,29 +139,37 @@ bool parseTarget(const Json& value, LayoutTarget& target) {
     return false;
 }
 
+template <class Value>
+bool isControlEvent(const Value& event) {
+    return std::any_of(std::begin(kControlEvents), std::end(kControlEvents),
+                       [&](const NamedControlEvent& e) { return event.string_value() == e.name; });
+}
+
 // Checks a control binding; "" when sound, else what is wrong.
-std::string controlBindingFault(const Json& value) {
+template <class Value>
+std::string controlBindingFault(const Value& value) {
     if (!value.is_object()) return "a control selector is an object";
     if (value["selector"].string_value().empty()) return "a control selector needs a \"selector\" name";
     LayoutTarget target;
     if (!parseTarget(value["target"], target)) return "\"target\" is \"root\" or \"owner\"";
-    if (!value["events"].is_array() || value["events"].array_items().empty())
-        return "a control selector needs a list of \"events\"";
-    for (const Json& event : value["events"].array_items()) {
-        bool known = std::any_of(std::begin(kControlEvents), std::end(kControlEvents),
-                                 [&](const NamedControlEvent& e) { return event.string_value() == e.name; });
-        if (!known) return "unknown control event " + event.dump();
-    }
+    const auto events = value["events"];
+    if (!events.is_array() || events.array_items().empty()) return "a control selector needs a list of \"events\"";
+    for (const auto& event : events.array_items())
+        if (!isControlEvent(event)) return "unknown control event " + event.dump();
     return "";
 }
 
 constexpr const char* kEscapingName = "names a file outside the asset folder";
 
 // A file name from the document must stay inside the search paths.
-bool escapes(const Json& name) { return !engine::FileUtils::isNameInsideSearchPaths(name.string_value()); }
+template <class Value>
+bool escapes(const Value& name) {
+    return !engine::FileUtils::isNameInsideSearchPaths(std::string(name.string_value()));
+}
 
 // Whether a property value has the shape its type asks for; "" when it has, else the shape.
-std::string shapeFault(LayoutPropertyType type, const Json& value) {
+template <class Value>
+std::string shapeFault(LayoutPropertyType type, const Value& value) {
     switch (type) {
     case LayoutPropertyType::Position:
     case LayoutPropertyType::Point:
@@ -202,7 +222,8 @@ std::string shapeFault(LayoutPropertyType type, const Json& value) {
 }
 
 // Shape of a keyframe value of the animated properties the engine itself applies.
-std::string keyframeShapeFault(const std::string& property, const Json& value) {
+template <class Value>
+std::string keyframeShapeFault(std::string_view property, const Value& value) {
     if (property == "position" || property == "scale")
         return isNumberArray(value, 2) ? "" : "expected an array of two numbers";
     if (property == "rotation") return value.is_number() ? "" : "expected a number";
@@ -216,6 +237,10 @@ std::string keyframeShapeFault(const std::string& property, const Json& value) {
     return value.is_null() ? "a keyframe needs a \"value\"" : "";
 }
 
+// A value the document keeps.
+Json kept(const Json& value) { return value; }
+Json kept(const json11::JsonView& value) { return value.toJson(); }
+
 std::string indexed(const std::string& place, const char* key, size_t index) {
     return place + "." + key + "[" + std::to_string(index) + "]";
 }
@@ -223,28 +248,31 @@ std::string indexed(const std::string& place, const char* key, size_t index) {
 }  // namespace
 
 // Walks a document, collecting faults; each faulty piece is left out of the result.
+template <class Value>
 class LayoutDocumentParser {
 public:
     explicit LayoutDocumentParser(std::vector<LayoutError>& errors) : errors_(errors) {}
 
-    std::shared_ptr<LayoutDocument> parse(const Json& json) {
+    std::shared_ptr<LayoutDocument> parse(const Value& json) {
         if (!json.is_object()) return fail("", "a layout file is a JSON object");
         if (json["format"].string_value() != "layout") return fail("format", "expected \"format\": \"layout\"");
         if (!isIntegral(json["version"]) || json["version"].int_value() != 1)
             return fail("version", "expected \"version\": 1");
-        if (!json["root"].is_object()) return fail("root", "a layout file needs a \"root\" node");
+        const Value root = json["root"];
+        if (!root.is_object()) return fail("root", "a layout file needs a \"root\" node");
 
         auto document = std::make_shared<LayoutDocument>();
         parseTimelines(json["timelines"], *document);
-        if (!json["autoPlay"].is_null()) {
-            const std::string& name = json["autoPlay"].string_value();
+        const Value autoPlay = json["autoPlay"];
+        if (!autoPlay.is_null()) {
+            std::string name(autoPlay.string_value());
             if (document->findTimeline(name) == nullptr)
-                error("autoPlay", "\"autoPlay\" names no timeline of this file: " + json["autoPlay"].dump());
+                error("autoPlay", "\"autoPlay\" names no timeline of this file: " + autoPlay.dump());
             else
-                document->autoPlay_ = name;
+                document->autoPlay_ = std::move(name);
         }
         document_ = document.get();
-        parseNode(json["root"], "root", document->root_);
+        parseNode(root, "root", document->root_);
         return document;
     }
 
@@ -258,7 +286,7 @@ private:
 
     // `place` gives the fault's place; it is only asked for when there is a fault.
     template <class Place>
-    bool readTime(const Json& value, const Place& place, float duration, float& time) {
+    bool readTime(const Value& value, const Place& place, float duration, float& time) {
         if (!value.is_number() || value.number_value() < 0 || value.number_value() > duration + kTimeTolerance) {
             error(place(), "\"time\" must be a number from 0 to the timeline's duration");
             return false;
@@ -267,14 +295,14 @@ private:
         return true;
     }
 
-    void parseTimelines(const Json& list, LayoutDocument& document) {
+    void parseTimelines(const Value& list, LayoutDocument& document) {
         if (list.is_null()) return;
         if (!list.is_array()) {
             error("timelines", "\"timelines\" is an array");
             return;
         }
-        for (size_t i = 0; i < list.array_items().size(); ++i) {
-            const Json& item = list[i];
+        for (size_t next = 0; const Value& item : list.array_items()) {
+            const size_t i = next++;
             std::string place = "timelines[" + std::to_string(i) + "]";
             LayoutTimeline timeline;
             if (!item.is_object() || item["name"].string_value().empty()) {
@@ -282,7 +310,8 @@ private:
                 continue;
             }
             timeline.name = item["name"].string_value();
-            if (!item["duration"].is_number() || item["duration"].number_value() < 0) {
+            const Value duration = item["duration"];
+            if (!duration.is_number() || duration.number_value() < 0) {
                 error(place, "a timeline needs a \"duration\" of 0 or more seconds");
                 continue;
             }
@@ -290,7 +319,7 @@ private:
                 error(place, "duplicate timeline name \"" + timeline.name + "\"");
                 continue;
             }
-            timeline.duration = static_cast<float>(item["duration"].number_value());
+            timeline.duration = static_cast<float>(duration.number_value());
             parseCallbacks(item["callbacks"], place, timeline);
             parseSounds(item["sounds"], place, timeline);
             document.timelineIndex_.emplace(timeline.name, document.timelines_.size());
@@ -298,16 +327,17 @@ private:
         }
     }
 
-    void parseCallbacks(const Json& list, const std::string& owner, LayoutTimeline& timeline) {
+    void parseCallbacks(const Value& list, const std::string& owner, LayoutTimeline& timeline) {
         if (list.is_null()) return;
         if (!list.is_array()) return error(owner + ".callbacks", "\"callbacks\" is an array");
-        for (size_t i = 0; i < list.array_items().size(); ++i) {
-            std::string place = indexed(owner, "callbacks", i);
+        for (size_t next = 0; const Value& item : list.array_items()) {
+            const size_t i = next++;
+            auto place = [&] { return indexed(owner, "callbacks", i); };
             LayoutCallbackKey key;
-            if (!readTime(list[i]["time"], [&] { return place; }, timeline.duration, key.time)) continue;
-            key.name = list[i]["name"].string_value();
+            if (!readTime(item["time"], place, timeline.duration, key.time)) continue;
+            key.name = item["name"].string_value();
             if (key.name.empty()) {
-                error(place, "a callback keyframe needs a \"name\"");
+                error(place(), "a callback keyframe needs a \"name\"");
                 continue;
             }
             timeline.callbacks.push_back(std::move(key));
@@ -316,33 +346,38 @@ private:
                          [](const auto& a, const auto& b) { return a.time < b.time; });
     }
 
-    void parseSounds(const Json& list, const std::string& owner, LayoutTimeline& timeline) {
+    void parseSounds(const Value& list, const std::string& owner, LayoutTimeline& timeline) {
         if (list.is_null()) return;
         if (!list.is_array()) return error(owner + ".sounds", "\"sounds\" is an array");
-        for (size_t i = 0; i < list.array_items().size(); ++i) {
-            const Json& item = list[i];
-            std::string place = indexed(owner, "sounds", i);
+        for (size_t next = 0; const Value& item : list.array_items()) {
+            const size_t i = next++;
+            auto place = [&] { return indexed(owner, "sounds", i); };
             LayoutSoundKey key;
-            if (!readTime(item["time"], [&] { return place; }, timeline.duration, key.time)) continue;
+            if (!readTime(item["time"], place, timeline.duration, key.time)) continue;
             key.file = item["file"].string_value();
             if (key.file.empty()) {
-                error(place, "a sound keyframe needs a \"file\"");
+                error(place(), "a sound keyframe needs a \"file\"");
                 continue;
             }
             if (escapes(item["file"])) {
-                error(place, std::string("the sound ") + kEscapingName);
+                error(place(), std::string("the sound ") + kEscapingName);
                 continue;
             }
-            if (item["pitch"].is_number()) key.pitch = static_cast<float>(item["pitch"].number_value());
-            if (item["pan"].is_number()) key.pan = static_cast<float>(item["pan"].number_value());
-            if (item["gain"].is_number()) key.gain = static_cast<float>(item["gain"].number_value());
+            readFactor(item["pitch"], key.pitch);
+            readFactor(item["pan"], key.pan);
+            readFactor(item["gain"], key.gain);
             timeline.sounds.push_back(std::move(key));
         }
         std::stable_sort(timeline.sounds.begin(), timeline.sounds.end(),
                          [](const auto& a, const auto& b) { return a.time < b.time; });
     }
 
-    void parseNode(const Json& json, const std::string& place, LayoutNodeSpec& node) {
+    // Leaves `factor` as it is unless `value` is a number.
+    static void readFactor(const Value& value, float& factor) {
+        if (value.is_number()) factor = static_cast<float>(value.number_value());
+    }
+
+    void parseNode(const Value& json, const std::string& place, LayoutNodeSpec& node) {
         node.place = place;
         node.className = json["class"].string_value();
         if (node.className.empty()) error(place, "a node needs a \"class\"");
@@ -361,11 +396,11 @@ private:
         }
     }
 
-    void parseProperties(const Json& list, const std::string& owner, LayoutNodeSpec& node) {
+    void parseProperties(const Value& list, const std::string& owner, LayoutNodeSpec& node) {
         if (list.is_null()) return;
         if (!list.is_array()) return error(owner + ".properties", "\"properties\" is an array");
-        for (size_t i = 0; i < list.array_items().size(); ++i) {
-            const Json& item = list[i];
+        for (size_t next = 0; const Value& item : list.array_items()) {
+            const size_t i = next++;
             std::string place = indexed(owner, "properties", i);
             LayoutProperty property;
             property.name = item["name"].string_value();
@@ -374,20 +409,21 @@ private:
                 error(place, "a property needs a \"name\"");
                 continue;
             }
-            const std::string& typeName = item["type"].string_value();
+            const Value type = item["type"];
             auto known = std::find_if(std::begin(kPropertyTypes), std::end(kPropertyTypes),
-                                      [&](const NamedPropertyType& t) { return typeName == t.name; });
+                                      [&](const NamedPropertyType& t) { return type.string_value() == t.name; });
             if (known == std::end(kPropertyTypes)) {
-                error(place, "unknown property type " + item["type"].dump());
+                error(place, "unknown property type " + type.dump());
                 continue;
             }
             property.type = known->type;
-            property.value = item["value"];
-            std::string fault = shapeFault(property.type, property.value);
+            const Value value = item["value"];
+            std::string fault = shapeFault(property.type, value);
             if (!fault.empty()) {
                 error(place, "property \"" + property.name + "\": " + fault);
                 continue;
             }
+            property.value = kept(value);
             readTypedValue(property);
             node.properties.push_back(std::move(property));
         }
@@ -408,45 +444,47 @@ private:
         }
     }
 
-    void parseCustomProperties(const Json& list, const std::string& owner, LayoutNodeSpec& node) {
+    void parseCustomProperties(const Value& list, const std::string& owner, LayoutNodeSpec& node) {
         if (list.is_null()) return;
         if (!list.is_array()) return error(owner + ".customProperties", "\"customProperties\" is an array");
-        for (size_t i = 0; i < list.array_items().size(); ++i) {
-            const Json& item = list[i];
-            std::string place = indexed(owner, "customProperties", i);
+        for (size_t next = 0; const Value& item : list.array_items()) {
+            const size_t i = next++;
             LayoutCustomProperty property;
             property.name = item["name"].string_value();
-            property.value = item["value"];
-            const std::string& type = item["type"].string_value();
+            const Value value = item["value"];
+            const Value type = item["type"];
             bool sound = !property.name.empty();
-            if (type == "int") {
+            if (type.string_value() == "int") {
                 property.type = LayoutCustomType::Int;
-                sound = sound && isIntegral(property.value);
-            } else if (type == "float") {
+                sound = sound && isIntegral(value);
+            } else if (type.string_value() == "float") {
                 property.type = LayoutCustomType::Float;
-                sound = sound && property.value.is_number();
-            } else if (type == "bool") {
+                sound = sound && value.is_number();
+            } else if (type.string_value() == "bool") {
                 property.type = LayoutCustomType::Bool;
-                sound = sound && property.value.is_bool();
-            } else if (type == "string") {
+                sound = sound && value.is_bool();
+            } else if (type.string_value() == "string") {
                 property.type = LayoutCustomType::String;
-                sound = sound && property.value.is_string();
+                sound = sound && value.is_string();
             } else {
                 sound = false;
             }
             if (!sound) {
-                error(place, "a custom property needs a \"name\", a \"type\" of int, float, bool or string, "
-                             "and a \"value\" of that type");
+                error(indexed(owner, "customProperties", i),
+                      "a custom property needs a \"name\", a \"type\" of int, float, bool or string, "
+                      "and a \"value\" of that type");
                 continue;
             }
+            property.value = kept(value);
             node.customProperties.push_back(std::move(property));
         }
     }
 
-    void parseKeyframes(const Json& byTimeline, const std::string& owner, LayoutNodeSpec& node) {
+    void parseKeyframes(const Value& byTimeline, const std::string& owner, LayoutNodeSpec& node) {
         if (byTimeline.is_null()) return;
         if (!byTimeline.is_object()) return error(owner + ".keyframes", "\"keyframes\" is an object");
-        for (const auto& [timelineName, tracks] : byTimeline.object_items()) {
+        for (const auto& [name, tracks] : byTimeline.object_items()) {
+            const std::string timelineName(name);
             // Places are spelt out only for faults: a document has a few hundred keyframes.
             auto place = [&] { return owner + ".keyframes." + timelineName; };
             const LayoutTimeline* timeline = document_->findTimeline(timelineName);
@@ -460,22 +498,22 @@ private:
             }
             for (const auto& [property, list] : tracks.object_items()) {
                 std::vector<LayoutKeyframe> keys;
-                auto trackPlace = [&] { return place() + "." + property; };
+                auto trackPlace = [&] { return place() + "." + std::string(property); };
                 if (parseTrack(list, trackPlace, property, *timeline, keys))
-                    node.keyframes[timelineName][property] = std::move(keys);
+                    node.keyframes[timelineName][std::string(property)] = std::move(keys);
             }
         }
     }
 
     template <class Place>
-    bool parseTrack(const Json& list, const Place& place, const std::string& property,
+    bool parseTrack(const Value& list, const Place& place, std::string_view property,
                     const LayoutTimeline& timeline, std::vector<LayoutKeyframe>& keys) {
         if (!list.is_array() || list.array_items().empty()) {
             error(place(), "a track is a non-empty array of keyframes");
             return false;
         }
-        for (size_t i = 0; i < list.array_items().size(); ++i) {
-            const Json& item = list[i];
+        for (size_t next = 0; const Value& item : list.array_items()) {
+            const size_t i = next++;
             auto keyPlace = [&] { return place() + "[" + std::to_string(i) + "]"; };
             LayoutKeyframe key;
             if (!readTime(item["time"], keyPlace, timeline.duration, key.time)) return false;
@@ -483,14 +521,16 @@ private:
                 error(keyPlace(), "keyframes are in ascending time order");
                 return false;
             }
-            std::string fault = keyframeShapeFault(property, item["value"]);
+            const Value value = item["value"];
+            std::string fault = keyframeShapeFault(property, value);
             if (!fault.empty()) {
                 error(keyPlace(), fault);
                 return false;
             }
-            key.value = item["value"];
-            if (!parseEasing(item["easing"], key.easing)) {
-                error(keyPlace(), "unknown easing " + item["easing"].dump());
+            key.value = kept(value);
+            const Value easing = item["easing"];
+            if (!parseEasing(easing, key.easing)) {
+                error(keyPlace(), "unknown easing " + easing.dump());
                 return false;
             }
             keys.push_back(std::move(key));
@@ -499,30 +539,31 @@ private:
     }
 
     // False for an easing of unknown name.
-    static bool parseEasing(const Json& json, LayoutEasing& easing) {
+    static bool parseEasing(const Value& json, LayoutEasing& easing) {
         if (json.is_null()) return true;
-        const std::string& name = json.is_string() ? json.string_value() : json["type"].string_value();
+        const std::string_view name = json.is_string() ? json.string_value() : json["type"].string_value();
         auto known = std::find_if(std::begin(kEasings), std::end(kEasings),
                                   [&](const NamedEasing& e) { return name == e.name; });
         if (known == std::end(kEasings)) return false;
         easing.type = known->type;
         easing.parameter = known->defaultParameter;
-        const Json& parameter = json[easing.type >= LayoutEasingType::ElasticIn ? "period" : "rate"];
+        const Value parameter = json[easing.type >= LayoutEasingType::ElasticIn ? "period" : "rate"];
         if (parameter.is_number()) easing.parameter = static_cast<float>(parameter.number_value());
         return true;
     }
 
-    void parseChildren(const Json& list, const std::string& owner, LayoutNodeSpec& node) {
+    void parseChildren(const Value& list, const std::string& owner, LayoutNodeSpec& node) {
         if (list.is_null()) return;
         if (!list.is_array()) return error(owner + ".children", "\"children\" is an array");
-        for (size_t i = 0; i < list.array_items().size(); ++i) {
+        for (size_t next = 0; const Value& item : list.array_items()) {
+            const size_t i = next++;
             std::string place = indexed(owner, "children", i);
-            if (!list[i].is_object()) {
+            if (!item.is_object()) {
                 error(place, "a node is an object");
                 continue;
             }
             LayoutNodeSpec child;
-            parseNode(list[i], place, child);
+            parseNode(item, place, child);
             if (!child.className.empty()) node.children.push_back(std::move(child));
         }
     }

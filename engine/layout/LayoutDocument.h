@@ -88,6 +88,7 @@ struct LayoutProperty {
     const LayoutControlBinding& controlBinding() const { return controlBinding_; }
 
 private:
+    template <class Value>
     friend class LayoutDocumentParser;
     // Read out of "value" once, when the document is parsed: every node read from the document
     // applies them again.
@@ -206,6 +207,7 @@ public:
     const std::string& autoPlay() const { return autoPlay_; }
 
 private:
+    template <class Value>
     friend class LayoutDocumentParser;
     LayoutNodeSpec root_;
     std::vector<LayoutTimeline> timelines_;

@@ -148,6 +148,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "root"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// Text that only the SAX parser reads (here a byte-order mark) gives the same faults.
+TEST_P(LayoutDocumentFaults, AByteOrderMarkChangesNothing) {
+    if (std::string(GetParam().place).empty()) GTEST_SKIP() << "no JSON at all";
+    const auto plain = LayoutDocument::parse(GetParam().text);
+    const auto marked = LayoutDocument::parse("\xef\xbb\xbf" + GetParam().text);
+    ASSERT_EQ(marked.errors.size(), plain.errors.size());
+    for (size_t i = 0; i < plain.errors.size(); ++i)
+        EXPECT_EQ(formatLayoutError("f", marked.errors[i]), formatLayoutError("f", plain.errors[i]));
+}
+
+// As a hand-edited file may be: members out of order, a repeated key. Members read in key order
+// and the last of a repeated key counts, however the text is read.
+TEST(LayoutDocument, ReadsMembersInKeyOrderAndTheLastOfARepeatedKey) {
+    const std::string node = withNode(R"({"class": "Sprite", "class": "Node", "keyframes": {
+        "zoom": {}, "in": {"rotation": [{"time": 0, "value": "bad"}]}, "out": {},
+        "in": {"rotation": [{"time": 0, "value": 90}]}}})");
+    for (const std::string& text : {node, "\xef\xbb\xbf" + node}) {
+        SCOPED_TRACE(text.substr(0, 3));
+        const auto result = LayoutDocument::parse(text);
+        ASSERT_NE(result.document, nullptr);
+        const LayoutNodeSpec& root = result.document->root();
+        EXPECT_EQ(root.className, "Node");
+        ASSERT_EQ(root.keyframes.at("in").at("rotation").size(), 1u);
+        EXPECT_EQ(root.keyframes.at("in").at("rotation")[0].value.int_value(), 90);
+        ASSERT_EQ(result.errors.size(), 2u);
+        EXPECT_EQ(result.errors[0].place, "root.keyframes.out");
+        EXPECT_EQ(result.errors[1].place, "root.keyframes.zoom");
+    }
+}
+
 TEST(LayoutDocument, DropsOnlyTheFaultyPiece) {
     auto result = LayoutDocument::parse(withNode(R"({"class": "Node", "properties": [
         {"name": "position", "type": "position", "value": "here"},
