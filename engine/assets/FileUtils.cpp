@@ -161,20 +161,25 @@ int64_t wallClockNanoseconds() {
 // hook is set); names looked up through a hook are never carried.
 class KeptLookups {
 public:
-    std::optional<std::string> find(const std::string& name, uint64_t generation, uint32_t configuration) {
+    // When stat is given and the answer is a file found in a settled directory, the file's stat
+    // goes there (see statOfFile); it is left as it is otherwise.
+    std::optional<std::string> find(const std::string& name, uint64_t generation, uint32_t configuration,
+                                    struct stat* stat) {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto found = answers_.find(name);
         if (found == answers_.end()) return std::nullopt;
         Answer& answer = found->second;
-        if (answer.givenIn == generation) return answer.fullPath;
-        // A name not found is asked again within the generation it was asked in.
-        if (answer.foundIn == generation || answer.directories.empty() || answer.configuration != configuration) {
-            return std::nullopt;
+        if (answer.givenIn != generation) {
+            // A name not found is asked again within the generation it was asked in.
+            if (answer.foundIn == generation || answer.directories.empty() || answer.configuration != configuration) {
+                return std::nullopt;
+            }
+            for (const auto& [index, epoch] : answer.directories) {
+                if (!check(index, generation) || directories_[index].epoch != epoch) return std::nullopt;
+            }
+            answer.givenIn = generation;
         }
-        for (const auto& [index, epoch] : answer.directories) {
-            if (!check(index, generation) || directories_[index].epoch != epoch) return std::nullopt;
-        }
-        answer.givenIn = generation;
+        if (stat != nullptr) statOfFile(answer, *stat);
         return answer.fullPath;
     }
 
@@ -244,7 +249,46 @@ private:
         bool settled = false;  // an existing directory, unchanged for the settle time when stamped
         uint64_t epoch = 0;    // moves whenever the stamp is taken anew
         uint64_t checkedIn = 0;
+        int descriptor = -1;  // the directory of the stamp, while it is settled (see keepDescriptor)
     };
+
+    // Directories a game looks into are a handful; past this their files are asked by full path.
+    static constexpr size_t kMaxDescriptors = 64;
+
+    // The stat of the file an answer given in this generation found (a file of the last directory
+    // it looked into), asked of the directory its check in this generation saw: a walk of one name
+    // instead of the whole path. Left as it is when the directory has no descriptor or the file
+    // is no longer a file there.
+    void statOfFile(const Answer& answer, struct stat& out) const {
+        if (answer.fullPath.empty() || answer.directories.empty()) return;
+        const int descriptor = directories_[answer.directories.back().first].descriptor;
+        if (descriptor < 0) return;
+        struct stat info {};
+        const char* fileName = answer.fullPath.c_str() + answer.fullPath.rfind('/') + 1;
+        if (::fstatat(descriptor, fileName, &info, 0) == 0 && S_ISREG(info.st_mode)) out = info;
+    }
+
+    // Opened when a settled directory's stamp is taken, kept only when it is the directory the
+    // stamp describes (the open descriptor holds that directory, so no other one can take its
+    // inode number while the stamp stands).
+    void keepDescriptor(Directory& directory) {
+        if (directory.descriptor >= 0) {
+            ::close(directory.descriptor);
+            directory.descriptor = -1;
+            --openDescriptors_;
+        }
+        if (!directory.settled || openDescriptors_ >= kMaxDescriptors) return;
+        const int descriptor = ::open(directory.localPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat info {};
+        if (::fstat(descriptor, &info) != 0 || info.st_dev != directory.stamp.device ||
+            info.st_ino != directory.stamp.inode) {
+            ::close(descriptor);
+            return;
+        }
+        directory.descriptor = descriptor;
+        ++openDescriptors_;
+    }
 
     // Compares the directory's stamp once per generation; whether answers may rest on it.
     bool check(uint32_t index, uint64_t generation) {
@@ -256,6 +300,7 @@ private:
         if (::stat(directory.localPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
             directory.settled = false;
             ++directory.epoch;
+            keepDescriptor(directory);
             return false;
         }
         const FileStamp stamp = FileStamp::of(info);
@@ -264,6 +309,7 @@ private:
         ++directory.epoch;
         const int64_t settledBefore = checkBegan - settleNanoseconds.load();
         directory.settled = stamp.modified <= settledBefore && stamp.changed <= settledBefore;
+        keepDescriptor(directory);
         return directory.settled;
     }
 
@@ -272,6 +318,7 @@ private:
     std::vector<Directory> directories_;
     std::unordered_map<std::string, uint32_t> directoryIndex_;
     std::unordered_map<std::string, uint32_t> configurations_;
+    size_t openDescriptors_ = 0;
     uint32_t nextConfiguration_ = 1;
     uint64_t configurationGeneration_ = 0;
     uint32_t configuration_ = 0;
@@ -478,7 +525,9 @@ std::string FileUtils::lookUp(const std::string& filename, struct stat* found) c
         generation = lookupGeneration_.load();
         configuration = kept.configurationOf(generation, searchConfiguration());
     }
-    if (std::optional<std::string> answer = kept.find(filename, generation, configuration)) return std::move(*answer);
+    if (std::optional<std::string> answer = kept.find(filename, generation, configuration, found)) {
+        return std::move(*answer);
+    }
     LookupTrail trail;
     std::string fullPath;
     if (absolute) {

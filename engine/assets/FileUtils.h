@@ -105,7 +105,9 @@ public:
     // The bytes of shipped files ("assets/" paths) are kept for the process and handed out again
     // while a stat of the file still shows what the read saw (device, inode, size, modification
     // and change times); a file changed within the last seconds before it was read is never kept,
-    // so a change in the same clock tick cannot pass unseen.
+    // so a change in the same clock tick cannot pass unseen. The stat of a file whose lookup
+    // answer is kept is made in the directory that answer's check found in this lookup
+    // generation (see fullPathForFilename).
     Data getDataFromFile(const std::string& filename, size_t maxBytes = kDefaultMaxFileBytes) const;
     // How long a shipped file or directory must have stood unchanged before a read keeps its
     // bytes or a lookup answer rests on its stamp (2 s; reset() sets it back). Tests that need
@@ -151,7 +153,8 @@ private:
     bool isAssetPath(const std::string& path) const;
     std::string normalizedSearchPath(const std::string& path) const;
     // The lookup behind fullPathForFilename. When it asked the disk about the file it found, the
-    // answer goes to found (left as it is otherwise).
+    // answer goes to found (left as it is otherwise); a kept answer asks it of the directory the
+    // file was found in.
     std::string lookUp(const std::string& filename, struct ::stat* found) const;
     std::string resolveOnSearchPaths(const std::string& filename, struct ::stat* found, LookupTrail& trail,
                                      uint64_t generation) const;
