@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedDocuments.h"
+
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -409,16 +409,10 @@ TEST(JsonParseTest, StandardTextReadsAsWithCommentsAllowed) {
 }
 
 TEST(JsonParseTest, ShippedDocumentsReadAsWithCommentsAllowed) {
-    const std::filesystem::path assets = std::filesystem::path(MARLOWEN_SOURCE_DIR) / "assets";
-    int documents = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".json" && extension != ".ccbi" && extension != ".skel" && extension != ".atlas") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        SCOPED_TRACE(entry.path().string());
-        expectSameAsWithComments(text);
-        ++documents;
+    const std::vector<ShippedDocument> documents = shippedJsonDocuments();
+    for (const ShippedDocument& document : documents) {
+        SCOPED_TRACE(document.path.string());
+        expectSameAsWithComments(document.text);
     }
-    EXPECT_GT(documents, 100);
+    EXPECT_GT(documents.size(), 100u);
 }

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedDocuments.h"
+
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,18 +79,12 @@ TEST(JsonViewTest, ReadsAsTheParsedValue) {
 }
 
 TEST(JsonViewTest, ShippedDocumentsReadAsParsed) {
-    const std::filesystem::path assets = std::filesystem::path(MARLOWEN_SOURCE_DIR) / "assets";
-    int documents = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".json" && extension != ".ccbi" && extension != ".skel" && extension != ".atlas") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        SCOPED_TRACE(entry.path().string());
-        expectReadsAsParsed(text);
-        ++documents;
+    const std::vector<ShippedDocument> documents = shippedJsonDocuments();
+    for (const ShippedDocument& document : documents) {
+        SCOPED_TRACE(document.path.string());
+        expectReadsAsParsed(document.text);
     }
-    EXPECT_GT(documents, 100);
+    EXPECT_GT(documents.size(), 100u);
 }
 
 // What Json::parse refuses, or reads where simdjson cannot, is no JsonText: the caller then
