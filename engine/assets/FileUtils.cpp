@@ -245,7 +245,7 @@ private:
     };
     struct Directory {
         std::string localPath;
-        FileStamp stamp;
+        FileStamp stamp{};
         bool settled = false;  // an existing directory, unchanged for the settle time when stamped
         uint64_t epoch = 0;    // moves whenever the stamp is taken anew
         uint64_t checkedIn = 0;

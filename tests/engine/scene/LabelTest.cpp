@@ -55,7 +55,9 @@ TEST(LabelTest, OverflowModesShapeTheContent) {
         label->setString(c.text);
         EXPECT_EQ(label->getContentSize(), c.contentSize);
         EXPECT_EQ(label->getRenderingFontSize(), c.renderingFontSize);
-        if (c.shown != nullptr) EXPECT_EQ(label->getShownString(), c.shown);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(label->getShownString(), c.shown);
+        }
     }
     engine::Director::getInstance()->reset();
 }
