@@ -63,11 +63,13 @@ marlowen::PlaySummary play(benchmark::State& state, int level, const fs::path& d
 void BM_PlayLevelWithTheHintBot(benchmark::State& state) {
     engine::Log::setStderrLevel(engine::LogLevel::Error);
     marlowen::PlaySession::resetProcessState();  // each session resets it again when it ends
+    const int level = static_cast<int>(state.range(0));
+    if (level < 1) state.SkipWithError("no sample levels found next to the assets folder");
     const fs::path data = dataFolder("play");
     double gameSeconds = 0;
     uint64_t frames = 0;
     for (auto _ : state) {
-        const marlowen::PlaySummary summary = play(state, static_cast<int>(state.range(0)), data);
+        const marlowen::PlaySummary summary = play(state, level, data);
         gameSeconds += summary.gameSeconds;
         frames += summary.frames;
         benchmark::DoNotOptimize(summary.score);
@@ -79,7 +81,9 @@ void BM_PlayLevelWithTheHintBot(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayLevelWithTheHintBot)
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int level = 1, levels = sampleLevelCount(); level <= levels; ++level) b->Arg(level);
+        const int levels = sampleLevelCount();
+        for (int level = 1; level <= levels; ++level) b->Arg(level);
+        if (levels == 0) b->Arg(0);  // reported as an error instead of a run without a level
     })
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
