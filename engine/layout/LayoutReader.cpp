@@ -97,6 +97,9 @@ LayoutNodeLoadedListener* asNodeLoadedListener(Node* node) {
     return cast(node);
 }
 
+// An empty map given back after a read, for the next read of the kept reader.
+thread_local std::shared_ptr<AnimationManagerMap> spareManagers;
+
 Value toValue(const LayoutCustomProperty& property) {
     switch (property.type) {
     case LayoutCustomType::Int: return Value(property.value.int_value());
@@ -152,6 +155,7 @@ Node* LayoutReader::readWithLibrary(const std::string& file, NodeLoaderLibrary* 
             spareBusy = true;
             reader.library_ = library != nullptr ? library : NodeLoaderLibrary::createDefault();
             reader.loadedSheets_.clear();
+            if (!reader.managers_) reader.managers_ = std::move(spareManagers);
         }
         ~Lend() {
             reader.library_ = nullptr;
@@ -162,6 +166,12 @@ Node* LayoutReader::readWithLibrary(const std::string& file, NodeLoaderLibrary* 
     Node* root = spare->readNodeGraphFromFile(file, nullptr, fallbackClass);
     managers = std::move(spare->managers_);
     return root;
+}
+
+void LayoutReader::giveBackManagers(std::shared_ptr<AnimationManagerMap> managers) {
+    if (!managers || managers.use_count() != 1 || spareManagers) return;
+    managers->clear();
+    spareManagers = std::move(managers);
 }
 
 Node* LayoutReader::getDocumentRoot() const { return contexts_.empty() ? nullptr : contexts_.back()->root; }

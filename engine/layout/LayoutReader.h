@@ -65,6 +65,10 @@ public:
     // the files it touched.
     static Node* readWithLibrary(const std::string& file, NodeLoaderLibrary* library, const std::string& fallbackClass,
                                  std::shared_ptr<AnimationManagerMap>& managers);
+    // Takes back a map readWithLibrary handed over, once the caller is done with it. When nobody
+    // else holds it, it is emptied now, as its end would have emptied it, and serves a later read
+    // instead of a new one.
+    static void giveBackManagers(std::shared_ptr<AnimationManagerMap> managers);
 
     // The managers of the files the last read touched.
     std::shared_ptr<AnimationManagerMap> getAnimationManagers() const { return managers_; }

@@ -40,6 +40,10 @@ engine::Node* LayoutLayer::readRoot(const std::string& file, engine::NodeLoaderL
     return engine::LayoutReader::readWithLibrary(file, library, "Node", managers);
 }
 
+void LayoutLayer::giveBackManagers(std::shared_ptr<engine::AnimationManagerMap> managers) {
+    engine::LayoutReader::giveBackManagers(std::move(managers));
+}
+
 void LayoutLayer::logNoLayer(const std::string& file) {
     engine::Log::format(engine::LogLevel::Error, kTag, "Layer: \"%s\" gives no layer (missing, or its root is another class)",
                         file.c_str());

@@ -119,10 +119,12 @@ public:
         auto* layer = dynamic_cast<L*>(readRoot(file, library, managers));
         if (!layer) {
             logNoLayer(file);
+            giveBackManagers(std::move(managers));
             return nullptr;
         }
         layer->setAnimManager(managers);
         if (keepLayoutName) layer->setLayoutName(file);
+        giveBackManagers(std::move(managers));
         return layer;
     }
 
@@ -142,6 +144,7 @@ private:
     static engine::Node* readRoot(const std::string& file, engine::NodeLoaderLibrary* library,
                                   std::shared_ptr<engine::AnimationManagerMap>& managers);
     static void logNoLayer(const std::string& file);
+    static void giveBackManagers(std::shared_ptr<engine::AnimationManagerMap> managers);
     // The first member whose name is not before the name.
     Members::const_iterator findMember(const std::string& name) const;
     void finishPlay(bool removeAfter, bool clearAfter);

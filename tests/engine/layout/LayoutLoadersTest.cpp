@@ -271,5 +271,27 @@ TEST_F(LayoutLoadersTest, ReadsWithALibraryAloneLoadSheetsAsNewReadersDoAndMayNe
     ReadingLoader::innerManagers.reset();
 }
 
+TEST_F(LayoutLoadersTest, AMapGivenBackServesALaterReadOnlyOnceNobodyHoldsIt) {
+    write("one.ccbi", layout(R"({"class": "Node", "name": "one"})"));
+    write("two.ccbi", layout(R"({"class": "Node", "name": "two"})"));
+    NodeLoaderLibrary* library = NodeLoaderLibrary::createDefault();
+
+    std::shared_ptr<AnimationManagerMap> managers;
+    Node* one = LayoutReader::readWithLibrary("one", library, "Node", managers);
+    const std::shared_ptr<AnimationManagerMap> stillHeld = managers;
+    LayoutReader::giveBackManagers(std::move(managers));
+    ASSERT_EQ(stillHeld->size(), 1u);
+    EXPECT_EQ(stillHeld->begin()->first, one);
+
+    Node* two = LayoutReader::readWithLibrary("two", library, "Node", managers);
+    const std::weak_ptr<AnimationManagerMap> givenBack = managers;
+    LayoutReader::giveBackManagers(std::move(managers));
+    Node* again = LayoutReader::readWithLibrary("one", library, "Node", managers);
+    EXPECT_EQ(givenBack.lock(), managers);
+    ASSERT_EQ(managers->size(), 1u);
+    EXPECT_EQ(managers->begin()->first, again);
+    EXPECT_NE(again, two);
+}
+
 }  // namespace
 }  // namespace engine
