@@ -81,6 +81,10 @@ public:
         director->reset();
         engine::FileUtils::getInstance().reset();
         engine::FileUtils::getInstance().setResourceRoot(root_.string());
+        // The pictures of the board's outlines come from the shipped assets: their builders are made
+        // once per process, and one made while a picture is missing keeps it missing for every later
+        // level session of the program.
+        engine::FileUtils::getInstance().addSearchPath(std::filesystem::absolute(MARLOWEN_DEFAULT_ASSETS).string());
         savedZipFloor_ = M3GVar::_useZipFloor;
         M3GVar::_useZipFloor = false;
         M3GVar::_lvId = 1;
