@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
@@ -57,10 +59,12 @@ const EffectNames& effectNames() {
 struct ColourEffectNames {
     std::string restLayer;       // "Candy_Init_1_<colour>.ccbi"
     std::string breakLayers[2];  // "Candy_Die_1_<colour>_0.ccbi", "..._1.ccbi"
-    std::string burstFrames[2];  // "pt_s_candy_<colour>_1.png", "..._2.png"
-    std::string mergeLayer;      // "Candy_he_1_<colour>.ccbi"
-    // The pools of those layers, found by name once while the pools stand.
+    std::vector<std::string> burstFrames[2];  // {"pt_s_candy_<colour>_1.png"}, {"..._2.png"}
+    std::string mergeLayer;                   // "Candy_he_1_<colour>.ccbi"
+    // The pools of those layers, found by name once while the pools stand, and the sprite frames
+    // of the bursts while the frame cache is unchanged.
     CtlGamePool::LayerPoolRef restPool, breakPools[2], mergePool;
+    QuorParticleSystemQuad::FoundFrames burstFound[2];
 };
 
 // The file names spell the colour by its number, as GameCandyNormal::colorName does.
@@ -74,7 +78,7 @@ ColourEffectNames& colourEffectNames(CANDY_COLOR colour) {
     names.restLayer = "Candy_Init_1_" + name + ".ccbi";
     for (int i = 0; i < 2; ++i) {
         names.breakLayers[i] = "Candy_Die_1_" + name + "_" + std::to_string(i) + ".ccbi";
-        names.burstFrames[i] = "pt_s_candy_" + name + "_" + std::to_string(i + 1) + ".png";
+        names.burstFrames[i] = {"pt_s_candy_" + name + "_" + std::to_string(i + 1) + ".png"};
     }
     names.mergeLayer = "Candy_he_1_" + name + ".ccbi";
     return made.emplace(key, std::move(names)).first->second;
@@ -175,11 +179,11 @@ void GameCandyNormal::showBreakParticles() {
     LyGame* game = M3GVar::_lyGame;
     if (!game || !game->getLyEfxUpOne()) return;
     const EffectNames& names = effectNames();
-    const ColourEffectNames& frames = colourEffectNames(color_);
+    ColourEffectNames& frames = colourEffectNames(color_);
     QuorParticleSystemQuad* bursts[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
         QuorParticleSystemQuad* particle =
-            ParticleTool::getSingleCustomParticle(names.burstFiles[i], frames.burstFrames[i]);
+            ParticleTool::getCustomParticle(names.burstFiles[i], frames.burstFrames[i], frames.burstFound[i]);
         if (!particle) continue;
         particle->setPosition(cellCentre());
         game->getLyEfxUpOne()->addChild(particle);

@@ -47,6 +47,16 @@ QuorParticleSystemQuad* ParticleTool::getSingleCustomParticle(const std::string&
     return system;
 }
 
+QuorParticleSystemQuad* ParticleTool::getCustomParticle(const std::string& file,
+                                                        const std::vector<std::string>& frameNames,
+                                                        QuorParticleSystemQuad::FoundFrames& found) {
+    QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
+    if (system == nullptr) return nullptr;
+    system->setPosition(0, 0);
+    system->addSpriteFrames(frameNames, static_cast<int>(frameNames.size()), found);
+    return system;
+}
+
 QuorParticleSystemQuad* ParticleTool::getMultiCustomParticle(const std::string& file, const std::string& framePrefix,
                                                              int count) {
     QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);

@@ -6,8 +6,9 @@
 // until the node or the caller removes it. A file that gives no system is logged (once per name)
 // and skipped.
 #include <string>
+#include <vector>
 
-class QuorParticleSystemQuad;
+#include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 
 namespace engine {
 class Node;
@@ -17,6 +18,11 @@ class ParticleTool {
 public:
     // A system from the file drawing the one named sprite frame; null when the file gives none.
     static QuorParticleSystemQuad* getSingleCustomParticle(const std::string& file, const std::string& frameName);
+    // The same with the frame names given as a list and what the sprite-frame cache gave for them
+    // kept by the caller (QuorParticleSystemQuad::addSpriteFrames), for a caller that asks for the
+    // same frames over and over.
+    static QuorParticleSystemQuad* getCustomParticle(const std::string& file, const std::vector<std::string>& frameNames,
+                                                     QuorParticleSystemQuad::FoundFrames& found);
     // A system from the file drawing the frames prefix + i + ".png", i from 0 to count - 1, after
     // any its sheet module added; null when the file gives none.
     static QuorParticleSystemQuad* getMultiCustomParticle(const std::string& file, const std::string& framePrefix,

@@ -140,4 +140,35 @@ TEST_F(ParticleToolTest, APrefixsFramesFollowTheSpriteFrameCache) {
     EXPECT_EQ(later->getSpriteFrameNames().size(), 3u);
 }
 
+TEST_F(ParticleToolTest, KeptFramesFollowTheSpriteFrameCache) {
+    put({"burst.json"});
+    putPicture("sheet.png", 64, 64);
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage("sheet.png");
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    auto frame = [&](float x) {
+        cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(sheet, engine::Rect(x, 0, 16, 16)), "pt_kept.png");
+    };
+    const std::vector<std::string> names{"pt_kept.png"};
+    Quad::FoundFrames kept;
+    auto left = [&] {
+        Quad* system = ParticleTool::getCustomParticle("burst.json", names, kept);
+        EXPECT_EQ(system->getSpriteFrameNames(), names);
+        std::vector<float> at;
+        for (const Quad::FrameRecord& record : system->getFrames()) at.push_back(record.topLeft.u);
+        return at;
+    };
+    frame(16);
+    EXPECT_EQ(left(), std::vector<float>{0.25f});
+    EXPECT_EQ(left(), std::vector<float>{0.25f});
+    // The name given another frame is drawn from that one, not from the frame kept before; without
+    // a frame the system draws nothing, as one made by name alone.
+    cache->removeSpriteFrameByName("pt_kept.png");
+    frame(48);
+    EXPECT_EQ(left(), std::vector<float>{0.75f});
+    cache->removeSpriteFrameByName("pt_kept.png");
+    EXPECT_EQ(left(), std::vector<float>{});
+    frame(32);
+    EXPECT_EQ(left(), std::vector<float>{0.5f});
+}
+
 }  // namespace
