@@ -30,6 +30,8 @@
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Particle/QuorParticleSystem.h"
 #include "Match3-Class/Controller/CtlMoveLimit.h"
+#include "Match3-Class/Controller/CtlTileObjHoney.h"
+#include "Match3-Class/Controller/CtlTileObjPuzzle.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
 #include "Match3-Class/Grid/CtlGridMap.h"
 #include "Match3-Class/Level/LevelFiles.h"
@@ -121,6 +123,10 @@ void PlaySession::resetProcessState() {
     KestrowAdStatistics::destroyInstance();
     ServerSendController::destroyInstance();
     engine::Director::getInstance()->reset();
+    // The honey and puzzle outlines load their pictures when they are first made, once per
+    // process: a fresh session makes them again. They go after the director has ended the scene.
+    CtlTileObjHoney::getInstance()->release();
+    CtlTileObjPuzzle::getInstance()->release();
     // The triggers and tutorials are read once per process; the session is the process.
     TriggerManager::getInstance()->reset();
     CtlTutorial::getInstance()->clearTutorialNode();

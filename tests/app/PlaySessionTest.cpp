@@ -15,6 +15,7 @@
 
 #include "App-Class/AppPlatform.h"
 #include "BoardText.h"
+#include "ProgramRun.h"
 #include "Match3-Class/Candy/GameCandy.h"
 #include "Match3-Class/Controller/CtlUserActRec.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
@@ -238,6 +239,36 @@ TEST_F(PlaySessionTest, EachSessionOfTheProcessRunsTheLaunchLoad) {
         PlaySession(optionsFor(10)).run();
         EXPECT_EQ(log.count("M3loadResources---START"), static_cast<size_t>(run + 1)) << "session " << run;
     }
+}
+
+// The honey (level 10) and puzzle (level 18) outlines load their pictures from the session's asset
+// folder: a session on a folder without them (nor the empty picture that stands in for a missing
+// one) leaves a later session on the full folder playing the level as a fresh process does.
+TEST_F(PlaySessionTest, AnOutlineLevelPlaysAsInAFreshProcessAfterASessionWithoutItsPictures) {
+    if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
+    const fs::path assets = fs::path(MARLOWEN_SOURCE_DIR) / "assets";
+    const fs::path withoutPictures = data_.string() + "-assets";
+    fs::remove_all(withoutPictures);
+    fs::copy(assets, withoutPictures, fs::copy_options::recursive);
+    for (const fs::directory_entry& entry : fs::directory_iterator(withoutPictures)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("img_tile_honey_", 0) == 0 || name.rfind("img_tile_puzzle", 0) == 0 || name == "bg_empty.png") {
+            fs::remove(entry.path());
+        }
+    }
+    for (const int level : {10, 18}) {
+        fs::remove_all(data_);
+        const ProgramRun fresh = runProgram("play --level " + std::to_string(level) + " --json --assets " + assets.string() +
+                                            " --data " + data_.string());
+        ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+        fs::remove_all(data_);
+        PlayOptions stripped = optionsFor(level);
+        stripped.assets = withoutPictures.string();
+        PlaySession(stripped).run();
+        fs::remove_all(data_);
+        EXPECT_EQ(marlowen::summaryJson(PlaySession(optionsFor(level)).run()) + "\n", fresh.out) << "level " << level;
+    }
+    fs::remove_all(withoutPictures);
 }
 
 // The play-time table lives in the data folder: a later session with a fresh folder makes the

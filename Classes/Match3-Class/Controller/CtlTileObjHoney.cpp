@@ -28,6 +28,11 @@ void CtlTileObjHoney::exit() {
     if (builder_ != nullptr) builder_->reset();
 }
 
+void CtlTileObjHoney::release() {
+    Game9PalacesConstruct::release(builder_);
+    builder_ = nullptr;
+}
+
 void CtlTileObjHoney::build(engine::Node* layer) {
     if (builder_ == nullptr) return;
     builder_->setLayer(layer, kZOrder);

@@ -1,6 +1,6 @@
 #pragma once
-// The honey outline: one outline builder (kept across levels) around the cells whose honey has
-// finished spreading. Engine thread only.
+// The honey outline: one outline builder (kept across the levels of a session) around the cells
+// whose honey has finished spreading. Engine thread only.
 #include "engine/base/Geometry.h"
 
 class Game9PalacesConstruct;
@@ -17,6 +17,8 @@ public:
     void init();
     // Level exit: the builder forgets its pieces and survives into the next level.
     void exit();
+    // Session end, after the scene is gone: frees the builder (the next init makes it again).
+    void release();
     // Builds the outline into the layer (the board's piece layer, after the pieces).
     void build(engine::Node* layer);
     // Honey finished spreading onto a cell: the outline follows.
@@ -30,5 +32,5 @@ public:
 private:
     CtlTileObjHoney() = default;
 
-    Game9PalacesConstruct* builder_ = nullptr;  // never destroyed
+    Game9PalacesConstruct* builder_ = nullptr;  // owned, from init to release
 };

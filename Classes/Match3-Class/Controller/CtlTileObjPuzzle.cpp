@@ -197,3 +197,13 @@ void CtlTileObjPuzzle::exit() {
         if (builder != nullptr) builder->reset();
     }
 }
+
+void CtlTileObjPuzzle::release() {
+    for (Game9PalacesConstruct*& builder : builders_) {
+        Game9PalacesConstruct::release(builder);
+        builder = nullptr;
+    }
+    tileGroups_.clear();
+    puzzleGroups_.clear();
+    puzzleCounts_.clear();
+}

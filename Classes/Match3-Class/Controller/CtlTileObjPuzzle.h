@@ -26,6 +26,9 @@ public:
     void init();
     // Level exit: the outlines forget their pieces.
     void exit();
+    // Session end, after the scene is gone: frees the outlines (the next init makes them again)
+    // and forgets the last level's regions.
+    void release();
     // Builds the three outlines into the layer (the board's piece layer).
     void build(engine::Node* layer);
     // Hides the pieces that stand on empty slots.
@@ -62,5 +65,5 @@ private:
     std::vector<std::vector<engine::RefPtr<GameTile>>> tileGroups_;
     std::vector<std::vector<engine::RefPtr<TileObjPuzzle>>> puzzleGroups_;
     std::vector<int32_t> puzzleCounts_;
-    std::array<Game9PalacesConstruct*, 3> builders_{};  // never destroyed
+    std::array<Game9PalacesConstruct*, 3> builders_{};  // owned, from the first init to release
 };
