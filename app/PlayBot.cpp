@@ -49,13 +49,16 @@ std::string swapText(const BoardSwap& swap) {
 
 PlayBot::PlayBot(PlayPolicy policy, uint32_t seed) : policy_(policy), random_(seed) {}
 
+// Every test only reads; the scheduler look-up of isStarted() comes last, as most frames of a
+// level end earlier, on a board still moving.
 bool PlayBot::boardAcceptsInput() {
     const IG_TileMap* board = M3GVar::_IG_TileMap;
-    if (board == nullptr || !board->isStarted()) return false;
+    if (board == nullptr) return false;
+    const CtlGridMap* grid = CtlGridMap::getInstance();
+    if (!grid->getMapState() || !grid->getExchangeList().empty()) return false;
     if (!CtlGameInput::getInstance()->canInput()) return false;
     if (CtlGameLose::getInstance()->isPopGameLose() || CtlWinCondition::getInstance()->isGameWin()) return false;
-    const CtlGridMap* grid = CtlGridMap::getInstance();
-    return grid->getMapState() && grid->getExchangeList().empty();
+    return board->isStarted();
 }
 
 bool PlayBot::chooseSwap(BoardSwap& swap) {

@@ -3,13 +3,14 @@
 // (made, on the scene for a few frames, removed) with its allocations; and a whole sample level played with the engine's
 // particle count factor at 1 (as on a device) and at 0 (no particle emitted).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "ScratchFolder.h"
+#include "WarmUp.h"
 #include "Match3-Class/Particle/QuorParticleSystemQuad.h"
 #include "PlaySession.h"
 #include "engine/base/AutoreleasePool.h"
@@ -100,17 +101,21 @@ BENCHMARK(BM_JsonParticleSystemOfABurst)->Unit(benchmark::kMicrosecond);
 // Game seconds per wall second of sample level 3 (many plain candies burst), by count factor.
 void BM_PlayALevelByParticleCountFactor(benchmark::State& state) {
     engine::Log::setStderrLevel(engine::LogLevel::Error);
-    const fs::path data = fs::temp_directory_path() / ("marlowen-bench-particles-" + std::to_string(::getpid()));
-    double gameSeconds = 0;
-    marlowen::PlaySession::resetProcessState();  // from a fresh process's state, whatever ran before
-    for (auto _ : state) {
+    const fs::path data = bench::scratchFolder("particles");
+    marlowen::PlayOptions options;
+    options.level = 3;
+    options.assets = MARLOWEN_DEFAULT_ASSETS;
+    options.data = data.string();
+    options.particleCountFactor = static_cast<float>(state.range(0));
+    auto session = [&] {
         fs::remove_all(data);
-        marlowen::PlayOptions options;
-        options.level = 3;
-        options.assets = MARLOWEN_DEFAULT_ASSETS;
-        options.data = data.string();
-        options.particleCountFactor = static_cast<float>(state.range(0));
-        const marlowen::PlaySummary summary = marlowen::PlaySession(options).run();
+        return marlowen::PlaySession(options).run();
+    };
+    double gameSeconds = 0;
+    marlowen::PlaySession::resetProcessState();  // each session resets it again when it ends
+    bench::warmUpOnce("level 3 by particle count factor " + std::to_string(state.range(0)), session);
+    for (auto _ : state) {
+        const marlowen::PlaySummary summary = session();
         gameSeconds += summary.gameSeconds;
         if (!summary.fault.empty()) state.SkipWithError(summary.fault.c_str());
     }

@@ -1,10 +1,11 @@
 // One save of the per-user record with all 730 day strings: every change to the record rewrites
-// it whole into the settings store.
+// it whole into the settings store (in memory, ScratchFolder.h).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/AutoreleasePool.h"
@@ -14,7 +15,7 @@
 namespace {
 
 void BM_UserRecordSaveWith730Days(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "marlowen-bench-user-record";
+    const auto folder = bench::scratchFolder("user-record");
     engine::FileUtils::getInstance().setWritablePath(folder.string());
     engine::UserDefault::getInstance().reset();
 

@@ -88,27 +88,30 @@ private:
 
     std::span<DelayedFade* const> fades() const { return {fades_, count_}; }
 
-    // Most groups are a border piece's, which meets up to four cells: those fades live in the
-    // group itself. A fade's slot turns null once it is done.
-    static constexpr size_t kInlineFades = 4;
-    DelayedFade* inlineFades_[kInlineFades] = {};
-    std::unique_ptr<DelayedFade*[]> heapFades_;
-    DelayedFade** fades_ = inlineFades_;
-    size_t count_ = 0;
-    size_t capacity_ = kInlineFades;
-    size_t live_ = 0;
+    // What a step in which no fade starts or ends reads comes first, next to the base's time: with
+    // it the step touches the first two cache lines of the group only.
     bool stepped_ = false;
+    // Within a step: the opacity so far, the fade whose progress is not worked out yet.
+    uint8_t opacity_ = 255;
+    bool wrote_ = false;
+    bool latestFromClock_ = false;  // its progress comes from the group's time
+    float latestProgress_ = 0.0f;
+    const DelayedFade* latest_ = nullptr;
     // Ahead on the clock: the earliest time a waiting fade may start from (a start time less
     // kTimeEpsilon), the earliest end, and the last fade in order whose change is under way.
     double nextStartFrom_ = kNever;
     double nextEnd_ = kNever;
     const DelayedFade* lastRunning_ = nullptr;
-    // Within a step: the opacity so far, the fade whose progress is not worked out yet.
-    uint8_t opacity_ = 255;
-    bool wrote_ = false;
-    const DelayedFade* latest_ = nullptr;
-    float latestProgress_ = 0.0f;
-    bool latestFromClock_ = false;  // its progress comes from the group's time
+    size_t live_ = 0;
+
+    // Most groups are a border piece's, which meets up to four cells: those fades live in the
+    // group itself. A fade's slot turns null once it is done.
+    static constexpr size_t kInlineFades = 4;
+    DelayedFade** fades_ = inlineFades_;
+    size_t count_ = 0;
+    size_t capacity_ = kInlineFades;
+    std::unique_ptr<DelayedFade*[]> heapFades_;
+    DelayedFade* inlineFades_[kInlineFades] = {};
 };
 
 }  // namespace engine

@@ -147,8 +147,8 @@ void KeyframeTrack::startPart(size_t index) {
     if (part.duration <= 0.0f) runningFrom_ = kInfinity;
     runningStart_ = part.start;
     runningLength_ = part.duration;
-    runningFloor_ = index == 0 ? -kInfinity : 0.0;
-    runningCeiling_ = index + 1 == count_ ? kInfinity : 1.0;
+    runningFloor_ = static_cast<float>(index == 0 ? -kInfinity : 0.0);
+    runningCeiling_ = static_cast<float>(index + 1 == count_ ? kInfinity : 1.0);
     runningLast_ = index + 1 == count_;
     runningTween_ = part.kind == PartKind::Tween ? &part : nullptr;
     if (runningTween_ == nullptr) return;

@@ -34,7 +34,8 @@ public:
             if (runningTween_ == nullptr) return;
             double progress = 1.0;
             if (!(t == 1.0f && runningLast_))
-                progress = std::min(std::max((now - runningStart_) / runningLength_, runningFloor_), runningCeiling_);
+                progress = std::min(std::max((now - runningStart_) / runningLength_, double{runningFloor_}),
+                                    double{runningCeiling_});
             tween(*runningTween_, static_cast<float>(progress));
             return;
         }
@@ -76,13 +77,12 @@ private:
     void set(const Value& value);
     void tween(const Part& part, float progress);
 
+    // What a step inside the running part reads comes first, next to the base's time: with it the
+    // step touches the first two cache lines of the track only (and the tween's part).
     TimelineBuiltIn property_;
-    Part inlineParts_[kInlineParts];
-    std::unique_ptr<Part[]> heapParts_;
-    Part* parts_ = inlineParts_;
-    size_t count_ = 0;
+    bool currentRunning_ = false;
+    bool runningLast_ = false;
     double total_ = 0.0;
-
     // While a part runs, the times at which partAt() still finds it: from runningFrom_ on and
     // before runningUntil_ (none for an instant), and what updatePart() reads of it; for a tween,
     // the node's value when it started (the angle's turn in c).
@@ -90,14 +90,18 @@ private:
     double runningUntil_ = 0.0;
     double runningStart_ = 0.0;
     double runningLength_ = 0.0;
-    double runningFloor_ = 0.0;  // the bounds of its progress
-    double runningCeiling_ = 0.0;
-    bool runningLast_ = false;
     const Part* runningTween_ = nullptr;
     Value from_;
-    size_t current_ = kNone;
-    bool currentRunning_ = false;
+    // The bounds of its progress: 0, 1 or an infinity, exact as floats.
+    float runningFloor_ = 0.0f;
+    float runningCeiling_ = 0.0f;
     unsigned run_ = 0;  // bumped by every start and stop
+    size_t current_ = kNone;
+
+    Part* parts_ = inlineParts_;
+    size_t count_ = 0;
+    std::unique_ptr<Part[]> heapParts_;
+    Part inlineParts_[kInlineParts];
 };
 
 }  // namespace engine

@@ -87,13 +87,8 @@ private:
     // The same summed step by step from the time counted, for a pace that changed on the way.
     uint32_t stepsAheadShortOfTheEnd(float paced) const;
 
-    RefPtr<AnimationManager> manager_;  // kept until the action stops
-    const LayoutTimeline* timeline_ = nullptr;
-    std::shared_ptr<const LayoutDocument> document_;  // the manager's, which holds the timeline
-    std::vector<Track> tracks_;
-    size_t tracksRunning_ = 0;  // started and not at their end
-    size_t nextCallback_ = 0;
-    size_t nextSound_ = 0;
+    // What a step that moves the tracks reads comes first, next to the base's time: with it the
+    // step touches the first two cache lines of the action only.
     bool stopped_ = false;
     // Whether the timeline has callback or sound keyframes (most have neither).
     bool hasKeyframes_ = false;
@@ -102,14 +97,21 @@ private:
     // Counting time only: the elapsed time summed as ActionInterval sums it, the steps since the
     // start, whether they all had the same time (pace_), and whether the last step had the time
     // of the one before it (lastPace_, over a replay too).
-    double timeCounted_ = 0;
-    uint32_t stepsCounted_ = 0;
-    float pace_ = 0;
     bool evenPace_ = true;
-    float lastPace_ = 0;
     bool steadyPace_ = false;
-    mutable const EvenCount* evenCount_ = nullptr;  // the count looked up last
+    RefPtr<AnimationManager> manager_;  // kept until the action stops
+    const LayoutTimeline* timeline_ = nullptr;
+    std::vector<Track> tracks_;
+    size_t tracksRunning_ = 0;  // started and not at their end
+    size_t nextCallback_ = 0;
+    size_t nextSound_ = 0;
+    uint32_t stepsCounted_ = 0;
     uint32_t replays_ = 0;  // plays again from its own completion
+    double timeCounted_ = 0;
+    float pace_ = 0;
+    float lastPace_ = 0;
+    mutable const EvenCount* evenCount_ = nullptr;  // the count looked up last
+    std::shared_ptr<const LayoutDocument> document_;  // the manager's, which holds the timeline
 };
 
 }  // namespace engine

@@ -46,11 +46,6 @@ engine::Vec2 windowCentre() {
 
 }  // namespace
 
-CtlWinCondition* CtlWinCondition::getInstance() {
-    static CtlWinCondition instance;
-    return &instance;
-}
-
 void CtlWinCondition::init() {
     remaining_.clear();
     for (const s_win_condition& goal : *CtlLevelData::getInstance()->getWinCondition()) {

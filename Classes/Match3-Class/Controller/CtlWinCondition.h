@@ -23,7 +23,11 @@ public:
     static constexpr const char* kAddMoveScoreKey = "SCHEDULE_KEY_ADDMOVESCORE";
     static constexpr const char* kShowWinKey = "SCHEDULE_KEY_ONCE_SHOWGAMEWINLAYER";
 
-    static CtlWinCondition* getInstance();
+    // Inline: the board update asks for it on every frame.
+    static CtlWinCondition* getInstance() {
+        static CtlWinCondition instance;
+        return &instance;
+    }
 
     // Level start: the remaining counts from the level's goal list, nothing won. The skip flag
     // stays: the level scene clears it when it goes.

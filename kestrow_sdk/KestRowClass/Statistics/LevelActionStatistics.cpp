@@ -1,5 +1,8 @@
 #include "kestrow_sdk/KestRowClass/Statistics/LevelActionStatistics.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <map>
 #include <new>
 
@@ -44,6 +47,12 @@ LevelAction fromJson(const json11::Json& record) {
     action.play_time = record["play_time"].int_value();
     action.level_id = record["level_id"].string_value();
     return action;
+}
+
+// Whether nothing at all is at the path (a file, a link or anything else counts as there).
+bool isAbsent(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 int32_t columnInt(char** texts, int columns, int index) {
@@ -165,8 +174,11 @@ void LevelActionStatistics::_saveDataToUserDefault(const LevelAction& action) {
 
 void LevelActionStatistics::_saveLastGameNoSaveData() {
     SQLiteManager* db = SQLiteManager::getInstance();
-    db->initDB(databasePath());
-    if (!db->tableIsExist(kTableName)) db->createTable(kCreateTableSql, kTableName);
+    const std::string path = databasePath();
+    // A file that the open creates has no table yet: asking its empty schema first is wasted work.
+    const bool newFile = isAbsent(path);
+    db->initDB(path);
+    if (newFile || !db->tableIsExist(kTableName)) db->createTable(kCreateTableSql, kTableName);
 
     const std::vector<json11::Json> staged = _parseDataToUserDefault();
     if (!staged.empty()) {

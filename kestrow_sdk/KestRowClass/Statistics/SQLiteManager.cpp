@@ -41,7 +41,9 @@ void SQLiteManager::initDB(const std::string& path) {
     closeDB();
     errorMsg_.clear();
     const char* vfs = sqlite3_vfs_find(kLockingVfs) != nullptr ? kLockingVfs : nullptr;
-    errorCode_ = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+    // The connection lives on the engine thread alone: it needs no mutex of its own.
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    errorCode_ = sqlite3_open_v2(path.c_str(), &db_, kFlags, vfs);
     if (errorCode_ != SQLITE_OK) {
         errorMsg_ = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(errorCode_);
         KestrowTool::AdLog("SQLiteManager open failed: %d %s", errorCode_, errorMsg_.c_str());

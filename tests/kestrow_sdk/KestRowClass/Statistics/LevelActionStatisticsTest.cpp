@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include "ServiceTest.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/UserDefault.h"
@@ -228,6 +230,28 @@ TEST_F(LevelActionStatisticsTest, TheTableSurvivesARestartWithItsExactStatement)
     const std::string statement = LevelActionStatistics::kCreateTableSql;
     EXPECT_EQ(schemaText() + ";", statement);
     EXPECT_EQ(statement.size(), 478u);
+}
+
+// A file that is there already may still lack the table: left empty by a crash, or holding
+// another table.
+TEST_F(LevelActionStatisticsTest, ADatabaseFileWithoutTheTableGetsItAtTheStart) {
+    const std::pair<const char*, const char*> files[] = {{"empty file", nullptr},
+                                                         {"other table", "CREATE TABLE other (x INTEGER);"}};
+    for (const auto& [name, statement] : files) {
+        SCOPED_TRACE(name);
+        forget();
+        std::remove(databasePath().c_str());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                  SQLITE_OK);
+        if (statement != nullptr) sqlite3_exec(db, statement, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+
+        const int start = static_cast<int>(now());
+        play(1, 30);
+        EXPECT_EQ(rows(), (std::vector<Row>{{start, start + 30, "6_1", kWin, 30}}));
+        EXPECT_EQ(schemaText() + ";", LevelActionStatistics::kCreateTableSql);
+    }
 }
 
 TEST_F(LevelActionStatisticsTest, ALevelIdHoldingQuotesIsStoredAndReadBackIntact) {
