@@ -34,6 +34,16 @@ public:
         }
     }
 
+    // The same for a text given in two pieces, held one after the other.
+    void setText(std::string_view head, std::string_view tail) {
+        auto* held = std::get_if<std::string>(&value_);
+        if (held == nullptr) held = &value_.emplace<std::string>();
+        // Appends to the cleared text copy straight into the storage (an assignment would first
+        // check whether the new text overlaps the old).
+        held->clear();
+        held->append(head).append(tail);
+    }
+
     // The value a failed call of a method with this result kind yields: nothing, "", 0 or false.
     static JavaValue defaultFor(Kind kind);
 

@@ -45,6 +45,13 @@ private:
     uint64_t serial_;  // never reused: whether a call storage holds these names
 };
 
+// One text argument given as two pieces, a fixed head and a tail: they are joined in the call's
+// own storage, so a caller that sends one head with many tails builds no string for it.
+struct JoinedText {
+    std::string_view head;
+    std::string_view tail;
+};
+
 class JniHelper {
 public:
     static constexpr const char* kLogTag = "JniHelper";
@@ -150,6 +157,7 @@ private:
     static void setArgument(JavaValue& slot, std::string_view text) { slot.setText(text); }
     static void setArgument(JavaValue& slot, const std::string& text) { slot.setText(text); }
     static void setArgument(JavaValue& slot, const char* text) { slot.setText(text == nullptr ? "" : text); }
+    static void setArgument(JavaValue& slot, const JoinedText& text) { slot.setText(text.head, text.tail); }
     template <typename T>
     static void setArgument(JavaValue& slot, const T& value) {
         slot = JavaValue(value);

@@ -39,6 +39,10 @@ void AppPlatform::reportLog(const std::string& text) {
     platform::JniHelper::callStaticVoidMethod(reportLogMethodOfTheClass(), text);
 }
 
+void AppPlatform::reportLog(std::string_view head, std::string_view tail) {
+    platform::JniHelper::callStaticVoidMethod(reportLogMethodOfTheClass(), platform::JoinedText{head, tail});
+}
+
 void AppPlatform::appStoreRate() {
     platform::JniHelper::callStaticVoidMethod(getUtilsClassPath(), "Java_showEvaluateDialog", "()V");
 }

@@ -8,6 +8,7 @@
 // program hands over at start-up through setUtilsClassPath.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class AppPlatform {
 public:
@@ -22,6 +23,8 @@ public:
 
     // Hands one diagnostic line to the Java side's log report.
     void reportLog(const std::string& text);
+    // Hands the line `head` + `tail` to the log report, joined on the way.
+    void reportLog(std::string_view head, std::string_view tail);
     // Shows the store's rating dialog.
     void appStoreRate();
     // Whether a network connection is available.

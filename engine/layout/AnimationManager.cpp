@@ -160,9 +160,7 @@ std::vector<TimelineAction::Track> AnimationManager::buildTracks(const TimelineP
     return tracks;
 }
 
-const LayoutTimeline* AnimationManager::timelineNamed(const std::string& name) {
-    // A loop asks for the same name again and again.
-    if (lastNamed_ != nullptr && lastNamed_->name == name) return lastNamed_;
+const LayoutTimeline* AnimationManager::findTimeline(const std::string& name) {
     const LayoutTimeline* timeline = document_ ? document_->findTimeline(name) : nullptr;
     if (timeline != nullptr) lastNamed_ = timeline;
     return timeline;
@@ -226,9 +224,8 @@ void AnimationManager::setDecoded(Node* node, TimelineBuiltIn property, const De
     }
 }
 
-const AnimationManager::TimelinePlan& AnimationManager::planOf(const LayoutTimeline& timeline) {
+const AnimationManager::TimelinePlan& AnimationManager::findPlan(const LayoutTimeline& timeline) {
     const uint64_t animators = TimelineProperties::generation();
-    if (lastPlanned_ == &timeline && lastPlan_->animators == animators) return *lastPlan_;
     auto known = std::find_if(plans_.begin(), plans_.end(), [&](const auto& entry) { return entry.first == &timeline; });
     if (known == plans_.end()) {
         // Room for every timeline at the first: the later first plays (a hint) do not grow it.

@@ -136,9 +136,19 @@ private:
     using SharedPlan = std::shared_ptr<const TimelinePlan>;
 
     AnimationManager() = default;
-    // Null for a timeline the file does not have.
-    const LayoutTimeline* timelineNamed(const std::string& name);
-    const TimelinePlan& planOf(const LayoutTimeline& timeline);
+    // Null for a timeline the file does not have. A loop asks for the timeline found last again
+    // and again: that answer takes no call.
+    const LayoutTimeline* timelineNamed(const std::string& name) {
+        if (lastNamed_ != nullptr && lastNamed_->name == name) return lastNamed_;
+        return findTimeline(name);
+    }
+    const LayoutTimeline* findTimeline(const std::string& name);
+    // The same for the plan made last, while the animators it was made with are registered.
+    const TimelinePlan& planOf(const LayoutTimeline& timeline) {
+        if (lastPlanned_ == &timeline && lastPlan_->animators == TimelineProperties::generation()) return *lastPlan_;
+        return findPlan(timeline);
+    }
+    const TimelinePlan& findPlan(const LayoutTimeline& timeline);
     // The plans of every manager, by timeline (a timeline lives in one document).
     static std::unordered_map<const LayoutTimeline*, SharedPlan>& sharedPlans();
     // The plan other managers of the same file made, or a new one.

@@ -103,6 +103,31 @@ TEST(JniHelperStaticMethods, ReachTheBackEndAsCallsByNamesDo) {
     EXPECT_EQ(fake.calls(), expected);
 }
 
+// The pieces land joined in call storage that held a longer text, or no text, before.
+TEST(JniHelperStaticMethods, JoinATextGivenInTwoPieces) {
+    const JavaMethod log{"c/C", "log", "(Ljava/lang/String;)V"};
+    const JavaMethod count{"c/C", "count", "(I)V"};
+    const platform::StaticMethod kept(log.classPath, log.name, log.signature);
+    FakeJavaBackend fake;
+    fake.answer(log);
+    fake.answer(count);
+    JniHelper::setBackend(&fake);
+
+    JniHelper::callStaticVoidMethod(kept, "a longer line than the next");
+    JniHelper::callStaticVoidMethod(kept, platform::JoinedText{"head:", "tail"});
+    JniHelper::callStaticVoidMethod(count.classPath, count.name, count.signature, int32_t{3});
+    JniHelper::callStaticVoidMethod(kept, platform::JoinedText{"", "tail only"});
+    JniHelper::callStaticVoidMethod(kept, platform::JoinedText{"", ""});
+    JniHelper::setBackend(nullptr);
+
+    const std::vector<platform::JavaCall> expected = {{log, {"a longer line than the next"}},
+                                                      {log, {"head:tail"}},
+                                                      {count, {int32_t{3}}},
+                                                      {log, {"tail only"}},
+                                                      {log, {""}}};
+    EXPECT_EQ(fake.calls(), expected);
+}
+
 TEST(JniHelperStaticMethods, ThatDoNotFitTheirArgumentsGiveTheDiagnosticOfTheCallByNames) {
     const platform::StaticMethod kept("c/C", "count", "(I)V");
     FakeJavaBackend fake;

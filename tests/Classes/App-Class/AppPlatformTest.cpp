@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMethod, AppPlatformTest, ::testing::ValuesIn(apppl
 TEST(AppPlatformLogTest, ReportLogHandsTheLineToTheJavaSide) {
     ReportLogCapture capture;
     AppPlatform::getInstance()->reportLog("gameId: 7");
-    EXPECT_EQ(capture.lines, (std::vector<std::string>{"gameId: 7"}));
+    AppPlatform::getInstance()->reportLog("level: ", "12");
+    EXPECT_EQ(capture.lines, (std::vector<std::string>{"gameId: 7", "level: 12"}));
 }
 
 }  // namespace

@@ -71,23 +71,10 @@ QCoreBtn* QCoreLayer::getCoreBtn(const std::string& name) const { return dynamic
 
 void QCoreLayer::iPlayAnim(const std::string& name) {
     if (engine::AnimationManager* manager = getAnimManager()) {
-        AppPlatform::getInstance()->reportLog(playLogLine(manager));
+        // An idle loop reports every second: the line is joined in the call, not built here.
+        AppPlatform::getInstance()->reportLog("QCoreLayer::iPlayAnim:", manager->getFileName());
     }
     common::LayoutLayer::iPlayAnim(name);
-}
-
-void QCoreLayer::setAnimManager(const std::shared_ptr<engine::AnimationManagerMap>& managers) {
-    common::LayoutLayer::setAnimManager(managers);
-    playLogLineOf_ = nullptr;
-}
-
-const std::string& QCoreLayer::playLogLine(const engine::AnimationManager* manager) {
-    // The manager held is alive, and its file never changes.
-    if (manager != playLogLineOf_) {
-        playLogLine_.assign("QCoreLayer::iPlayAnim:").append(manager->getFileName());
-        playLogLineOf_ = manager;
-    }
-    return playLogLine_;
 }
 
 common::LayoutLayer* QCoreLayer::asLayerOfThisSide(engine::Node* node) const { return dynamic_cast<QCoreLayer*>(node); }

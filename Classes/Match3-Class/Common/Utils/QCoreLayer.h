@@ -36,17 +36,8 @@ public:
     using common::LayoutLayer::iPlayAnim;
     // Reports the play to the platform log, then plays.
     void iPlayAnim(const std::string& name) override;
-    void setAnimManager(const std::shared_ptr<engine::AnimationManagerMap>& managers) override;
 
 protected:
     QCoreLayer();
     common::LayoutLayer* asLayerOfThisSide(engine::Node* node) const override;
-
-private:
-    // The line reported for a play of the manager's timelines, kept while the layer holds the
-    // same manager (an idle loop plays every second).
-    const std::string& playLogLine(const engine::AnimationManager* manager);
-
-    std::string playLogLine_;
-    const engine::AnimationManager* playLogLineOf_ = nullptr;
 };
