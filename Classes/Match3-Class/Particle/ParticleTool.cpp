@@ -17,6 +17,13 @@ void attach(engine::Node* node, QuorParticleSystemQuad* system) {
     if (node != nullptr && system != nullptr) node->addChild(system);
 }
 
+// The system made from its file, at its parent's origin; null when the file cannot be read.
+QuorParticleSystemQuad* systemAtOrigin(const std::string& file) {
+    QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
+    if (system != nullptr) system->setPosition(0, 0);
+    return system;
+}
+
 std::string dotFile(int color) { return "pt_candy" + std::to_string(color) + "dian.json"; }
 
 // The names prefix + i + ".png" from i = 0 on, and the frames the sprite-frame cache gave for them.
@@ -40,9 +47,8 @@ PrefixFrames& framesOfPrefix(const std::string& prefix, int count) {
 }  // namespace
 
 QuorParticleSystemQuad* ParticleTool::getSingleCustomParticle(const std::string& file, const std::string& frameName) {
-    QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
+    QuorParticleSystemQuad* system = systemAtOrigin(file);
     if (system == nullptr) return nullptr;
-    system->setPosition(0, 0);
     system->addSpriteFrame(frameName);
     return system;
 }
@@ -50,18 +56,16 @@ QuorParticleSystemQuad* ParticleTool::getSingleCustomParticle(const std::string&
 QuorParticleSystemQuad* ParticleTool::getCustomParticle(const std::string& file,
                                                         const std::vector<std::string>& frameNames,
                                                         QuorParticleSystemQuad::FoundFrames& found) {
-    QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
+    QuorParticleSystemQuad* system = systemAtOrigin(file);
     if (system == nullptr) return nullptr;
-    system->setPosition(0, 0);
     system->addSpriteFrames(frameNames, static_cast<int>(frameNames.size()), found);
     return system;
 }
 
 QuorParticleSystemQuad* ParticleTool::getMultiCustomParticle(const std::string& file, const std::string& framePrefix,
                                                              int count) {
-    QuorParticleSystemQuad* system = QuorParticleSystemQuad::createWithJsonFile(file);
+    QuorParticleSystemQuad* system = systemAtOrigin(file);
     if (system == nullptr) return nullptr;
-    system->setPosition(0, 0);
     if (count <= 0) return system;
     PrefixFrames& frames = framesOfPrefix(framePrefix, count);
     system->addSpriteFrames(frames.names, count, frames.found);
