@@ -152,6 +152,9 @@ void PlaySession::resetProcessState() {
     engine::AudioEngine::setRecordingCalls(true);
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
+    // The stopwatches (the play time since the level's end, among others) hold times of the
+    // session's clock, which starts again in the next session.
+    KestrowTool::resetStopwatches();
     // The play-time recorder makes its table in the data folder when it is created: once per
     // process, so once per session.
     LevelActionStatistics::destroyInstance();
