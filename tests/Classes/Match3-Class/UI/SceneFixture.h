@@ -28,6 +28,7 @@
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
+#include "kestrow_sdk/KestRowClass/Statistics/LevelActionStatistics.h"
 
 namespace game_test {
 
@@ -83,6 +84,7 @@ protected:
         adsStarted_ = false;
         ad::AdUtils::destroyInstance();
         KestrowLevelStatistics::getInstance()->setRecorder(nullptr);
+        LevelActionStatistics::destroyInstance();
         engine::LayoutReader::clearCache();
         M3GVar::_useZipFloor = savedZipFloor_;
         AudioFixture::TearDown();
