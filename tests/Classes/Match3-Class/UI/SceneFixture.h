@@ -13,6 +13,7 @@
 #include "ScriptedAdPages.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Controller/CtlGameLose.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
@@ -80,6 +81,9 @@ protected:
         engine::Director::getInstance()->reset();
         CtlLevelData::getInstance()->freeMemory();
         CtlWinCondition::getInstance()->skipReset();
+        // A won or lost level leaves its end flow started; a later test's outline would stay put.
+        CtlWinCondition::getInstance()->init();
+        CtlGameLose::getInstance()->init();
         if (adsStarted_) ads.stop();
         adsStarted_ = false;
         ad::AdUtils::destroyInstance();
