@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshHeap.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -44,6 +45,7 @@ void BM_SkeletonBoneChain(benchmark::State& state) {
 BENCHMARK(BM_SkeletonBoneChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_LayoutManyTimelines(benchmark::State& state) {
+    bench::FreshHeap heap;
     const std::string text = manyTimelines(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto result = engine::LayoutDocument::parse(text);

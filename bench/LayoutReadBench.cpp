@@ -6,11 +6,13 @@
 #include <string>
 
 #include "Common/Engine/LayoutReaderAdditions.h"
+#include "FreshHeap.h"
 #include "Match3-Class/Common/Utils/M3PreloadLists.h"
 #include "Match3-Class/Common/Utils/QCoreLayer.h"
 #include "Match3-Class/Controller/CtlGamePool.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -35,6 +37,8 @@ void BM_ReadThePreloadLayersFromCachedDocuments(benchmark::State& state) {
     engine::FileUtils::getInstance().setResourceRoot(MARLOWEN_DEFAULT_ASSETS);
     engine::FileUtils::getInstance().addSearchPath("layouts");
     engine::LayoutReader::clearCache();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    bench::FreshHeap heap;  // the documents, the pictures and the layers read from them
     engine::NodeLoaderLibrary::resetDefaultLoaders();
     LayoutReaderAdditions::registerDefaultLoaders();
     for (const std::string& sheet : M3_INIT_PLISTS)
@@ -52,6 +56,6 @@ void BM_ReadThePreloadLayersFromCachedDocuments(benchmark::State& state) {
     engine::FileUtils::getInstance().reset();
     engine::Director::getInstance()->reset();
 }
-BENCHMARK(BM_ReadThePreloadLayersFromCachedDocuments)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ReadThePreloadLayersFromCachedDocuments)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
