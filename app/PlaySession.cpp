@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "App-Class/AppBgResourceMgr.h"
+#include "App-Class/CtlSdkEvent.h"
 #include "App-Class/AppPlatform.h"
 #include "DataFolder.h"
 #include "App-Class/GameApplication.h"
@@ -152,6 +153,12 @@ void PlaySession::resetProcessState() {
     engine::AudioEngine::setRecordingCalls(true);
     platform::FakeJavaApplication::shared().restart();
     KestrowFile::destroyInstance();
+    // The stopwatches (the play time since the level's end, among others) hold times of the
+    // session's clock, which starts again in the next session.
+    KestrowTool::resetStopwatches();
+    // The level's analytics figures: a session that stops before the level's end leaves the
+    // special candies it started with for the next level's report.
+    building::CtlSdkEvent::getInstance()->reset();
     // The play-time recorder makes its table in the data folder when it is created: once per
     // process, so once per session.
     LevelActionStatistics::destroyInstance();

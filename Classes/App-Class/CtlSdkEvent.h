@@ -57,6 +57,8 @@ public:
     static constexpr const char* kEnterNumKey = "SdkLvEnterNum_";
 
     static CtlSdkEvent* getInstance();
+    // Every field back to its initial value, as a new process has it.
+    void reset() { *this = CtlSdkEvent(); }
 
     // The level scene entered: counters cleared, start stamped, the entry counted, "LevelStart".
     void lyGameOnEnter();

@@ -92,6 +92,9 @@ UserDefault& UserDefault::getInstance() {
         auto* store = new UserDefault();
         Log::stderrLevel();
         FileUtils::getInstance();
+        // The settings file's encoder keeps shared JSON values in statics made on first use: one
+        // first made by a later write would be gone before the handler's write.
+        SettingsFile::encode({});
         std::atexit([] { getInstance().flush(); });
         return store;
     }();

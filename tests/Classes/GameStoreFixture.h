@@ -11,9 +11,13 @@
 #include <string>
 
 #include "Building-Class/Common/Utils/BIPlayerData.h"
+#include "Building-Class/Map/BICtlMapParse.h"
+#include "Building-Class/Map/BIMapGrids.h"
 #include "Common/Engine/EngineSwitches.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/assets/UserDefault.h"
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
@@ -48,6 +52,12 @@ protected:
         dropPlayerData();
         engine::Director::getInstance()->reset();
         engine::EngineThreadQueue::shared().clear();
+        // What was read from the test's folders goes with them: the house map (parsed once per
+        // map, so a later test's parse would keep this one) and the pictures and frames.
+        building::CtlMapParse::getInstance()->parseMap(building::MAP_IDX_NONE);
+        building::MapGrids::getInstance()->parseGrids(building::MAP_IDX_NONE);
+        engine::SpriteFrameCache::getInstance()->reset();
+        engine::TextureCache::getInstance()->reset();
         engine::UserDefault::getInstance().reset();
         EngineSwitches::reset();
         files().reset();

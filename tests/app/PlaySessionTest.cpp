@@ -336,12 +336,19 @@ SessionTrace traceOfASession(const PlayOptions& options) {
 }
 
 // A later session of the process does what a one-level run does, with nothing carried over from
-// the session before it: the same calls to the Java side, the same log, the same files written
-// byte for byte, the same game.
+// the sessions before it (one played another level, which ends at another time of the clock; one
+// stopped while its board, with special candies, had just been laid): the same calls to the Java
+// side, the same log, the same files written byte for byte, the same game.
 TEST_F(PlaySessionTest, ALaterSessionOfTheProcessDoesWhatTheFirstDid) {
     if (!marlowen::botmoves::searchAvailable()) GTEST_SKIP() << "the game's move search offers no hints yet";
     PlaySession::resetProcessState();
     const SessionTrace first = traceOfASession(optionsFor(3));
+    fs::remove_all(data_);
+    ASSERT_EQ(PlaySession(optionsFor(1)).run().result, "win");
+    fs::remove_all(data_);
+    PlayOptions stopped = optionsFor(7);
+    stopped.maxFrames = 60;
+    ASSERT_EQ(PlaySession(stopped).run().result, "unfinished");
     const SessionTrace later = traceOfASession(optionsFor(3));
     EXPECT_EQ(later.summary, first.summary);
     EXPECT_FALSE(first.javaCalls.empty());

@@ -13,6 +13,7 @@
 #include "engine/base/Clock.h"
 #include "engine/core/Application.h"
 #include "kestrow_sdk/KestRowClass/Config/KestrowAppConfig.h"
+#include "kestrow_sdk/KestRowClass/Config/KestrowUserData.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdTimeCountUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthDataUtils.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdWorthStatistic.h"
@@ -80,6 +81,8 @@ private:
         ad::AdTimeCountUtils::destroyInstance();
         ad::AdWorthDataUtils::destroyInstance();
         ad::AdWorthStatistic::destroyInstance();
+        KestrowUserData::getInstance()->reset();
+        KestrowTool::resetStopwatches();
     }
 };
 

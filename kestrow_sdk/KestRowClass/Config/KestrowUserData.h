@@ -6,6 +6,8 @@
 class KestrowUserData {
 public:
     static KestrowUserData* getInstance();
+    // This run's figures back to what a new run starts with.
+    void reset() { *this = KestrowUserData(); }
 
     int getPlayNumForLevel(int level);
     int getCurEnterLevelTimeSec();

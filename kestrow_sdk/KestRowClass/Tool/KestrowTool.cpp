@@ -29,6 +29,7 @@ constexpr int64_t kMinstdMultiplier = 48271;
 
 bool logMode = false;
 int64_t minstdState = 1;
+KestrowTool* madeTool = nullptr;  // the tool once getInstance has made it
 
 void seedMinstd(int64_t wallMilliseconds, const void* a, const void* b) {
     const auto spread = static_cast<int64_t>(reinterpret_cast<uintptr_t>(a)) -
@@ -65,6 +66,7 @@ KestrowTool* KestrowTool::getInstance() {
         auto* tool = new (std::nothrow) KestrowTool();
         seedMinstd(engine::Clock::millisecondsSinceEpoch(), tool, &logMode);
         std::srand(static_cast<unsigned>(engine::Clock::wallSeconds()));
+        madeTool = tool;
         return tool;
     }();
     return instance;
@@ -197,6 +199,10 @@ void KestrowTool::setStartTimeMsec(const std::string& name) { stopwatches_[name]
 int KestrowTool::getIntervalTimeMsecForStart(const std::string& name) {
     const int32_t stamp = stopwatches_[name];
     return stamp == 0 ? 0 : processorMilliseconds() - stamp;
+}
+
+void KestrowTool::resetStopwatches() {
+    if (madeTool != nullptr) madeTool->stopwatches_.clear();
 }
 
 // --- paths ----------------------------------------------------------------------------------------

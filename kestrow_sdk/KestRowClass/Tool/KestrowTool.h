@@ -61,6 +61,9 @@ public:
     int getIntervalTimeForStart(const std::string& name);
     void setStartTimeMsec(const std::string& name);
     int getIntervalTimeMsecForStart(const std::string& name);
+    // Stops every stopwatch, as in a process that has started none. Makes no tool: a process
+    // without one has none running.
+    static void resetStopwatches();
 
     static bool isPath(const std::string& text);
     // What follows the last "/" or "\"; the whole text without either.

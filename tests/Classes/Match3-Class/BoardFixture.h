@@ -46,6 +46,9 @@ protected:
     void TearDown() override {
         engine::Director::getInstance()->reset();  // the view leaves the scene: the board ends
         CtlLevelData::getInstance()->freeMemory();
+        // A won or lost level leaves its end flow started; a later test's outline would stay put.
+        CtlWinCondition::getInstance()->init();
+        CtlGameLose::getInstance()->init();
         M3GVar::_useZipFloor = savedZipFloor_;
         GameStoreFixture::TearDown();
     }

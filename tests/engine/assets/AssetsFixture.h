@@ -16,8 +16,12 @@ class AssetsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Numbered as well: a test run again in the process (--gtest_repeat) gets folders the
+        // process has never seen, as its first run did (the utilities keep files by path).
+        static int runs = 0;
         base_ = std::filesystem::temp_directory_path() /
-                ("marlowen-assets-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+                ("marlowen-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + "-" +
+                 info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(base_);
         std::filesystem::create_directories(base_ / "res");
         files().reset();

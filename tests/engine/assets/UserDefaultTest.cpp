@@ -171,6 +171,22 @@ TEST_F(UserDefaultTest, ExitWritesPendingChanges) {
     EXPECT_EQ(store().getStringForKey("written"), "at exit");
 }
 
+// What the write at exit uses must outlive the handler, also when a write before it was the
+// first to need it.
+TEST_F(UserDefaultTest, ExitWritesPendingChangesAfterAnEarlierWrite) {
+    store().setIntegerForKey("earlier", 1);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EXIT(
+        {
+            store().setStringForKey("written", "at exit");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    store().reload();
+    EXPECT_EQ(store().getStringForKey("written"), "at exit");
+    EXPECT_EQ(store().getIntegerForKey("earlier"), 1);
+}
+
 TEST_F(UserDefaultTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
     store().setStringForKey("level", "old");
     ASSERT_TRUE(store().flush());

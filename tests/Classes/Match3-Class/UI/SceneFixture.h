@@ -13,6 +13,7 @@
 #include "ScriptedAdPages.h"
 #include "Match3-Class/Common/M3GVar.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
+#include "Match3-Class/Controller/CtlGameLose.h"
 #include "Match3-Class/Controller/CtlGameScore.h"
 #include "Match3-Class/Controller/CtlLevelData.h"
 #include "Match3-Class/Controller/CtlWinCondition.h"
@@ -28,6 +29,7 @@
 #include "kestrow_sdk/KestRowClass/Statistics/ZelGoogleAnalytics.h"
 #include "kestrow_sdk/KestRowClass/KestrowAd/AdUtils.h"
 #include "kestrow_sdk/KestRowClass/Statistics/KestrowLevelStatistics.h"
+#include "kestrow_sdk/KestRowClass/Statistics/LevelActionStatistics.h"
 
 namespace game_test {
 
@@ -79,10 +81,14 @@ protected:
         engine::Director::getInstance()->reset();
         CtlLevelData::getInstance()->freeMemory();
         CtlWinCondition::getInstance()->skipReset();
+        // A won or lost level leaves its end flow started; a later test's outline would stay put.
+        CtlWinCondition::getInstance()->init();
+        CtlGameLose::getInstance()->init();
         if (adsStarted_) ads.stop();
         adsStarted_ = false;
         ad::AdUtils::destroyInstance();
         KestrowLevelStatistics::getInstance()->setRecorder(nullptr);
+        LevelActionStatistics::destroyInstance();
         engine::LayoutReader::clearCache();
         M3GVar::_useZipFloor = savedZipFloor_;
         AudioFixture::TearDown();
