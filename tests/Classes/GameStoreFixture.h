@@ -10,10 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "Building-Class/Common/Utils/BILocalizationStr.h"
 #include "Building-Class/Common/Utils/BIPlayerData.h"
 #include "Building-Class/Map/BICtlMapParse.h"
 #include "Building-Class/Map/BIMapGrids.h"
+#include "Building-Class/Task/BICtlTaskPlot.h"
 #include "Common/Engine/EngineSwitches.h"
+#include "Match3-Class/Common/Utils/LocalizationStr.h"
 #include "Match3-Class/Common/Utils/PlayerData.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -52,12 +55,17 @@ protected:
         dropPlayerData();
         engine::Director::getInstance()->reset();
         engine::EngineThreadQueue::shared().clear();
+        // A task stage the map started goes with the map.
+        building::CtlTaskPlot::getInstance()->clearVar();
         // What was read from the test's folders goes with them: the house map (parsed once per
-        // map, so a later test's parse would keep this one) and the pictures and frames.
+        // map, so a later test's parse would keep this one), the pictures and frames, the language
+        // tables.
         building::CtlMapParse::getInstance()->parseMap(building::MAP_IDX_NONE);
         building::MapGrids::getInstance()->parseGrids(building::MAP_IDX_NONE);
         engine::SpriteFrameCache::getInstance()->reset();
         engine::TextureCache::getInstance()->reset();
+        LocalizationStr::destroyInstance();
+        building::LocalizationStr::destroyInstance();
         engine::UserDefault::getInstance().reset();
         EngineSwitches::reset();
         files().reset();
