@@ -7,6 +7,8 @@
 // The player data goes to a scratch folder in memory (ScratchFolder.h).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -115,12 +117,25 @@ public:
         uint64_t frames = 0;
         uint64_t allocatingFrames = 0;
         uint64_t mostAllocations = 0;
+        // Frames by their allocations, the last place for kCounted or more; no allocation of its own.
+        static constexpr size_t kCounted = 64;
+        std::array<uint64_t, kCounted + 1> framesMaking{};
         void add(double s, uint64_t a) {
             seconds += s;
             allocations += a;
             ++frames;
             if (a > 0) ++allocatingFrames;
             if (a > mostAllocations) mostAllocations = a;
+            ++framesMaking[std::min<uint64_t>(a, kCounted)];
+        }
+        // The fewest allocations that at least the given share of the frames stay within.
+        double allocationsOfShare(double share) const {
+            uint64_t seen = 0;
+            for (size_t made = 0; made < framesMaking.size(); ++made) {
+                seen += framesMaking[made];
+                if (static_cast<double>(seen) >= share * static_cast<double>(frames)) return static_cast<double>(made);
+            }
+            return 0;
         }
     };
 
@@ -147,6 +162,8 @@ public:
         state.counters["busy_us"] = perFrame(busy_.seconds * 1e6, busy_.frames);
         state.counters["busy_allocs"] = perFrame(static_cast<double>(busy_.allocations), busy_.frames);
         state.counters["busy_allocs_max"] = static_cast<double>(busy_.mostAllocations);
+        state.counters["busy_allocs_median"] = busy_.allocationsOfShare(0.5);
+        state.counters["busy_allocs_p90"] = busy_.allocationsOfShare(0.9);
     }
 
 private:
