@@ -159,16 +159,21 @@ TEST_F(UserDefaultTest, AChangeMadeDuringTheFrameEndIsWrittenAtTheNextOne) {
     EXPECT_EQ(store().getIntegerForKey("a"), 2);
 }
 
-TEST_F(UserDefaultTest, ExitWritesPendingChanges) {
-    store().getFilePath();  // the store is in use before the process ends
+// A process that changes a setting and exits at once: the change is in the file afterwards.
+void expectAChangeJustBeforeExitToBeWritten(UserDefault& store) {
     EXPECT_EXIT(
         {
-            store().setStringForKey("written", "at exit");
+            store.setStringForKey("written", "at exit");
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    store().reload();
-    EXPECT_EQ(store().getStringForKey("written"), "at exit");
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("written"), "at exit");
+}
+
+TEST_F(UserDefaultTest, ExitWritesPendingChanges) {
+    store().getFilePath();  // the store is in use before the process ends
+    expectAChangeJustBeforeExitToBeWritten(store());
 }
 
 // What the write at exit uses must outlive the handler, also when a write before it was the
@@ -176,14 +181,7 @@ TEST_F(UserDefaultTest, ExitWritesPendingChanges) {
 TEST_F(UserDefaultTest, ExitWritesPendingChangesAfterAnEarlierWrite) {
     store().setIntegerForKey("earlier", 1);
     ASSERT_TRUE(store().flush());
-    EXPECT_EXIT(
-        {
-            store().setStringForKey("written", "at exit");
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    store().reload();
-    EXPECT_EQ(store().getStringForKey("written"), "at exit");
+    expectAChangeJustBeforeExitToBeWritten(store());
     EXPECT_EQ(store().getIntegerForKey("earlier"), 1);
 }
 
