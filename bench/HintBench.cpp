@@ -81,9 +81,8 @@ public:
         director->reset();
         engine::FileUtils::getInstance().reset();
         engine::FileUtils::getInstance().setResourceRoot(root_.string());
-        // The pictures of the board's outlines come from the shipped assets: their builders are made
-        // once per process, and one made while a picture is missing keeps it missing for every later
-        // level session of the program.
+        // The board's outlines draw the shipped pictures, as in a level session: the fixture's own
+        // folder holds only the level and the candy views.
         engine::FileUtils::getInstance().addSearchPath(std::filesystem::absolute(MARLOWEN_DEFAULT_ASSETS).string());
         savedZipFloor_ = M3GVar::_useZipFloor;
         M3GVar::_useZipFloor = false;
